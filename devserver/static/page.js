@@ -1,0 +1,14 @@
+// Lets markup talk to the game: `data-send` on anything tapped, `data-send-on-load` on the body.
+
+/** Outside the game, in a plain browser, messages go to the console. */
+function sendToGame(message) {
+  if (window.vexa) window.vexa.send(message);
+  else console.info('to the game:', message);
+}
+
+document.addEventListener('click', (event) => {
+  const sender = event.target.closest('[data-send]');
+  if (sender) sendToGame(sender.dataset.send);
+});
+
+if (document.body.dataset.sendOnLoad) sendToGame(document.body.dataset.sendOnLoad);
