@@ -39,7 +39,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
 endif()
 vexa_precompile(pch_engine HEADERS ${common_headers} FLAGS ${engine_flags})
 vexa_precompile(pch_game HEADERS ${game_headers})
-vexa_precompile(pch_tests HEADERS ${game_headers} gtest/gtest.h gmock/gmock.h)
+vexa_precompile(pch_tests HEADERS ${game_headers} gtest/gtest.h gmock/gmock.h FLAGS -DGTEST_HAS_PTHREAD=1)
 
 # The library vexa_<name> from src/<name>, on top of the libraries that it USES.
 function(vexa_library name)
