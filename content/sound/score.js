@@ -9,6 +9,8 @@ export const SCALES = Object.freeze({
   miyako: [0, 1, 5, 7, 8], // dark
 });
 
+export const DEGREES = 5;
+
 const STROKE_GAINS = { X: 1, x: 0.6, o: 0.3 };
 // Plucked and struck voices ring as they will; these sound for as long as the note is held.
 const HELD_VOICES = new Set(['shakuhachi', 'fue', 'conch', 'sho']);
@@ -25,25 +27,30 @@ export const note = (voice, at = 0, gain = 1, settings = {}) => ({ voice, at, ga
 /** The same notes, later. */
 export const after = (seconds, ...notes) => notes.flat(Infinity).map((each) => ({ ...each, at: each.at + seconds }));
 
-function degreeHertz(token, key, scale) {
+export const wordsOf = (tune) => tune.split(/[\s|]+/).filter(Boolean);
+
+function degreeHertz(token, key, scale, shift) {
   const match = /^([1-5])([',]*)$/.exec(token);
   if (!match) throw new Error(`bad note "${token}"`);
   const octaves = [...match[2]].reduce((sum, mark) => sum + (mark === "'" ? 1 : -1), 0);
-  return pitch(key) * 2 ** (SCALES[scale][match[1] - 1] / 12 + octaves);
+  const degree = match[1] - 1 + shift + DEGREES * octaves;
+  const octave = Math.floor(degree / DEGREES);
+  return pitch(key) * 2 ** (SCALES[scale][degree - DEGREES * octave] / 12 + octave);
 }
 
 /**
  * A tune, one word to each `step` seconds: 1 to 5 are the scale's degrees, ' and , move an octave up and down,
  * + joins a chord, - holds the note before, . rests and | is a bar line for the reader.
+ * `shift` moves the whole tune by degrees of the scale.
  */
-export function melody(voice, tune, { key = 'D4', scale = 'yo', step = 0.1, gain = 1, ...settings } = {}) {
-  const words = tune.split(/[\s|]+/).filter(Boolean);
+export function melody(voice, tune, { key = 'D4', scale = 'yo', step = 0.1, gain = 1, shift = 0, ...settings } = {}) {
+  const words = wordsOf(tune);
   return words.flatMap((word, i) => {
     if (word === '-' || word === '.') return [];
     let steps = 1;
     while (words[i + steps] === '-') steps++;
     const held = HELD_VOICES.has(voice) ? { seconds: steps * step } : {};
-    return word.split('+').map((token) => note(voice, i * step, gain, { hertz: degreeHertz(token, key, scale), ...held, ...settings }));
+    return word.split('+').map((token) => note(voice, i * step, gain, { hertz: degreeHertz(token, key, scale, shift), ...held, ...settings }));
   });
 }
 
