@@ -28,11 +28,19 @@ export const petal = (fill = linear([c.sakuraLight, c.sakura, c.sakuraDeep])) =>
 export const blossom = (fill, heart = c.sakuraDeep) =>
   around(5, petal(fill)) + around(5, path('M0 0V-17', stroke(heart, 2.5)) + circle(0, -19, 3, heart)) + circle(0, 0, 6, heart);
 
-/** Petals blown over an area whose corner is the origin. */
-export function petalStorm(width, height, count, seed = 1) {
+/** A maple leaf of radius 50. */
+export function mapleLeaf(colour = c.vermilion) {
+  const lobes = (drawing) => times(7, (i) => place(0, 12, drawing, { rotate: (i - 3) * 38, scale: 1 - 0.06 * (i - 3) ** 2 })).join('');
+  const vein = stroke(darken(colour, 0.35), 2);
+  return lobes(path('M0 4Q-20 -26 0 -64Q20 -26 0 4Z', colour)) + lobes(path('M0 0V-44', vein)) + path('M0 12Q0 34 7 48', vein);
+}
+
+/** Petals, or the given `leaves`, blown over an area whose corner is the origin. */
+export function petalStorm(width, height, count, seed = 1, leaves = [petal()]) {
   const next = random(seed);
   const blown = () => ({ scale: next(0.14, 0.42), rotate: next(0, 360), opacity: next(0.55, 1) });
-  return times(count, () => place(next(0, width), next(0, height), g({ transform: d`scale(${next(0.5, 1)} 1)` }, petal()), blown())).join('');
+  const tilted = (i) => g({ transform: d`scale(${next(0.5, 1)} 1)` }, leaves[i % leaves.length]);
+  return times(count, (i) => place(next(0, width), next(0, height), tilted(i), blown())).join('');
 }
 
 /** A sword whose guard is at the origin and whose point is 100 above. */

@@ -76,11 +76,13 @@ export function sakuraTree({ bloom = c.sakura, bark = darken(c.wood, 0.45), seed
   );
 }
 
-/** A flowering branch that reaches 380 to the right of the origin. */
-export function sakuraBranch({ bark = c.lacquer, seed = 1 } = {}) {
+/** A branch that reaches 380 to the right of the origin, in flower unless it is given `leaves`. */
+export function sakuraBranch({ bark = c.lacquer, seed = 1, leaves } = {}) {
   const next = random(seed);
   const clusters = [[40, 6], [100, 28], [150, 0], [205, -16], [180, 52], [240, 62], [300, 58], [355, 80], [120, 82], [150, 122], [265, 108]];
-  const flower = (x, y) => place(x + next(-24, 24), y + next(-20, 20), blossom(mix(c.sakuraLight, c.sakuraDeep, next(0, 0.6)), c.vermilionDeep), { scale: next(0.2, 0.38), rotate: next(0, 72) });
+  const growth = () =>
+    leaves ? place(0, 0, leaves[Math.floor(next(0, leaves.length))], { rotate: 140, scale: 1.4 }) : blossom(mix(c.sakuraLight, c.sakuraDeep, next(0, 0.6)), c.vermilionDeep);
+  const flower = (x, y) => place(x + next(-24, 24), y + next(-20, 20), growth(), { scale: next(0.2, 0.38), rotate: next(0, 72) });
   return joined(
     path('M0 -14Q60 0 104 20Q170 44 240 54Q310 52 376 86Q306 60 238 63Q160 58 98 36Q50 22 0 14Z', bark),
     path('M96 26Q140 -4 212 -18M80 24Q110 80 154 126M222 56Q240 90 270 112', stroke(bark, 5)),

@@ -1,28 +1,35 @@
 // The title's painting and logo, for the built-in title and for title bundles.
 
-import { brushPath, crest, flakes, glow, katana, mist, petalStorm } from './ornaments.js';
+import { commander, rank } from './army.js';
+import { brushPath, flakes, glow, mapleLeaf, mist, petalStorm } from './ornaments.js';
 import { darken, mix, palette as c } from './palette.js';
-import { banner, fuji, keep, mountains, pampas, pine, rampart, sakuraBranch, sakuraTree } from './scenery.js';
+import { fuji, keep, mountains, pampas, pine, rampart, sakuraBranch, sakuraTree } from './scenery.js';
 import {
-  blur, circle, ellipse, g, linear, mirrored, path, place, random, rect, rough, stroke, svg, text, times,
+  blur, circle, ellipse, g, linear, path, place, random, rect, rough, stroke, svg, text, times,
 } from './svg.js';
 
 const [WIDTH, HEIGHT] = [750, 1334];
 
-/** The light of an hour: the sky from zenith to horizon, its sun or moon, and the colours of distance and shadow. */
-export const DUSK = {
+/**
+ * A season has its hour and its trees: the sky from zenith to horizon, its sun or moon, the colours of distance, shadow and
+ * treetops, and what grows on the near branch and blows about, if not blossom.
+ */
+export const SPRING = {
   sky: ['#0f1030', '#33194a', '#8a2440', '#e4552c', '#ffb85c'],
   disc: ['#fff3c4', '#ffc257', '#ff7a33'],
   haze: '#f08a4b',
   far: '#7a2c4c',
   shadow: '#2a1128',
+  treetops: c.sakura,
 };
-export const MOONLIGHT = {
+export const AUTUMN = {
   sky: ['#05071a', '#0f1a44', '#1e3670', '#41639f', '#9db8d8'],
   disc: ['#ffffff', '#fff4cf', '#d5dcea'],
   haze: '#7f9cc9',
   far: '#283d74',
   shadow: '#0e1330',
+  treetops: '#e8481c',
+  leaves: [c.vermilion, c.vermilionLight, '#f0a030'].map((colour) => mapleLeaf(colour)),
 };
 
 function sky({ sky: colours, disc, haze, far }) {
@@ -46,10 +53,10 @@ function distance({ haze, far, disc }) {
   ];
 }
 
-function castleHill({ haze, shadow, disc }) {
+function castleHill({ haze, shadow, disc, treetops }) {
   const shade = (colour) => mix(mix(colour, haze, 0.15), shadow, 0.5);
   const look = { team: c.indigoDeep, shade };
-  const tree = (x, y, scale, seed) => place(x, y, sakuraTree({ bloom: mix(c.sakura, shadow, 0.25), bark: shadow, seed }), { scale });
+  const tree = (x, y, scale, seed) => place(x, y, sakuraTree({ bloom: mix(treetops, shadow, 0.25), bark: shadow, seed }), { scale });
   const gilt = linear([[0, disc[0], 0.85], [1, haze, 0.7]]);
   return [
     path('M110 1060Q210 990 250 930H720L750 940V1060Z', linear([shadow, mix(shadow, haze, 0.5)])),
@@ -66,65 +73,25 @@ function castleHill({ haze, shadow, disc }) {
   ];
 }
 
-const spearman = (colour) => [
-  path('M-19 -53L0 -64L19 -53H6V-48Q14 -47 15 -38L13 -24L16 -12H10L9 4H2L0 -10L-2 4H-9L-10 -12H-16L-13 -24L-15 -38Q-14 -47 -6 -48V-53Z', colour),
-  path('M14 0L24 -118', stroke(colour, 2)),
-  path('M22 -116L25.5 -136L26.5 -116Z', colour),
-];
-
-/** A rank of the army, seen from behind as it faces the castle. */
-function rank(y, scale, colour, fade, seed) {
-  const next = random(seed);
-  const flag = (i) => banner(mix(i % 3 ? c.vermilion : c.washi, colour, fade), 'sakura', mix(i % 3 ? c.washi : c.vermilion, colour, fade));
-  return [
-    times(Math.round(5.5 / scale), (i, t) => place(t * WIDTH + next(-30, 10), y, flag(i), { scale: scale * next(0.62, 0.75), rotate: next(-3, 7) })),
-    times(Math.round(27 / scale), (_, t) => place(t * WIDTH + next(-7, 7), y + next(-4, 8), spearman(colour), { scale, rotate: next(-6, 4) })),
-    rect(0, y - 4, WIDTH, HEIGHT - y + 4, colour),
-  ];
-}
-
-/** The commander from behind, 330 tall, with his sword drawn and his cloak in the wind. */
-function commander({ disc }) {
-  const armour = { fill: c.lacquerDeep, stroke: disc[2], strokeWidth: 1.2, strokeLinejoin: 'round' };
-  const lacing = (data) => path(data, stroke(c.goldDeep, 1.6));
-  return [
-    place(92, -150, katana(), { rotate: 118, scale: 1.65 }),
-    path('M50 -214L74 -186L98 -156L86 -142L58 -168L36 -196Z', armour),
-    mirrored([
-      path('M4 -110L22 -58L27 -14L22 0H62L48 -14L49 -56Q60 -80 46 -118Z', armour),
-      path('M0 -156H34L62 -92L26 -82L0 -86Z', armour),
-      lacing('M8 -136L42 -138M8 -120L49 -123M8 -104L55 -108'),
-      path('M34 -244L62 -238L84 -186L52 -176Z', armour),
-      lacing('M39 -228L66 -226M44 -212L72 -213M48 -195L78 -200'),
-      path('M4 -292Q34 -304 40 -352Q50 -300 12 -280Z', linear([c.goldLight, c.gold])),
-    ]),
-    path('M-40 -246Q0 -258 40 -246Q44 -190 32 -150Q22 -100 -6 -72Q-36 -88 -66 -70Q-96 -98 -150 -96Q-112 -124 -92 -160Q-60 -196 -40 -246Z', linear([c.vermilion, darken(c.vermilionDeep, 0.45)], [1, 0, 0.2, 1])),
-    path('M-30 -196Q-56 -130 -104 -102M-8 -166Q-24 -112 -56 -82M22 -170Q14 -120 -6 -84', stroke(darken(c.vermilionDeep, 0.55), 3, { opacity: 0.6 })),
-    place(0, -206, crest('sakura', c.gold, c.vermilionDeep), { scale: 0.44 }),
-    path('M-24 -276A24 25 0 0 1 24 -276L38 -282L36 -268L46 -246Q0 -234 -46 -246L-36 -268L-38 -282Z', armour),
-    lacing('M-27 -273Q0 -267 27 -273M-34 -263Q0 -255 34 -263M-40 -253Q0 -244 40 -253'),
-  ];
-}
-
-function foreground(hour) {
-  const grass = (x, y, height, seed) => place(x, y, pampas(height, c.lacquerDeep, mix(hour.haze, c.goldLight, 0.4), seed));
+function foreground(season) {
+  const grass = (x, y, height, seed) => place(x, y, pampas(height, c.lacquerDeep, mix(season.haze, c.goldLight, 0.4), seed));
   return [
     path('M0 1196Q90 1178 200 1190Q270 1196 310 1240Q420 1290 750 1284V1334H0Z', c.lacquerDeep),
-    place(150, 1196, commander(hour), { scale: 1.08 }),
+    place(150, 1196, commander(season.disc[2]), { scale: 1.08 }),
     [[10, 1230, 120], [300, 1262, 80], [600, 1320, 120], [690, 1330, 190]].map(([x, y, height], i) => grass(x, y, height, i + 2)),
-    place(WIDTH + 14, 20, sakuraBranch({ seed: 3 }), { flip: true, rotate: -4, scale: 0.95 }),
-    petalStorm(WIDTH, HEIGHT, 54, 9),
+    place(WIDTH + 14, 20, sakuraBranch({ seed: 3, leaves: season.leaves }), { flip: true, rotate: -4, scale: 0.95 }),
+    petalStorm(WIDTH, HEIGHT, 54, 9, season.leaves),
   ];
 }
 
 /** The army before the castle, 750 x 1334; the sky from y 140 to 460 is left free for the logo. */
-export function titleBackground(hour = DUSK, density = 1.5) {
-  const { haze, shadow } = hour;
+export function titleBackground(season = SPRING, density = 1.5) {
+  const { haze, shadow } = season;
   const army = [[1066, 0.42, 0.45], [1116, 0.62, 0.2], [1196, 0.9, 0]].map(([y, scale, fade], i) => [
-    rank(y, scale, mix(shadow, haze, fade), 0.2 + fade, i + 1),
+    place(0, y, rank(WIDTH, HEIGHT - y, mix(shadow, haze, fade), { scale, fade: 0.2 + fade, seed: i + 1 })),
     i < 2 && ellipse(WIDTH / 2, y + 34, 520, 26, { fill: haze, opacity: 0.45, filter: blur(9) }),
   ]);
-  const drawing = [rect(0, 0, WIDTH, HEIGHT, haze), sky(hour), distance(hour), castleHill(hour), army, foreground(hour)];
+  const drawing = [rect(0, 0, WIDTH, HEIGHT, haze), sky(season), distance(season), castleHill(season), army, foreground(season)];
   return svg(WIDTH, HEIGHT, drawing, { density });
 }
 
