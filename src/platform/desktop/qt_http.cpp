@@ -1,0 +1,94 @@
+#include "platform/desktop/qt_http.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/desktop/qt_conversions.h"
+#include "platform/form.h"
+
+namespace platform {
+namespace {
+
+constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
+
+QByteArray WithoutControlCharacters(std::string text) {
+  std::erase_if(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+  return QByteArray::fromStdString(text);
+}
+
+QNetworkRequest ToQt(const QUrl& url, const HttpRequest& request) {
+  QNetworkRequest result(url);
+  result.setTransferTimeout(static_cast<int>(std::min(request.timeoutSeconds, kLongestTimeoutSeconds) * 1000));
+  if (request.form) result.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  for (const auto& [name, value] : request.headers) {
+    result.setRawHeader(WithoutControlCharacters(name), WithoutControlCharacters(value));
+  }
+  return result;
+}
+
+std::string ErrorOf(const QNetworkReply& reply, int status) {
+  if (status >= 400) {
+    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    return QString("%1 %2").arg(status).arg(reason).trimmed().toStdString();
+  }
+  // Nothing but the time-out cancels a reply that is still listened to.
+  if (reply.error() == QNetworkReply::OperationCanceledError) return "Request timeout";
+  return reply.error() == QNetworkReply::NoError ? "" : reply.errorString().toStdString();
+}
+
+class QtTransfer final : public HttpTransfer {
+ public:
+  QtTransfer(std::shared_ptr<QNetworkAccessManager> manager, const HttpRequest& request)
+      : manager_(std::move(manager)) {
+    const QUrl url(desktop::ToQt(request.url));
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+      QTimer::singleShot(0, &listener_, [this] { response_ = HttpResponse{.error = "Not an http or https address"}; });
+      return;
+    }
+    const QNetworkRequest head = ToQt(url, request);
+    reply_.reset(request.form ? manager_->post(head, QByteArray::fromStdString(FormBody(*request.form)))
+                              : manager_->get(head));
+    QObject::connect(reply_.get(), &QNetworkReply::finished, &listener_, [this] { Finish(); });
+    QObject::connect(reply_.get(), &QNetworkReply::downloadProgress, &listener_, [this](qint64 received, qint64 total) {
+      if (total > 0) progress_ = std::min(1.f, static_cast<float>(received) / static_cast<float>(total));
+    });
+  }
+
+  ~QtTransfer() override {
+    if (!reply_) return;
+    reply_->disconnect(&listener_);
+    reply_->abort();
+  }
+
+  bool IsDone() const override { return response_.has_value(); }
+  float Progress() const override { return response_ && response_->error.empty() ? 1 : progress_; }
+
+  const HttpResponse& Response() const override {
+    static const HttpResponse kNone;
+    return response_ ? *response_ : kNone;
+  }
+
+ private:
+  void Finish() {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response_ = {status, reply_->isOpen() ? reply_->readAll().toStdString() : "", ErrorOf(*reply_, status)};
+  }
+
+  std::shared_ptr<QNetworkAccessManager> manager_;
+  std::unique_ptr<QNetworkReply> reply_;
+  QObject listener_;
+  float progress_ = 0;
+  std::optional<HttpResponse> response_;
+};
+
+}  // namespace
+
+QtHttp::QtHttp() : manager_(std::make_shared<QNetworkAccessManager>()) {}
+
+std::unique_ptr<HttpTransfer> QtHttp::Send(HttpRequest request) {
+  return std::make_unique<QtTransfer>(manager_, request);
+}
+
+}  // namespace platform
