@@ -1,0 +1,81 @@
+#include "platform/desktop/desktop.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/desktop/canvas.h"
+
+namespace platform {
+namespace {
+
+// Qt answers a display that it cannot open with a page of advice and a crash.
+void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  std::fprintf(stderr, "vexa: cannot open the display \"%s\"\n", qgetenv("DISPLAY").constData());
+  std::_Exit(EXIT_FAILURE);
+}
+
+void RequireDisplay() {
+  if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+    throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+  }
+}
+
+void GoOffscreen() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+  qputenv("ALSOFT_DRIVERS", "null");
+}
+
+void AddBrowserFlags(const QByteArray& flags) {
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + flags);
+}
+
+// The browser reads all this when the first web view is made.
+void PrepareBrowser(bool hasGl) {
+  // It refuses to start its sandbox as root.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  AddBrowserFlags("--log-level=3 --disable-pinch");
+  if (hasGl) return;
+  AddBrowserFlags("--disable-gpu");
+  qputenv("QT_QUICK_BACKEND", "software");
+}
+
+}  // namespace
+
+Desktop::Desktop(Display display) : display_(display) {
+  if (IsOffscreen()) GoOffscreen();
+  RequireDisplay();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QLoggingCategory::setFilterRules("qt.webenginecontext=false");
+
+  const QtMessageHandler usual = qInstallMessageHandler(ExitOnFatalMessage);
+  application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
+  PrepareBrowser(!IsOffscreen() && desktop::IsGlAvailable());
+  qInstallMessageHandler(usual);
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Desktop::~Desktop() { HandleEvents(); }
+
+void Desktop::HandleEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Desktop::HandleEventsUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (left.count() > 0) {
+    QEventLoop loop;
+    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  HandleEvents();
+}
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/desktop/game_window.h"
+
+#include <QApplication>
+#include <QInputMethod>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/desktop/canvas.h"
+#include "platform/desktop/raster_painter.h"
+
+namespace platform::desktop {
+namespace {
+
+constexpr QSize kDesignPixels(kDesignSize.x, kDesignSize.y);
+// Pages cannot be zoomed out further than this size needs.
+constexpr QSize kSmallestWindow(113, 200);
+constexpr qreal kShareOfDesktop = 0.9;
+
+QSize FittingSize(const QScreen& screen) {
+  const QSize room = (screen.availableSize() * kShareOfDesktop).boundedTo(kDesignPixels);
+  return kDesignPixels.scaled(room, Qt::KeepAspectRatio);
+}
+
+QImage PaintOverBlack(std::span<const Quad> quads, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  PaintRaster(image, quads, Viewport(size));
+  return image;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(std::optional<QSize> size, bool isWatched) : isWatched_(isWatched) {
+  setWindowTitle("VEXA");
+  setPalette(QPalette(Qt::black));
+  setFocusPolicy(Qt::ClickFocus);
+  setMinimumSize(kSmallestWindow);
+  resize(size.value_or(isWatched ? FittingSize(*screen()) : kDesignPixels));
+  if (isWatched) {
+    const QuadSource quads = [this] { return std::span<const Quad>(shown_); };
+    canvas_ = IsGlAvailable() ? NewGlCanvas(*this, quads) : NewRasterCanvas(*this, quads, Qt::black);
+  }
+  qApp->installEventFilter(this);
+  show();
+  activateWindow();
+  setFocus();
+}
+
+GameWindow::~GameWindow() { delete canvas_; }
+
+void GameWindow::Present(const DrawList& frame) {
+  if (frame == frame_) return;
+  frame_ = frame;
+  Compose();
+}
+
+Bitmap GameWindow::Paint(const DrawList& frame) { return ToBitmap(PaintOverBlack(frame.quads, kDesignPixels)); }
+
+QImage GameWindow::Screenshot() {
+  QImage image = PaintOverBlack(shown_, size());
+  for (const Page& page : pages_) {
+    if (!page.isShown) continue;
+    QImage pixels = page.widget->grab().toImage().scaled(page.widget->size()).convertToFormat(image.format());
+    pixels.setDevicePixelRatio(1);
+    PaintRaster(pixels, over_, View().Within(page.widget->pos(), 1));
+    QPainter(&image).drawImage(page.widget->pos(), pixels);
+  }
+  return image.copy(View().ToSurface(kWholeScreen));
+}
+
+void GameWindow::SetTextEntry(std::optional<Rect> caret) {
+  if (caret == caret_) return;
+  if (!caret) {
+    QGuiApplication::inputMethod()->reset();
+    isComposing_ = false;
+  }
+  caret_ = caret;
+  setAttribute(Qt::WA_InputMethodEnabled, caret.has_value());
+  SettleFocus();
+  QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
+}
+
+void GameWindow::AddPage(QWidget& page, std::function<void(qreal)> fit) {
+  page.setParent(this);
+  // What a page leaves unhandled must not reach the game behind it.
+  page.setAttribute(Qt::WA_NoMousePropagation);
+  const QuadSource quads = [this] { return isWatched_ ? over_ : std::span<const Quad>(); };
+  pages_.push_back({&page, NewRasterCanvas(*this, quads, Qt::transparent), std::move(fit), kWholeScreen});
+  Arrange();
+}
+
+void GameWindow::PlacePage(QWidget& page, Rect area, bool isShown) {
+  Page& placed = *std::ranges::find(pages_, &page, &Page::widget);
+  placed.area = area;
+  placed.isShown = isShown && !area.IsEmpty();
+  Arrange();
+  SettleFocus();
+}
+
+void GameWindow::RemovePage(QWidget& page) {
+  const auto found = std::ranges::find(pages_, &page, &Page::widget);
+  delete found->cover;
+  pages_.erase(found);
+  SettleFocus();
+}
+
+const GameWindow::Page* GameWindow::Front() const {
+  const auto found = std::find_if(pages_.rbegin(), pages_.rend(), [](const Page& page) { return page.isShown; });
+  return found == pages_.rend() ? nullptr : &*found;
+}
+
+QWidget* GameWindow::FrontPage() const { return Front() ? Front()->widget : nullptr; }
+
+Rect GameWindow::FrontPageArea() const { return Front() ? Front()->area : Rect{}; }
+
+void GameWindow::ShowExitDialog(std::function<void()> onLeave) {
+  if (!exitDialog_) exitDialog_.emplace();
+  onLeave_ = std::move(onLeave);
+  Compose();
+}
+
+void GameWindow::CloseExitDialog() {
+  exitDialog_.reset();
+  onLeave_ = nullptr;
+  Compose();
+}
+
+void GameWindow::Compose() {
+  shown_ = frame_.quads;
+  if (exitDialog_) exitDialog_->AppendQuads(shown_);
+  over_ = std::span(shown_).subspan(std::min(frame_.quadsUnderWebView, frame_.quads.size()));
+  for (const Page& page : pages_) page.cover->setVisible(page.isShown && ArePagesCovered());
+  SettleFocus();
+  if (!isWatched_) return;
+  canvas_->update();
+  for (const Page& page : pages_) page.cover->update();
+}
+
+void GameWindow::Arrange() {
+  if (canvas_) canvas_->setGeometry(rect());
+  for (const Page& page : pages_) {
+    const QRect place = View().ToSurface(page.area);
+    page.widget->setGeometry(place);
+    page.widget->setVisible(page.isShown);
+    page.cover->setGeometry(place);
+    page.cover->setVisible(page.isShown && ArePagesCovered());
+    page.fit(View().Scale());
+  }
+}
+
+// A page keeps the keyboard only while it can be used and the game is not asking for text.
+void GameWindow::SettleFocus() {
+  if (focusWidget() != this && (caret_ || ArePagesCovered() || !Front())) setFocus();
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/desktop/exit_dialog.h"
+#include "platform/desktop/viewport.h"
+#include "platform/window.h"
+
+namespace platform::desktop {
+
+// The one window. From the back: a canvas with the whole frame, the pages, and over each page a see-through canvas
+// that repeats the quads which lie above it.
+class GameWindow final : public QWidget, public Window {
+ public:
+  // One that nobody watches paints only when asked for pixels.
+  GameWindow(std::optional<QSize> size, bool isWatched);
+  ~GameWindow() override;
+
+  Vec2 ScreenSize() const override { return kDesignSize; }
+  std::vector<InputEvent> TakeInput() override { return std::exchange(input_, {}); }
+  void Present(const DrawList& frame) override;
+  Bitmap Paint(const DrawList& frame) override;
+  void SetTextEntry(std::optional<Rect> caret) override;
+
+  bool IsWatched() const { return isWatched_; }
+  Viewport View() const { return Viewport(size()); }
+
+  // A web view's widget, which the window keeps in its place. `fit` is told the window's scale.
+  void AddPage(QWidget& page, std::function<void(qreal)> fit);
+  void PlacePage(QWidget& page, Rect area, bool isShown);
+  void RemovePage(QWidget& page);
+  // The shown page that lies foremost, if any, and where.
+  QWidget* FrontPage() const;
+  Rect FrontPageArea() const;
+  bool ArePagesCovered() const { return !over_.empty(); }
+
+  void ShowExitDialog(std::function<void()> onLeave);
+  void CloseExitDialog();
+  bool IsExitDialogShown() const { return exitDialog_.has_value(); }
+
+  // What a player would see, pages included, without the bars around it.
+  QImage Screenshot();
+
+ private:
+  struct Page {
+    QWidget* widget;
+    QWidget* cover;
+    std::function<void(qreal)> fit;
+    Rect area;
+    bool isShown = false;
+  };
+
+  void Compose();
+  void Arrange();
+  void SettleFocus();
+  const Page* Front() const;
+
+  // Input, in game_window_input.cpp.
+  void Receive(InputEvent input);
+  void ReceivePointer(PointerInput::Phase phase, const QMouseEvent& event);
+  void ReceiveText(QString text);
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+  void resizeEvent(QResizeEvent*) override { Arrange(); }
+
+  bool isWatched_;
+  QWidget* canvas_ = nullptr;
+  std::vector<Page> pages_;
+  DrawList frame_;
+  std::vector<Quad> shown_;     // The frame's quads and the exit dialog's.
+  std::span<const Quad> over_;  // Those of them that lie over the pages.
+  std::optional<ExitDialog> exitDialog_;
+  std::function<void()> onLeave_;
+
+  std::vector<InputEvent> input_;
+  std::optional<Rect> caret_;
+  bool isPressed_ = false;
+  bool isComposing_ = false;
+  bool isInBackground_ = false;
+};
+
+}  // namespace platform::desktop

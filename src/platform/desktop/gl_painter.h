@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <span>
+#include <unordered_map>
+
+#include "platform/desktop/patches.h"
+
+namespace platform::desktop {
+
+// Paints quads with OpenGL 2. Its context must be current whenever it is made, used or dropped.
+class GlPainter : private QOpenGLFunctions {
+ public:
+  GlPainter();
+  ~GlPainter();
+
+  // Paints a whole frame, over black, on a surface of `size` pixels.
+  void Paint(std::span<const Quad> quads, const Viewport& viewport, QSize size);
+
+ private:
+  struct Texture {
+    GLuint name = 0;
+    int lastFrame = 0;
+  };
+
+  void Upload(std::span<const Patch> patches, QSize size);
+  void Bind(const QImage& pixels);
+  void DropIdleTextures();
+
+  QOpenGLShaderProgram program_;
+  QOpenGLBuffer vertices_;
+  QImage white_;                                  // What a plain fill tints.
+  std::unordered_map<qint64, Texture> textures_;  // By the pixels' cache key.
+  int frame_ = 0;
+};
+
+}  // namespace platform::desktop

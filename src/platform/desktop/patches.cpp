@@ -1,0 +1,128 @@
+#include "platform/desktop/patches.h"
+
+#include <QLineF>
+#include <QPolygonF>
+
+#include "platform/desktop/qt_picture.h"
+
+namespace platform::desktop {
+namespace {
+
+constexpr qreal kLargestRasterSide = 4096;
+constexpr qreal kSmallestRasterSide = 8;
+// A picture is rasterised at scales that lie this many to a doubling, so that one that grows is not redone every frame.
+constexpr qreal kStepsPerDoubling = 2;
+constexpr qreal kStepSlack = 0.05;
+constexpr qreal kLevelWithin = 0.01;
+constexpr float kFarthestCorner = 1e6f;
+constexpr std::size_t kSlicesPerRow = 3;
+
+bool IsWhole(const Rect& part) { return std::abs(part.width) == 1 && std::abs(part.height) == 1; }
+
+bool CanBeSeen(const Quad& quad) {
+  return quad.tint.a > 0 && std::ranges::all_of(quad.corners, [](const Corner& corner) {
+           return corner.w > 0 && std::abs(corner.position.x) < kFarthestCorner &&
+                  std::abs(corner.position.y) < kFarthestCorner;
+         });
+}
+
+bool IsUpright(const Patch& patch) {
+  const auto same = [](qreal a, qreal b) { return std::abs(a - b) < kLevelWithin; };
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = patch.corners;
+  return same(bottomLeft.y(), bottomRight.y()) && same(topLeft.y(), topRight.y()) &&
+         same(bottomLeft.x(), topLeft.x()) && same(bottomRight.x(), topRight.x());
+}
+
+// The longer of each pair of opposite edges.
+QSizeF Extent(const Patch& patch) {
+  const auto edge = [&](int from, int to) { return QLineF(patch.corners[from], patch.corners[to]).length(); };
+  return {std::max(edge(0, 1), edge(3, 2)), std::max(edge(0, 3), edge(1, 2))};
+}
+
+// Whether the quad is a further slice of the panel that the quads before it began.
+bool ContinuesPanel(std::span<const Quad> quads, std::size_t index) {
+  const Quad& quad = quads[index];
+  if (IsWhole(quad.part) || index == 0 || quads[index - 1].picture != quad.picture) return false;
+  for (std::size_t back = 1; back <= std::min(index, kSlicesPerRow); ++back) {
+    const Quad& earlier = quads[index - back];
+    if (earlier.picture != quad.picture) break;
+    if (std::ranges::find_first_of(quad.corners, earlier.corners) != quad.corners.end()) return true;
+  }
+  return false;
+}
+
+// The steps start from the surface's own scale, so that what the game shows unscaled is rasterised pixel for pixel.
+int RasterSide(const QtPicture& picture, qreal natural, qreal scale, qreal surfaceScale) {
+  const qreal steps = std::ceil(std::log2(scale / surfaceScale) * kStepsPerDoubling - kStepSlack);
+  const qreal side = std::max(natural * surfaceScale * std::exp2(steps / kStepsPerDoubling), kSmallestRasterSide);
+  return qRound(std::min({side, kLargestRasterSide, picture.IsScalable() ? side : natural}));
+}
+
+QImage PixelsFor(const Quad& quad, QSizeF extent, qreal surfaceScale) {
+  const auto& picture = dynamic_cast<const QtPicture&>(*quad.picture);
+  const QSizeF natural = picture.NaturalSize();
+  if (natural.isEmpty() || extent.isEmpty()) return {};
+  qreal across = extent.width() / (natural.width() * std::abs(quad.part.width));
+  qreal down = extent.height() / (natural.height() * std::abs(quad.part.height));
+  // A slice that is stretched one way has its true scale the other way.
+  if (!IsWhole(quad.part)) across = down = std::min(across, down);
+  return picture.Pixels({RasterSide(picture, natural.width(), across, surfaceScale),
+                         RasterSide(picture, natural.height(), down, surfaceScale)});
+}
+
+// Moves an upright patch's edges between pixels: slices then meet without a seam, and text stays crisp.
+void Snap(Patch& patch, bool showsWholePicture) {
+  const QPointF span = patch.corners[1] - patch.corners[3];
+  const QPoint first = patch.corners[3].toPoint();
+  QPoint last = patch.corners[1].toPoint();
+  if (showsWholePicture && span.toPoint() == QPoint(patch.pixels.width(), patch.pixels.height())) {
+    last = first + span.toPoint();
+  }
+  // A hairline must not vanish in a small window.
+  if (showsWholePicture && last.x() == first.x() && span.x() > 0) ++last.rx();
+  if (showsWholePicture && last.y() == first.y() && span.y() > 0) ++last.ry();
+  patch.corners = {QPointF(first.x(), last.y()), last, QPointF(last.x(), first.y()), first};
+}
+
+Patch Place(const Quad& quad, const Viewport& viewport) {
+  Patch patch{.part = {quad.part.x, 1 - quad.part.Max().y, quad.part.width, quad.part.height},
+              .tint = quad.tint,
+              .blend = quad.blend,
+              .clip = viewport.ToSurface(kWholeScreen.Intersection(quad.clip.value_or(kWholeScreen)))};
+  for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+    patch.corners[i] = viewport.ToSurface(quad.corners[i].position);
+    patch.depths[i] = quad.corners[i].w;
+  }
+  patch.isUpright = IsUpright(patch);
+  return patch;
+}
+
+bool IsInsideClip(const Patch& patch) {
+  const QPolygonF outline(QList<QPointF>(patch.corners.begin(), patch.corners.end()));
+  return !patch.clip.isEmpty() && outline.boundingRect().intersects(patch.clip);
+}
+
+}  // namespace
+
+std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport) {
+  std::vector<Patch> patches;
+  patches.reserve(quads.size());
+  QImage panelPixels;  // The slices of a panel share the pixels that suit the first one seen.
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    const Quad& quad = quads[i];
+    if (!ContinuesPanel(quads, i)) panelPixels = {};
+    if (!CanBeSeen(quad)) continue;
+    Patch patch = Place(quad, viewport);
+    if (!IsInsideClip(patch)) continue;
+    if (quad.picture) {
+      if (panelPixels.isNull()) panelPixels = PixelsFor(quad, Extent(patch), viewport.Scale());
+      if (panelPixels.isNull()) continue;
+      patch.pixels = panelPixels;
+    }
+    if (patch.isUpright) Snap(patch, IsWhole(quad.part));
+    patches.push_back(std::move(patch));
+  }
+  return patches;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/desktop/viewport.h"
+#include "platform/draw_list.h"
+
+namespace platform::desktop {
+
+// A quad made ready for one surface: in its pixels (y down), with its picture rasterised to suit.
+struct Patch {
+  std::array<QPointF, 4> corners;  // In the order of a quad's.
+  std::array<float, 4> depths;
+  bool isUpright = false;  // Its edges are level and plumb, and lie between pixels.
+  QImage pixels;           // Null for a plain fill.
+  QRectF part;             // In fractions of the pixels, y down.
+  Color tint;
+  Blend blend = Blend::Normal;
+  QRect clip;
+};
+
+// What both painters have in common. Quads that would show nothing are left out.
+std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport);
+
+}  // namespace platform::desktop

@@ -1,0 +1,110 @@
+#include "platform/desktop/qt_images.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "platform/desktop/qt_conversions.h"
+#include "platform/desktop/qt_picture.h"
+
+namespace platform::desktop {
+namespace {
+
+constexpr int kLargestSide = 8192;
+constexpr int kQuickPngQuality = 80;  // Qt's scale for a light compression; nothing is lost at any value.
+
+bool IsSane(QSize size) { return !size.isEmpty() && size.width() <= kLargestSide && size.height() <= kLargestSide; }
+
+bool IsMarkup(std::string_view bytes) {
+  const auto first = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  return first != bytes.npos && bytes[first] == '<';
+}
+
+QImage ReadPixels(std::string_view bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
+  QImageReader reader(&buffer);
+  const bool isKnown = reader.format() == "png" || reader.format() == "jpeg";
+  return isKnown && IsSane(reader.size()) ? reader.read() : QImage();
+}
+
+// Pixels, given as such or as a file that is read when they are first needed.
+class PixelPicture final : public QtPicture {
+ public:
+  explicit PixelPicture(std::string file) : file_(std::move(file)) {}
+  explicit PixelPicture(const QImage& pixels) : pixels_(pixels.convertToFormat(kFormat)) {}
+
+  QSizeF NaturalSize() const override { return Source().size(); }
+  bool IsScalable() const override { return false; }
+
+ private:
+  const QImage& Source() const {
+    if (!file_.empty()) pixels_ = ReadPixels(std::exchange(file_, {})).convertToFormat(kFormat);
+    return pixels_;
+  }
+
+  QImage Rasterise(QSize size) const override {
+    return Source().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+
+  mutable std::string file_;
+  mutable QImage pixels_;
+};
+
+// An SVG drawing, parsed when it is first needed.
+class VectorPicture final : public QtPicture {
+ public:
+  explicit VectorPicture(std::string file) : file_(std::move(file)) {}
+
+  QSizeF NaturalSize() const override { return Drawing().isValid() ? Drawing().defaultSize() : QSize(); }
+
+ private:
+  QSvgRenderer& Drawing() const {
+    if (!drawing_) drawing_.emplace(QByteArray::fromStdString(std::exchange(file_, {})));
+    return *drawing_;
+  }
+
+  QImage Rasterise(QSize size) const override {
+    QImage image = Blank(size);
+    QPainter painter(&image);
+    Drawing().render(&painter, image.rect());
+    painter.end();
+    return image;
+  }
+
+  mutable std::string file_;
+  mutable std::optional<QSvgRenderer> drawing_;
+};
+
+std::shared_ptr<const QtPicture> PictureOf(std::string bytes) {
+  if (IsMarkup(bytes)) return std::make_shared<VectorPicture>(std::move(bytes));
+  return std::make_shared<PixelPicture>(std::move(bytes));
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> QtImages::FromFile(std::string bytes) { return PictureOf(std::move(bytes)); }
+
+std::shared_ptr<const Picture> QtImages::FromBitmap(Bitmap bitmap) {
+  return std::make_shared<PixelPicture>(ToImage(bitmap));
+}
+
+std::optional<Bitmap> QtImages::Decode(std::string_view bytes) {
+  if (!IsMarkup(bytes)) {
+    // Not by way of a picture, whose premultiplied alpha would round the colours.
+    const QImage pixels = ReadPixels(bytes);
+    return pixels.isNull() ? std::nullopt : std::optional(ToBitmap(pixels));
+  }
+  const VectorPicture drawing{std::string(bytes)};
+  const QSize size = drawing.NaturalSize().toSize();
+  return IsSane(size) ? std::optional(ToBitmap(drawing.Pixels(size))) : std::nullopt;
+}
+
+std::string QtImages::EncodePng(const Bitmap& bitmap) {
+  QBuffer buffer;
+  ToImage(bitmap).save(&buffer, "png", kQuickPngQuality);
+  return buffer.data().toStdString();
+}
+
+}  // namespace platform::desktop

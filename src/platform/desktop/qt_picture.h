@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <chrono>
+#include <vector>
+
+#include "platform/images.h"
+
+namespace platform::desktop {
+
+// A picture that gives pixels at whatever size it is shown, and keeps those that are in use.
+class QtPicture : public Picture {
+ public:
+  // In screen pixels at scale 1. Empty for a damaged picture.
+  virtual QSizeF NaturalSize() const = 0;
+  // Whether more pixels than the natural size show more detail.
+  virtual bool IsScalable() const { return true; }
+
+  // The whole picture stretched over `size`, with premultiplied alpha.
+  QImage Pixels(QSize size) const;
+
+ protected:
+  static constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+  static QImage Blank(QSize size);
+
+ private:
+  struct Kept {
+    QSize size;
+    QImage pixels;
+    std::chrono::steady_clock::time_point lastUsed;
+  };
+
+  virtual QImage Rasterise(QSize size) const = 0;
+
+  mutable std::vector<Kept> kept_;
+};
+
+}  // namespace platform::desktop

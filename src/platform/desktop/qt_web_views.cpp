@@ -1,0 +1,173 @@
+#include "platform/desktop/qt_web_views.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "platform/desktop/game_window.h"
+
+namespace platform::desktop {
+namespace {
+
+// A message travels as a prompt with this question. The browser, not the page, says which origin a prompt comes from,
+// and the page waits until it has been taken, so that none is lost to a navigation that follows.
+constexpr const char* kMessagePrompt = "vexa.send";
+constexpr const char* kBridgeScript = R"((() => {
+  const ask = window.prompt.bind(window);
+  const send = (text) => void ask('%1', String(text));
+  Object.defineProperty(window, 'vexa', { value: Object.freeze({ send }) });
+})())";
+
+QWebEngineScript Bridge() {
+  QWebEngineScript script;
+  script.setSourceCode(QString(kBridgeScript).arg(kMessagePrompt));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(true);
+  return script;
+}
+
+// Never empty, which would pass for the view's own answer.
+std::string OriginOf(const QUrl& url) {
+  if (url.host().isEmpty()) return "null";
+  const auto rest = QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment;
+  return url.toEncoded(rest).toStdString();
+}
+
+// A page that hands its messages to the game.
+class GamePage final : public QWebEnginePage {
+ public:
+  GamePage(QWebEngineProfile& profile, std::vector<PageMessage>& messages, bool isWatched)
+      : QWebEnginePage(&profile), messages_(messages), isWatched_(isWatched) {
+    settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    connect(this, &QWebEnginePage::newWindowRequested,
+            [this](const QWebEngineNewWindowRequest& request) { load(request.requestedUrl()); });
+  }
+
+ private:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+    return QStringList{"http", "https", "about", "data"}.contains(url.scheme());
+  }
+
+  bool javaScriptPrompt(const QUrl& origin, const QString& question, const QString& text, QString* answer) override {
+    if (question != kMessagePrompt) {
+      return isWatched_ && QWebEnginePage::javaScriptPrompt(origin, question, text, answer);
+    }
+    messages_.push_back({text.toStdString(), OriginOf(origin)});
+    return true;
+  }
+
+  // A box that nobody can see would wait for ever.
+  void javaScriptAlert(const QUrl& origin, const QString& text) override {
+    if (isWatched_) QWebEnginePage::javaScriptAlert(origin, text);
+  }
+  bool javaScriptConfirm(const QUrl& origin, const QString& question) override {
+    return !isWatched_ || QWebEnginePage::javaScriptConfirm(origin, question);
+  }
+
+  std::vector<PageMessage>& messages_;
+  bool isWatched_;
+};
+
+class QtWebView final : public WebView {
+ public:
+  QtWebView(GameWindow& window, QWebEngineProfile& profile, int& viewsLoading)
+      : window_(window), viewsLoading_(viewsLoading), page_(profile, messages_, window.IsWatched()) {
+    page_.setBackgroundColor(Qt::black);
+    view_.setPage(&page_);
+    view_.setContextMenuPolicy(Qt::NoContextMenu);
+    view_.setAcceptDrops(false);
+    window_.AddPage(view_, [this](qreal scale) {
+      zoom_ = scale * kScreenPixelsPerCssPixel;
+      ApplyZoom();
+    });
+    QObject::connect(&page_, &QWebEnginePage::loadStarted, &view_, [this] { SetLoading(true); });
+    QObject::connect(&page_, &QWebEnginePage::loadFinished, &view_, [this] {
+      SetLoading(false);
+      ApplyZoom();
+    });
+    // The browser forgets the zoom when it moves to another site.
+    QObject::connect(&page_, &QWebEnginePage::urlChanged, &view_, [this] { ApplyZoom(); });
+  }
+
+  ~QtWebView() override {
+    page_.disconnect(&view_);
+    SetLoading(false);
+    if (hasAskedToExit_) window_.CloseExitDialog();
+    window_.RemovePage(view_);
+  }
+
+  void Load(const std::string& url) override {
+    SetLoading(true);
+    page_.load(QUrl(ToQt(url)));
+  }
+
+  void Evaluate(const std::string& script) override { page_.runJavaScript(ToQt(script)); }
+
+  void SetVisible(bool visible) override {
+    isVisible_ = visible;
+    window_.PlacePage(view_, area_, isVisible_);
+  }
+
+  void SetMargins(Margins margins) override {
+    area_ = Rect::Between({margins.left, margins.bottom}, kDesignSize - Vec2(margins.right, margins.top));
+    window_.PlacePage(view_, area_, isVisible_);
+  }
+
+  void SetBackground(Color color) override { page_.setBackgroundColor(ToQt(color.WithAlpha(1))); }
+
+  void RequestUserAgent() override {
+    messages_.push_back({"UserAgent:value=" + QUrl::toPercentEncoding(page_.profile()->httpUserAgent()).toStdString()});
+  }
+
+  void ShowExitDialog() override {
+    hasAskedToExit_ = true;
+    window_.ShowExitDialog([this] { messages_.push_back({"AlertDialog:decision=OK"}); });
+  }
+
+  std::vector<PageMessage> TakeMessages() override { return std::exchange(messages_, {}); }
+
+ private:
+  void ApplyZoom() { page_.setZoomFactor(zoom_); }
+
+  void SetLoading(bool isLoading) { viewsLoading_ += isLoading - std::exchange(isLoading_, isLoading); }
+
+  GameWindow& window_;
+  int& viewsLoading_;
+  std::vector<PageMessage> messages_;
+  GamePage page_;
+  QWebEngineView view_;
+  Rect area_ = kWholeScreen;
+  qreal zoom_ = 1;
+  bool isVisible_ = false;
+  bool isLoading_ = false;
+  bool hasAskedToExit_ = false;
+};
+
+}  // namespace
+
+QtWebViews::QtWebViews(GameWindow& window) : window_(window) {}
+
+QtWebViews::~QtWebViews() = default;
+
+std::unique_ptr<WebView> QtWebViews::Create() {
+  if (!profile_) {
+    // Kept in memory only: the game signs in at every start, so no session need lie on disk.
+    profile_ = std::make_unique<QWebEngineProfile>();
+    profile_->setHttpAcceptLanguage("ja");
+    profile_->scripts()->insert(Bridge());
+  }
+  return std::make_unique<QtWebView>(window_, *profile_, loading_);
+}
+
+void QtWebViews::ClearCache() {
+  if (profile_) profile_->clearHttpCache();
+}
+
+}  // namespace platform::desktop
