@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> settingsFile;
   std::optional<std::filesystem::path> dataFolder;
   std::optional<WindowSize> window;
+  std::optional<std::uint32_t> seed;  // Of the dice; tests fix it.
 };
 
 // Reads the arguments that follow the program's name. For --help it prints the usage, headed by `about`, and gives

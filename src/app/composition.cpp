@@ -1,0 +1,9 @@
+#include "app/composition.h"
+
+#include "engine/scene/scenes.h"
+
+namespace app {
+
+void Compose() {}
+
+}  // namespace app

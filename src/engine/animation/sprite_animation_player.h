@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Plays a cut-out animation of the sprites below its object a number of times, and tells when it is over.
+class SpriteAnimationPlayer : public Component {
+ public:
+  static constexpr int kForever = 0;
+
+  // After the last frame of the last play.
+  Event<> onEnd;
+
+  void AddAnimation(Animation animation);
+  bool HasAnimation(std::string_view name) const;
+
+  // False, and nothing changes, for an unknown name.
+  bool Play(std::string_view name, int times = 1);
+  void Stop();
+  bool IsPlaying() const;
+
+  // Shows `sprite`, at the size of the one it replaces, on the parts that use the picture of that number.
+  void ReplaceTexture(int index, const Sprite& sprite);
+};
+
+}  // namespace engine
