@@ -4,23 +4,17 @@
 
 #include "platform/window.h"
 
-// The steps of a frame. Each is defined beside what it drives, and only Runtime::Frame calls them.
+// The steps of a frame that are not the scene tree's. Each is defined beside what it drives, and only the Runtime calls
+// them.
 namespace engine::frame {
 
 void AdvanceClock(float realSeconds);
 void ReadInput(std::vector<platform::InputEvent> events);
 void DeliverInputToWidgets();
-void StartComponents();
-void UpdateComponents();
 void ResumeSequences();
 void RunStreams();
 void AdvanceTweens();
-void AnimateComponents();
-void LateUpdateComponents();
-void DestroyCondemned();
-void LoadRequestedScene();
 void DropEndedSequences();
-void FreeDestroyed();
 void LayOutCanvases();
 void Draw(platform::DrawList& list);
 

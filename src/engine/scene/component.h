@@ -56,6 +56,7 @@ class Component : public Tracked {
  private:
   friend class SceneObject;
   friend class SceneTree;
+  friend class Workbench;
 
   enum Phase { kUpdate, kAnimate, kLateUpdate, kPhaseCount };
 

@@ -57,7 +57,7 @@ class SceneObject final : public Tracked {
   // At the end of this frame, or of the one in which the game time has passed. It may be asked twice.
   void Destroy(float afterSeconds = 0);
   void DestroyNow();
-  // Moves the object to the top of the scene and lets it survive scene loads.
+  // Moves the object to the top of the scene and lets it survive scene loads. Not for builders: it wakes there.
   void KeepAcrossScenes();
 
   // --- The tree

@@ -58,6 +58,7 @@ class Template {
 
   // Builds a copy that never wakes, to be read for as long as the bench lasts.
   Ref<T> BuildOn(Workbench& bench) const {
+    if (!build_) ThrowEmptyHandle(typeid(this));
     build_(bench.Top());
     if constexpr (std::same_as<T, SceneObject>) {
       return bench.Product();

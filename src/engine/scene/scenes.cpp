@@ -1,0 +1,39 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/base/error.h"
+#include "engine/base/run_state.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+RunState<SceneManager> manager;
+
+}  // namespace
+
+SceneManager& Scenes() { return *manager; }
+
+void SceneManager::Register(std::string name, Builder build) { builders_[std::move(name)] = std::move(build); }
+
+void SceneManager::Load(std::string_view name) {
+  if (!Has(name)) {
+    Log::Error("There is no scene named \"{}\"", name);
+    return;
+  }
+  requested_ = name;
+}
+
+void SceneManager::LoadRequested() {
+  if (!requested_) return;
+  const std::string name = *std::exchange(requested_, std::nullopt);
+  SceneTree::Current().ClearScene();
+  activeName_ = name;
+  Contained([&] {
+    Workbench bench;
+    builders_.at(name)(bench.Top());
+    bench.Release(nullptr);
+  });
+}
+
+}  // namespace engine
