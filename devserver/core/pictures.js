@@ -48,7 +48,6 @@ export const itemUrl = (origin, id) => resourceUrl(origin) + itemPath(id);
 export const cardUrl = (origin, id) => resourceUrl(origin) + cardPath(id);
 export const displayCardUrl = (origin, id) => url(origin, 'card', id);
 export const cardButtonUrl = (origin, id) => url(origin, 'card-button', id);
-export const weaponCardUrl = (origin, id) => url(origin, 'part-card', id);
 export const generalUrl = (origin, id) => url(origin, 'general', id);
 export const protectionUrl = (origin, id) => url(origin, 'protection', id);
 export const jobUrl = (origin, id) => url(origin, 'job', id);

@@ -1,0 +1,112 @@
+// The kit's finished pictures: whole SVG documents of the sizes that the game asks for.
+import { glow } from '../ornaments.js';
+import { darken, lighten, palette as c } from '../palette.js';
+import { clip, ellipse, g, mirrored, place, radial, rect, stroke, svg } from '../svg.js';
+import { BACKDROPS, FRAMES, STAGE } from './backdrops.js';
+import { CARD, RARITIES, card, cardBack, rays } from './cards.js';
+import { jobEmblem, protectionEmblem } from './emblems.js';
+import { HEAD } from './faces.js';
+import { GARMENTS } from './garments.js';
+import { GOODS } from './goods.js';
+import { HELMETS } from './helmets.js';
+import { flat, wash } from './ink.js';
+import { dress, dyed, positions, resolve } from './parts.js';
+import { ACCESSORIES, BACK_PIECES, BACK_VIEWS } from './trappings.js';
+import { HEAD_HEIGHT, head, warrior } from './warrior.js';
+import { weapon } from './weapons.js';
+
+const TILE = 200;
+const THUMBNAIL_SCALE = 0.25;
+
+const stage = (drawing) => svg(STAGE.width, STAGE.height, drawing);
+const backdrop = (look) => BACKDROPS[resolve(look).background.shape]();
+const unarmed = (look) => ({ ...look, rightHand: null, leftHand: null });
+
+export const avatar = (look) => svg(422, 350, place(211, 347, warrior(look), { scale: 0.98 }));
+
+export const figureLayer = (look) =>
+  stage(place(320, 496, [ellipse(0, 0, 130, 20, radial([[0.4, c.black, 0.4], [1, c.black, 0]])), warrior(look)], { scale: 1.36 }));
+export const backgroundLayer = (look) => stage(backdrop(look));
+export const frameLayer = ({ shape }) => stage(FRAMES[shape]());
+export const buddy = (look) => stage(place(312, 510, warrior(look, { pose: 'flourish' }), { scale: 1.38 }));
+
+/** A half-length figure for the story, 480 by 560. The moods are smile, talk, angry, sad and surprised. */
+export const storyFigure = (look, mood) => svg(480, 560, place(240, 626, warrior(unarmed(look), { mood }), { scale: 1.8 }));
+
+// Head and shoulders against the look's scene, 200 square.
+const bust = (look) => [
+  place(-21, 0, backdrop(look), { scale: TILE / STAGE.height }),
+  place(100, 100, glow(120, c.white, 0.5)),
+  place(97, 112 + HEAD_HEIGHT * 0.92, warrior(unarmed(look)), { scale: 0.92 }),
+];
+export const portrait = (look, size) => svg(size, size, place(0, 0, bust(look), { scale: size / TILE }));
+
+const scaledCard = (drawing, scale) => svg(CARD.width * scale, CARD.height * scale, place(0, 0, drawing, { scale }));
+export const displayCard = (general) => scaledCard(card(general), 1);
+export const cardThumbnail = (general) => scaledCard(card(general), THUMBNAIL_SCALE);
+export const emptyCard = () => scaledCard(cardBack(), THUMBNAIL_SCALE);
+
+// A list picture: a drawing centred on a tile in the colour of its rarity.
+function tile(rarity, drawing) {
+  const { colour, metal } = RARITIES[rarity];
+  const plate = (style) => rect(4, 4, TILE - 8, TILE - 8, style, 18);
+  return svg(TILE, TILE, [
+    plate(radial([lighten(colour, 0.82), lighten(colour, 0.4), darken(colour, 0.15)], [0.5, 0.48, 0.72])),
+    g({ clipPath: clip(plate()) }, place(TILE / 2, TILE / 2, [rarity > 1 && rays(150, 0.7), drawing])),
+    plate(stroke(c.ink, 8)),
+    plate(stroke(metal, 5)),
+  ]);
+}
+
+const MANNEQUIN = '#e6dccb';
+const dummyHead = [flat(HEAD, MANNEQUIN, 2.6), wash('M-64 10C-56 44 -30 58 14 61C-30 62 -62 50 -64 10Z', c.ink, 0.15)];
+
+// A face, hair style or skin is shown on a model.
+const modelled = (y, scale) => (part, slot) => {
+  const model = { ...resolve(dress(part.sex ?? 'male', 'warm brave topknot')), [slot]: part };
+  const { behind, front } = head(model);
+  return place(0, y, [behind, front], { scale });
+};
+const shrunk = (drawing, scale) => place((-STAGE.width * scale) / 2, (-STAGE.height * scale) / 2, drawing, { scale });
+
+const EXHIBITS = {
+  skin: modelled(4, 1.1),
+  face: modelled(-12, 1.25),
+  hair: modelled(6, 0.7),
+  helmet({ shape, colour }) {
+    const { behind, front } = HELMETS[shape](colour);
+    return place(0, 30, [behind, dummyHead, front], { scale: 0.76 });
+  },
+  accessory({ shape, colour }) {
+    const { behind, neck, face } = ACCESSORIES[shape](colour);
+    if (face) return place(0, -4, [dummyHead, face], { scale: 1.1 });
+    return behind ? place(48, -82, [behind, neck], { scale: 0.88 }) : place(-4, -146, neck, { scale: 1.8 });
+  },
+  body({ shape, colour }) {
+    const { trunk, arm } = GARMENTS[shape](colour, MANNEQUIN);
+    return place(0, 78, [trunk, mirrored(arm([64, -78]))], { scale: 1.22 });
+  },
+  back({ shape, colour }) {
+    const [x, y, scale] = BACK_VIEWS[shape];
+    return place(-x * scale, -y * scale, BACK_PIECES[shape](colour), { scale });
+  },
+  rightHand(part) {
+    const { drawing, span: [top, bottom] } = weapon(part);
+    const scale = Math.min(1.35, 200 / (bottom - top));
+    return place(0, 0, place(0, -(top + bottom) / 2, drawing), { rotate: 42, scale });
+  },
+  background: ({ shape }) => shrunk(BACKDROPS[shape](), 0.37),
+  frame: ({ shape }) => shrunk([rect(0, 0, STAGE.width, STAGE.height, c.washi), FRAMES[shape]()], 0.26),
+};
+
+export function partTile(id, colorId) {
+  const part = dyed({ id, colorId });
+  const { slot } = positions.find(({ kind }) => kind === part.kind);
+  return tile(part.rarity, EXHIBITS[slot](part, slot));
+}
+
+export const itemTile = ({ key }) => tile(0, place(0, 0, GOODS[key], { scale: 1.12 }));
+export const cardTile = ({ rarity, look }) => tile(rarity, place(-TILE / 2, -TILE / 2, bust(look)));
+
+export const jobIcon = (id) => svg(96, 96, place(48, 48, jobEmblem(id)));
+export const protectionIcon = (protection) => svg(44, 44, place(22, 22, protectionEmblem(protection), { scale: 22 / 48 }));
