@@ -11,7 +11,7 @@ export const CARD = { width: 640, height: 800 };
 const { width: W, height: H } = CARD;
 
 export const RARITIES = [
-  { mark: '並', colour: '#6f7f68', metal: linear(['#e0b287', '#9a6538', '#cf9a66', '#70441f']) },
+  { mark: '並', colour: '#8a7048', metal: linear(['#e0b287', '#9a6538', '#cf9a66', '#70441f']) },
   { mark: '上', colour: '#2f62b8', metal: linear(['#ffffff', '#a9b5c6', '#e8edf4', '#77839a']) },
   { mark: '特', colour: '#c8321e', metal: goldTrim },
   { mark: '極', colour: '#6a34a8', metal: linear(['#fff6c8', '#f2c14e', '#ffb9d8', '#a8e4ff', '#fff0a8', '#c8902c'], [0, 0, 1, 1]) },
@@ -50,13 +50,13 @@ export function card({ name, title, rarity, look }) {
     place((W - STAGE.width * zoom) / 2, 0, BACKDROPS[resolve(look).background.shape](), { scale: zoom }),
     rect(0, 0, W, H, radial([[0.5, c.black, 0], [1, darken(grade.colour, 0.6), 0.65]], [0.5, 0.45, 0.75])),
     place(320, 340, [rarity > 0 && rays(560, 0.25 + 0.15 * rarity), glow(300, lighten(grade.colour, 0.75), 0.6)]),
-    place(286, 742, warrior(look, { pose: 'flourish' }), { scale: 2.02, rotate: 4 }),
+    place(296, 690, warrior(look, { pose: 'flourish' }), { scale: 1.8, rotate: -2 }),
     rarity > 1 && [flakes(W, H, 16 * rarity, c.goldLight, rarity), scatter(sparkle(22), [[560, 110, 1.2], [590, 500, 0.8], [150, 560, 0.7], [190, 90, 0.6]])],
     rect(0, 580, W, 220, linear([[0, c.black, 0], [1, c.black, 0.85]])),
     rarity === RARITIES.length - 1 && scatter(cloud(), [[70, 660, 0.75], [580, 650, 0.7]]),
     path(brushPath([[30, 722, 96], [320, 712, 116], [640, 716, 90]], { dryness: 0.2 }), darken(grade.colour, 0.35)),
     lettering(name, 320, 744, 80, c.white),
-    times(rarity + 1, (i) => place(320 + 46 * (i - rarity / 2), 648, polygon(STAR, { ...stroke(INK, 3), fill: '#ffd84e' }))),
+    times(rarity + 1, (i) => place(320 + 46 * (i - rarity / 2), 660, polygon(STAR, { ...stroke(INK, 3), fill: '#ffd84e' }))),
     frame(grade),
     titleStrip(title, grade),
     place(78, 82, [circle(0, 0, 56, { ...stroke(INK, 3), fill: grade.metal }), circle(0, 0, 46, { ...stroke(INK, 2), fill: grade.colour }), lettering(grade.mark, 0, 22, 60, c.white)]),

@@ -42,7 +42,7 @@ export const cast = [
 
 /** Famous figures of the age. Each is also a card with the same id. */
 export const generals = [
-  ['織田信長', '第六天魔王', 3, 1, 'male', 'fair sly topknot nanban cape flameblade blaze'],
+  ['織田信長', '第六天魔王', 3, 1, 'male', 'warm fierce topknot nanban cape flameblade blaze'],
   ['武田信玄', '甲斐の虎', 3, 6, 'male', 'tanned veteran topknot lion oyoroi warfan:3 autumn'],
   ['上杉謙信', '越後の龍', 3, 1, 'male', 'fair cool swept:11 cowl jinbaori:2 beads halo tachi snow'],
   ['伊達政宗', '独眼竜', 3, 3, 'male', 'warm sly spiky crescent jinbaori:2 eyepatch thundergun moon'],
@@ -57,7 +57,7 @@ export const generals = [
   ['雑賀孫市', '八咫烏', 1, 3, 'male', 'tanned sly ponytail:11 hunter wings matchlock bamboo'],
   ['お市', '戦国の華', 1, 4, 'female', 'fair gentle princess:12 blossom furisode gohei spring'],
   ['立花誾千代', '雷切の姫', 1, 1, 'female', 'fair fierce bob:18 headband jinbaori drums tachi camp'],
-  ['望月千代女', '歩き巫女', 0, 5, 'female', 'fair cool bob foxmask miko:5 kunai autumn'],
+  ['望月千代女', '歩き巫女', 0, 5, 'female', 'fair cool bob ribbon:7 miko:5 kunai autumn'],
   ['山内一豊', '一番槍', 0, 2, 'male', 'warm gentle topknot jingasa domaru yari camp'],
   ['宮本武蔵', '二天一流', 0, ALL_JOBS, 'male', 'tanned fierce topknot:12 kosode:3 katana katana bamboo'],
 ].map(([name, title, rarity, jobId, sex, keys], i) => ({ id: 3001 + i, name, title, rarity, jobId, look: dress(sex, keys) }));

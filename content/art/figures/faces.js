@@ -35,7 +35,7 @@ const MOUTHS = {
   firm: line('M-7 2Q1 6 8 0', LIP, 2.2),
   flat: line('M-5 3Q0 2 5 3', LIP, 2.2),
   frown: line('M-6 5Q0 -1 6 5', LIP, 2.2),
-  smirk: [flat('M3 3.5L6 8L8 1Z', '#ffffff', 1), line('M-7 2Q3 6 10 -2', LIP, 2.2)],
+  smirk: line('M-7 2Q3 7 10 -2M8 -4L12 -1', LIP, 2.1),
   laugh: open('M-9 -1Q0 1 9 -1C9 14 -9 14 -9 -1Z'),
   shout: open('M-8 -2Q0 -4 9 -2Q13 12 0 11Q-12 12 -8 -2Z', line('M-9 -2H10', '#fff', 5)),
   grin: open('M-12 -1Q0 2 13 -3C10 13 -9 12 -12 -1Z', line('M-12 2Q0 5 13 0', '#fff', 8)),

@@ -16,6 +16,8 @@ export const shadeOf = (colour, amount = 0.28) => mix(colour, '#3a1c50', amount)
 export const edgeOf = (colour) => mix(colour, '#1c0c16', 0.78);
 export const line = (data, colour, width = 2, opacity) => path(data, stroke(colour, width, { strokeOpacity: opacity }));
 export const wash = (data, fill, fillOpacity) => path(data, { fill, fillOpacity });
+
+/** Cuts a drawing to a shape. Never put one cut inside another: the renderer can abort on that. */
 export const within = (data, ...drawing) => g({ clipPath: clip(path(data)) }, drawing);
 
 /** Path data of an ellipse. */

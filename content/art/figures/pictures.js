@@ -1,21 +1,19 @@
 // The kit's finished pictures: whole SVG documents of the sizes that the game asks for.
 import { glow } from '../ornaments.js';
 import { darken, lighten, palette as c } from '../palette.js';
-import { clip, ellipse, g, mirrored, place, radial, rect, stroke, svg } from '../svg.js';
+import { ellipse, mirrored, place, radial, rect, stroke, svg } from '../svg.js';
 import { BACKDROPS, FRAMES, STAGE } from './backdrops.js';
 import { CARD, RARITIES, card, cardBack, rays } from './cards.js';
 import { jobEmblem, protectionEmblem } from './emblems.js';
-import { HEAD } from './faces.js';
 import { GARMENTS } from './garments.js';
 import { GOODS } from './goods.js';
-import { HELMETS } from './helmets.js';
-import { flat, wash } from './ink.js';
 import { dress, dyed, positions, resolve } from './parts.js';
 import { ACCESSORIES, BACK_PIECES, BACK_VIEWS } from './trappings.js';
 import { HEAD_HEIGHT, head, warrior } from './warrior.js';
 import { weapon } from './weapons.js';
 
 const TILE = 200;
+const BUST_SCALE = 0.84;
 const THUMBNAIL_SCALE = 0.25;
 
 const stage = (drawing) => svg(STAGE.width, STAGE.height, drawing);
@@ -31,13 +29,14 @@ export const frameLayer = ({ shape }) => stage(FRAMES[shape]());
 export const buddy = (look) => stage(place(312, 510, warrior(look, { pose: 'flourish' }), { scale: 1.38 }));
 
 /** A half-length figure for the story, 480 by 560. The moods are smile, talk, angry, sad and surprised. */
-export const storyFigure = (look, mood) => svg(480, 560, place(240, 626, warrior(unarmed(look), { mood }), { scale: 1.8 }));
+export const storyFigure = (look, mood) =>
+  svg(480, 560, place(254, 622, warrior({ ...unarmed(look), back: null }, { mood }), { scale: 1.68 }));
 
 // Head and shoulders against the look's scene, 200 square.
 const bust = (look) => [
   place(-21, 0, backdrop(look), { scale: TILE / STAGE.height }),
   place(100, 100, glow(120, c.white, 0.5)),
-  place(97, 112 + HEAD_HEIGHT * 0.92, warrior(unarmed(look)), { scale: 0.92 }),
+  place(98, 110 + HEAD_HEIGHT * BUST_SCALE, warrior(unarmed(look)), { scale: BUST_SCALE }),
 ];
 export const portrait = (look, size) => svg(size, size, place(0, 0, bust(look), { scale: size / TILE }));
 
@@ -49,37 +48,33 @@ export const emptyCard = () => scaledCard(cardBack(), THUMBNAIL_SCALE);
 // A list picture: a drawing centred on a tile in the colour of its rarity.
 function tile(rarity, drawing) {
   const { colour, metal } = RARITIES[rarity];
-  const plate = (style) => rect(4, 4, TILE - 8, TILE - 8, style, 18);
+  const plate = (style) => rect(3, 3, TILE - 6, TILE - 6, style, 6);
   return svg(TILE, TILE, [
     plate(radial([lighten(colour, 0.82), lighten(colour, 0.4), darken(colour, 0.15)], [0.5, 0.48, 0.72])),
-    g({ clipPath: clip(plate()) }, place(TILE / 2, TILE / 2, [rarity > 1 && rays(150, 0.7), drawing])),
-    plate(stroke(c.ink, 8)),
+    place(TILE / 2, TILE / 2, [rarity > 1 && rays(150, 0.7), drawing]),
+    plate(stroke(c.ink, 11)),
     plate(stroke(metal, 5)),
   ]);
 }
 
 const MANNEQUIN = '#e6dccb';
-const dummyHead = [flat(HEAD, MANNEQUIN, 2.6), wash('M-64 10C-56 44 -30 58 14 61C-30 62 -62 50 -64 10Z', c.ink, 0.15)];
 
-// A face, hair style or skin is shown on a model.
+// What is worn on the head is shown on a model.
 const modelled = (y, scale) => (part, slot) => {
-  const model = { ...resolve(dress(part.sex ?? 'male', 'warm brave topknot')), [slot]: part };
+  const model = { ...resolve(dress(part.sex ?? 'male', 'warm brave bob:12')), [slot]: part };
   const { behind, front } = head(model);
   return place(0, y, [behind, front], { scale });
 };
 const shrunk = (drawing, scale) => place((-STAGE.width * scale) / 2, (-STAGE.height * scale) / 2, drawing, { scale });
 
 const EXHIBITS = {
-  skin: modelled(4, 1.1),
+  skin: modelled(2, 1.02),
   face: modelled(-12, 1.25),
-  hair: modelled(6, 0.7),
-  helmet({ shape, colour }) {
-    const { behind, front } = HELMETS[shape](colour);
-    return place(0, 30, [behind, dummyHead, front], { scale: 0.76 });
-  },
-  accessory({ shape, colour }) {
-    const { behind, neck, face } = ACCESSORIES[shape](colour);
-    if (face) return place(0, -4, [dummyHead, face], { scale: 1.1 });
+  hair: modelled(10, 0.74),
+  helmet: modelled(30, 0.78),
+  accessory(part, slot) {
+    const { behind, neck, face } = ACCESSORIES[part.shape](part.colour);
+    if (face) return modelled(-4, 1.1)(part, slot);
     return behind ? place(48, -82, [behind, neck], { scale: 0.88 }) : place(-4, -146, neck, { scale: 1.8 });
   },
   body({ shape, colour }) {
@@ -92,7 +87,7 @@ const EXHIBITS = {
   },
   rightHand(part) {
     const { drawing, span: [top, bottom] } = weapon(part);
-    const scale = Math.min(1.35, 200 / (bottom - top));
+    const scale = Math.min(1.3, 196 / (bottom - top));
     return place(0, 0, place(0, -(top + bottom) / 2, drawing), { rotate: 42, scale });
   },
   background: ({ shape }) => shrunk(BACKDROPS[shape](), 0.37),

@@ -13,7 +13,7 @@ export const magatama = (colour) => [solid('M0 -14C18 -14 18 18 -8 20C0 14 0 10 
 export const ACCESSORIES = {
   scarf: (colour) => ({
     behind: [
-      solid('M-20 62C-60 44 -96 84 -156 50L-144 72L-160 86C-104 108 -64 70 -20 80Z', colour),
+      solid('M-20 62C-60 44 -96 84 -144 52L-134 72L-148 88C-104 108 -64 70 -20 80Z', colour),
       solid('M-20 68C-56 74 -76 116 -128 112L-114 124L-120 138C-68 136 -52 94 -16 82Z', shadeOf(colour, 0.15)),
     ],
     neck: solid('M-38 54H42Q50 68 38 76Q4 92 -34 76Q-46 68 -38 54Z', colour, line('M-34 66Q4 80 38 64M-10 80Q16 80 34 72', edgeOf(colour), 1.5, 0.6)),

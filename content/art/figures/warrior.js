@@ -16,7 +16,7 @@ const EMPTY_HAND = { hand: [58, -70] };
 // How far each hand reaches out and up from its rest, and the tilt of the head.
 const POSES = {
   ready: { lead: [0, 0], rear: [0, 0], tilt: -2 },
-  flourish: { lead: [8, 14], rear: [14, 26], tilt: -7 },
+  flourish: { lead: [2, 8], rear: [10, 20], tilt: -7 },
 };
 
 const drawn = (drawings, part, ...more) => (part ? drawings[part.shape](part.colour, ...more) : undefined);

@@ -79,7 +79,7 @@ const WEAPONS = {
       return [line('M-26 -148V90', INK, 2.6), line('M-26 -148V90', CLOTH, 1), cord(stave, colour, 6), stitches(stave, CLOTH, 6, '6 17'), cord('M-34 -8H52', WOOD, 2), steel('M48 -15L70 -8L48 -1L52 -8Z'), flat('M-22 -8L-30 -16H-44L-37 -8L-44 0H-30Z', CLOTH)];
     },
   },
-  gohei: { hold: 'wand', span: [-128, 30], draw: (colour) => [shaft(-120, 28, '#e3c48e'), mirrored([place(0, -116, streamer, { rotate: -28 }), place(0, -112, streamer, { rotate: 8, scale: 1.15 })]), ferrule(-122), place(0, -110, knot(colour))] },
+  gohei: { hold: 'wand', span: [-160, 30], draw: (colour) => [shaft(-120, 28, '#e3c48e'), mirrored([place(0, -116, streamer, { rotate: -28 }), place(0, -112, streamer, { rotate: 8, scale: 1.15 })]), ferrule(-122), place(0, -110, knot(colour))] },
   bells: {
     hold: 'short',
     span: [-104, 66],
@@ -105,7 +105,7 @@ const WEAPONS = {
   kunai: { hold: 'short', span: [-88, 40], draw: (colour) => [cord(oval(0, 29, 8), IRON, 3), cord('M0 -14V18', colour, 7), stitches('M0 -14V18', CLOTH, 7, '1.5 4'), steel('M0 -88L16 -34L4 -14H-4L-16 -34Z'), path('M0 -86L-15 -34L-3 -15H0Z', '#66748f')] },
   sickle: {
     hold: 'short',
-    span: [-100, 56],
+    span: [-128, 66],
     draw: (colour) => [cord('M0 26C4 62 44 58 46 24', IRON, 2), stitches('M0 26C4 62 44 58 46 24', '#c5ced6', 4.5, '5 3'), bead(46, 20, 8, IRON), steel('M-4 -94C30 -108 62 -88 72 -54C52 -74 28 -80 -4 -74Z'), shaft(-92, 24, colour), ferrule(-90), ferrule(-74)],
   },
   shuriken: {
@@ -121,7 +121,7 @@ const WEAPONS = {
   },
   warfan: {
     hold: 'wide',
-    span: [-104, 36],
+    span: [-118, 56],
     draw: (colour) => [
       times(7, (i) => place(0, 0, cord('M0 8V-40', IRON, 2), { rotate: (i - 3) * 16 })),
       solid('M-68 -58A90 90 0 0 1 68 -58L26 -22A34 34 0 0 0 -26 -22Z', colour, circle(0, -61, 18, GOLD), line('M-68 -58A90 90 0 0 1 68 -58', GOLD, 9), times(6, (i) => place(0, 0, path('M0 0V-92H13Z', { fill: INK, fillOpacity: 0.16 }), { rotate: (i - 3) * 16 }))),
