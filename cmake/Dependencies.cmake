@@ -9,6 +9,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 find_program(NODE NAMES node nodejs REQUIRED)
 
 # Header-only libraries, found on the system include path.
