@@ -57,8 +57,10 @@ Json DevServer::Post(std::string_view route, const Json& body) const {
 
 Json DevServer::Control(std::string_view method, std::string_view route, const std::string& body) const {
   const std::string reply = Converse(
-      port_, fmt::format("{} /control/{} HTTP/1.0\r\nHost: {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-                         method, engine::EncodeAddress(route), Host(), body.size(), body));
+      port_,
+      fmt::format(
+          "{} /control/{} HTTP/1.0\r\nHost: {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+          method, engine::EncodeAddress(route), Host(), body.size(), body));
   if (!reply.starts_with("HTTP/1.1 2")) throw std::runtime_error(fmt::format("/control/{} failed: {}", route, reply));
   const std::string text = reply.substr(reply.find("\r\n\r\n") + 4);
   return text.empty() ? Json() : Json::parse(text);

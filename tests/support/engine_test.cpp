@@ -37,7 +37,8 @@ void HeadlessTest::StepSeconds(double seconds) { Step(FramesIn(seconds)); }
 
 void HeadlessTest::StepUntil(const std::function<bool()>& condition, double limitSeconds) {
   for (int left = FramesIn(limitSeconds); !condition(); --left) {
-    if (left == 0) throw std::runtime_error(fmt::format("Waited {} s in vain, seeing:\n{}", limitSeconds, DescribeScreen()));
+    if (left == 0)
+      throw std::runtime_error(fmt::format("Waited {} s in vain, seeing:\n{}", limitSeconds, DescribeScreen()));
     Step();
   }
 }

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "app/application.h"
-#include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 
 namespace support {
 
 GameTest::GameTest() {
+  options.seed = 1;
   options.server = "game.test";
   options.bundleUrl = "http://game.test/bundles/";
   phone.http.ServeFiles("/bundles/*", ContentFolder() / "bundles");
@@ -19,7 +19,6 @@ GameTest::~GameTest() = default;
 void GameTest::Launch(std::string_view scene) {
   game_.reset();
   game_ = std::make_unique<app::Application>(phone.Services(), options);
-  engine::Random::Seed(1);
   scene.empty() ? Step() : LoadScene(scene);
 }
 

@@ -53,7 +53,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 bool Sees(std::string_view piece) {
-  return std::ranges::any_of(VisibleTexts(), [piece](const std::string& text) { return engine::Contains(text, piece); });
+  return std::ranges::any_of(VisibleTexts(),
+                             [piece](const std::string& text) { return engine::Contains(text, piece); });
 }
 
 bool CanTap(std::string_view target) {

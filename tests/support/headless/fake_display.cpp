@@ -111,7 +111,8 @@ std::optional<Bitmap> FakeImages::Decode(std::string_view bytes) {
 }
 
 std::string FakeImages::EncodePng(const Bitmap& bitmap) {
-  if (std::ssize(bitmap.rgba) != bitmap.width * bitmap.height * kChannels) throw std::length_error("A misshapen bitmap");
+  if (std::ssize(bitmap.rgba) != bitmap.width * bitmap.height * kChannels)
+    throw std::length_error("A misshapen bitmap");
   png_image png{.version = PNG_IMAGE_VERSION,
                 .width = static_cast<png_uint_32>(bitmap.width),
                 .height = static_cast<png_uint_32>(bitmap.height),

@@ -66,7 +66,8 @@ class FakeWebSocket final : public platform::WebSocket {
 }  // namespace
 
 std::string Exchange::Field(std::string_view name) const {
-  return ValueOf(request.form ? *request.form : engine::DecodeForm(engine::Url::Parse(request.url).value().query), name);
+  return ValueOf(request.form ? *request.form : engine::DecodeForm(engine::Url::Parse(request.url).value().query),
+                 name);
 }
 
 std::string Exchange::Header(std::string_view name) const { return ValueOf(request.headers, name); }
@@ -77,10 +78,11 @@ void Exchange::Fail(int status) {
 
 std::unique_ptr<platform::HttpTransfer> FakeHttp::Send(platform::HttpRequest request) {
   const auto url = engine::Url::Parse(request.url);
-  const auto exchange = std::make_shared<Exchange>(Exchange{.request = std::move(request), .path = url ? url->path : ""});
+  const auto exchange =
+      std::make_shared<Exchange>(Exchange{.request = std::move(request), .path = url ? url->path : ""});
   exchanges_.push_back(exchange);
-  const auto newest =
-      std::find_if(rules_.rbegin(), rules_.rend(), [&](const auto& rule) { return Matches(rule.first, exchange->path); });
+  const auto newest = std::find_if(rules_.rbegin(), rules_.rend(),
+                                   [&](const auto& rule) { return Matches(rule.first, exchange->path); });
   if (!url || (url->scheme != "http" && url->scheme != "https")) {
     exchange->Fail();
   } else if (newest != rules_.rend()) {
@@ -173,8 +175,8 @@ std::unique_ptr<platform::WebSocket> FakeWebSockets::Open(const std::string& url
 }
 
 SocketPeer& FakeWebSockets::Peer(std::string_view piece) const {
-  const auto newest =
-      std::find_if(peers.rbegin(), peers.rend(), [piece](const auto& peer) { return engine::Contains(peer->url, piece); });
+  const auto newest = std::find_if(peers.rbegin(), peers.rend(),
+                                   [piece](const auto& peer) { return engine::Contains(peer->url, piece); });
   if (newest == peers.rend()) throw std::out_of_range(fmt::format("No socket was opened to \"{}\"", piece));
   return **newest;
 }

@@ -60,8 +60,8 @@ std::unique_ptr<platform::Voice> FakeAudio::Play(std::shared_ptr<const platform:
 }
 
 int FakeAudio::Audible() const {
-  return static_cast<int>(
-      std::ranges::count_if(played, [](const auto& sound) { return !sound->stopped && !sound->paused && sound->gain > 0; }));
+  return static_cast<int>(std::ranges::count_if(
+      played, [](const auto& sound) { return !sound->stopped && !sound->paused && sound->gain > 0; }));
 }
 
 void Browser::Send(std::string text) {
