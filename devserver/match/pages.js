@@ -37,7 +37,7 @@ export const lobbyBody = (origin, account, running) => html`
   </section>
   <section class="panel dark">
     <h2>仲間と戦う</h2>
-    <p class="note">同じ合戦場を選んだ者と一緒になる。空いた席は援軍が埋める。</p>
+    <p class="note">同じ場を選んだ者が集う。空席は援軍が埋める。</p>
     <div class="columns">
       ${enterButton('shared', 'shared', '共闘する', 'quiet')} ${enterButton('versus', 'versus', '対決する', 'quiet')}
     </div>
