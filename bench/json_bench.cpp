@@ -21,9 +21,11 @@ std::string ActionEventText() {
     player.id = id;
     player.action = "RS";
     player.hp = 1200 + id;
-    for (const char* type : {"attackUp", "regen"}) player.passives.push_back(Passive{.turn = 2, .type = type, .value1 = 0.25f});
+    for (const char* type : {"attackUp", "regen"})
+      player.passives.push_back(Passive{.turn = 2, .type = type, .value1 = 0.25f});
     for (int target = 1; target <= 3; ++target) {
-      player.attackablePlayers.push_back(AttackablePlayers{.statusEffects = {"flame"}, .id = target, .changedHp = -340});
+      player.attackablePlayers.push_back(
+          AttackablePlayers{.statusEffects = {"flame"}, .id = target, .changedHp = -340});
     }
     player.attackableGates.push_back(AttackableGates{.id = 2, .changedHp = -500});
     event.actionPlayers.push_back(player);

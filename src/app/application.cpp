@@ -4,16 +4,27 @@
 
 #include "app/composition.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/product_settings.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kFirstScene = "root";
 
+ProductSettings LoadSettings(const AppOptions& options) {
+  return ProductSettings::Load({.file = options.settingsFile,
+                                .buildType = options.buildType,
+                                .server = options.server,
+                                .gamePort = options.gamePort,
+                                .chatPort = options.chatPort,
+                                .bundleUrl = options.bundleUrl});
+}
+
 }  // namespace
 
 Application::Application(const platform::Services& services, const AppOptions& options)
     : runtime_(services, options.seed.value_or(std::random_device()())) {
+  ProductSettings::Current() = LoadSettings(options);
   Compose();
   if (engine::Scenes().Has(kFirstScene)) engine::Scenes().Load(kFirstScene);
 }

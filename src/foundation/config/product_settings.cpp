@@ -8,7 +8,10 @@
 #include "foundation/records/record_table.h"
 #include "platform/files.h"
 
-VEXA_RECORD(Environment, server, gamePort, chatPort, bundleUrl, titleImageUrl, avatarServer, productName, appStoreUrl, googlePlayUrl, stagingPackageId, iosPackageId, androidPackageId, storePublicKey, pushAppId, pushSenderNumber, purchaseToken, firstPurchaseToken, level20Token, level40Token, testClickToken, testProductId, testRoomHash, adminUser, adminPassword)
+VEXA_RECORD(Environment, server, gamePort, chatPort, bundleUrl, titleImageUrl, avatarServer, productName, appStoreUrl,
+            googlePlayUrl, stagingPackageId, iosPackageId, androidPackageId, storePublicKey, pushAppId,
+            pushSenderNumber, purchaseToken, firstPurchaseToken, level20Token, level40Token, testClickToken,
+            testProductId, testRoomHash, adminUser, adminPassword)
 
 namespace {
 
@@ -28,7 +31,8 @@ void CheckShape(const Json& given, const Json& allowed) {
   for (const auto& [key, value] : given.items()) {
     if (!allowed.contains(key)) throw std::runtime_error(fmt::format("\"{}\" is no setting", key));
     if (value.type() != allowed[key].type()) {
-      throw std::runtime_error(fmt::format("The setting \"{}\" needs a value of type {}", key, allowed[key].type_name()));
+      throw std::runtime_error(
+          fmt::format("The setting \"{}\" needs a value of type {}", key, allowed[key].type_name()));
     }
     if (value.is_object()) CheckShape(value, allowed[key]);
   }

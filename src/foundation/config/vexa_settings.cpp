@@ -15,7 +15,9 @@ bool VexaSettings::GetStampSprite(std::string_view name, Sprite& sprite) const {
   return found != Stamps.end();
 }
 
-bool VexaSettings::IsWater(int panelId) const { return std::ranges::count(waterColours, panelId, &WaterColours::id) > 0; }
+bool VexaSettings::IsWater(int panelId) const {
+  return std::ranges::count(waterColours, panelId, &WaterColours::id) > 0;
+}
 
 Color VexaSettings::GetWaterColor(int panelId) const {
   const auto found = std::ranges::find(waterColours, panelId, &WaterColours::id);

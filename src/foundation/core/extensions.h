@@ -96,7 +96,7 @@ std::vector<Ref<SceneObject>> GetChildren(const Ref<Component>& component, bool 
 namespace Vector2Extensions {
 // Halves go to the even neighbour.
 IntVector2 ToInt(Vec2 vector);
-}
+}  // namespace Vector2Extensions
 
 namespace ColorExtensions {
 void SetAlpha(const Ref<SpriteRenderer>& renderer, float alpha);
@@ -105,10 +105,10 @@ void SetAlpha(const Ref<SpriteRenderer>& renderer, float alpha);
 namespace SelectableExtension {
 // When recursive, also every selectable on the active objects below.
 void SetInteractable(const Ref<Selectable>& selectable, bool enabled, bool recursive = false);
-}
+}  // namespace SelectableExtension
 
 namespace ToggleGroupExtension {
 // The first toggle that is on, and the text of its child "Label"; empty when all are off.
 Ref<Toggle> GetActive(const Ref<ToggleGroup>& group);
 Ref<Text> GetActiveText(const Ref<ToggleGroup>& group);
-}
+}  // namespace ToggleGroupExtension

@@ -49,7 +49,8 @@ void FadeManager::FadeStart(FadeStat type) {
 Sequence FadeManager::fadeProc(FadeStat target, float from, float to) {
   fadePanel->opacity = from;
   if (target == FadeStat::FadeOut) indicatorAct_ = true;
-  crossFade_ = Tween::Value(this, from, to, [this](float alpha) { fadePanel->opacity = alpha; }, {.time = fadeTime, .ease = Ease::Linear});
+  crossFade_ = Tween::Value(this, from, to, [this](float alpha) { fadePanel->opacity = alpha; },
+                            {.time = fadeTime, .ease = Ease::Linear});
   co_await crossFade_;
 
   stat = target;

@@ -37,7 +37,8 @@ TEST_F(ProductSettingsTest, TheCommandLineBeatsTheSectionWhichBeatsAll) {
 }
 
 TEST_F(ProductSettingsTest, RefusesAFileWithAMistake) {
-  for (const char* text : {"[", R"({"relase":{}})", R"({"all":{"sever":""}})", R"({"all":{"gamePort":"1"}})", R"({"buildType":"7"})", R"({"version":"3"})"}) {
+  for (const char* text : {"[", R"({"relase":{}})", R"({"all":{"sever":""}})", R"({"all":{"gamePort":"1"}})",
+                           R"({"buildType":"7"})", R"({"version":"3"})"}) {
     EXPECT_THROW(Load(text), std::runtime_error) << text;
   }
   EXPECT_THROW(ProductSettings::Load({.file = "/no/such/file"}), std::runtime_error);

@@ -45,10 +45,23 @@ Shared<Sample> With(std::string_view key, std::string_view value) {
 }
 
 TEST(JsonUtility, ConvertsValuesToTheirFieldsType) {
-  for (const auto& [json, number] : std::map<std::string, int>{{"2.5", 2}, {"3.5", 4}, {"1.5e3", 1500}, {"1e5", 100000}, {"12abc", 0}, {"-", 0}, {"true", 1}, {R"(" +12 ")", 12}, {"null", -1}}) {
+  for (const auto& [json, number] : std::map<std::string, int>{{"2.5", 2},
+                                                               {"3.5", 4},
+                                                               {"1.5e3", 1500},
+                                                               {"1e5", 100000},
+                                                               {"12abc", 0},
+                                                               {"-", 0},
+                                                               {"true", 1},
+                                                               {R"(" +12 ")", 12},
+                                                               {"null", -1}}) {
     EXPECT_EQ(With("number", json)->number, number) << json;
   }
-  for (const auto& [json, text] : Cases{{"-3", "-3"}, {"100.0", "100"}, {"100000000000000000000", "1E+20"}, {"true", "True"}, {"null", "unset"}, {R"("a\/\q\n\u5263\ud83d\ude00")", "a/\n剣😀"}}) {
+  for (const auto& [json, text] : Cases{{"-3", "-3"},
+                                        {"100.0", "100"},
+                                        {"100000000000000000000", "1E+20"},
+                                        {"true", "True"},
+                                        {"null", "unset"},
+                                        {R"("a\/\q\n\u5263\ud83d\ude00")", "a/\n剣😀"}}) {
     EXPECT_EQ(With("text", json)->text, text) << json;
   }
   EXPECT_EQ(With("real", R"("1,200.5")")->real, 1200.5f);
@@ -57,7 +70,14 @@ TEST(JsonUtility, ConvertsValuesToTheirFieldsType) {
 }
 
 TEST(JsonUtility, RefusesWhatCannotBeConverted) {
-  for (const auto& [key, json] : Cases{{"number", "2147483648"}, {"number", "1e30"}, {"number", R"("1.0")"}, {"real", R"("")"}, {"flag", R"("1")"}, {"text", "[]"}, {"numbers", "{}"}, {"numbers", "[null]"}}) {
+  for (const auto& [key, json] : Cases{{"number", "2147483648"},
+                                       {"number", "1e30"},
+                                       {"number", R"("1.0")"},
+                                       {"real", R"("")"},
+                                       {"flag", R"("1")"},
+                                       {"text", "[]"},
+                                       {"numbers", "{}"},
+                                       {"numbers", "[null]"}}) {
     EXPECT_THROW(With(key, json), Failure) << key << json;
   }
 }
@@ -66,7 +86,9 @@ TEST(JsonUtility, LogsAFailureAtEachLevelInnermostFirst) {
   std::vector<std::string> lines;
   const engine::Log::Listener listener([&](auto, std::string_view line) { lines.emplace_back(line); });
   EXPECT_THROW(Deserialize<NetworkData::RoomStatusEvent>(R"({"map":{"width":"wide"}})"), Failure);
-  EXPECT_THAT(lines, ElementsAre(StartsWith("Json ERROR : "), "ERROR CLASS : Master.Map", "LAST CHECK KEY : width", StartsWith("Json ERROR : "), "ERROR CLASS : NetworkData.RoomStatusEvent", "LAST CHECK KEY : map"));
+  EXPECT_THAT(lines, ElementsAre(StartsWith("Json ERROR : "), "ERROR CLASS : Master.Map", "LAST CHECK KEY : width",
+                                 StartsWith("Json ERROR : "), "ERROR CLASS : NetworkData.RoomStatusEvent",
+                                 "LAST CHECK KEY : map"));
 }
 
 TEST(JsonUtility, ForgivesCommasButNoOtherBreakOfTheGrammar) {
@@ -74,10 +96,12 @@ TEST(JsonUtility, ForgivesCommasButNoOtherBreakOfTheGrammar) {
   EXPECT_EQ(sample->number, 1);
   EXPECT_THAT(*sample->numbers, ElementsAre(1, 2));
 
-  for (const char* text : {"[{}]", "<html>", R"({"number" 1})", R"({"a":[:]})", R"({"child":{oops},"number":1})", "{ "}) {
+  for (const char* text :
+       {"[{}]", "<html>", R"({"number" 1})", R"({"a":[:]})", R"({"child":{oops},"number":1})", "{ "}) {
     EXPECT_FALSE(Deserialize<Sample>(text)) << text;
   }
-  for (const std::string& text : std::vector<std::string>{"", "{", R"({"a")", R"({"a":1)", R"({"a":"\u12"})", std::string(100000, '[')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "{", R"({"a")", R"({"a":1)", R"({"a":"\u12"})", std::string(100000, '[')}) {
     EXPECT_THROW(Deserialize<Sample>(text), Failure) << text.substr(0, 20);
   }
 }
@@ -109,7 +133,8 @@ TEST(JsonUtility, FillsInheritedStaticAndHidingFields) {
 
 TEST(JsonUtility, WritesCompactAndReadableText) {
   const Sample sample{.number = 1, .real = 0.5f, .text = "é\t/\"{", .numbers = {1, 2}};
-  EXPECT_EQ(JsonUtility::Serialize(sample), R"({"number":1,"real":0.5,"flag":false,"text":"\u00e9\t/\"{","maybe":null,"numbers":[1,2],"child":null})");
+  EXPECT_EQ(JsonUtility::Serialize(sample),
+            R"({"number":1,"real":0.5,"flag":false,"text":"\u00e9\t/\"{","maybe":null,"numbers":[1,2],"child":null})");
   EXPECT_EQ(JsonUtility::Serialize(Position{1, 2}, true), "\n{\"x\":1, \"y\":2}");
   EXPECT_EQ(JsonUtility::Serialize(std::vector<std::string>{"a", "b"}, true), "[\"a\",\"b\"]\n");
 }
@@ -125,7 +150,8 @@ TEST(StrictJson, ConvertsNothingAndTakesOnlyStandardJson) {
   EXPECT_EQ(sample->text, "unset");
   EXPECT_FALSE(sample->flag || sample->numbers);
   EXPECT_EQ(sample->real, 2);
-  for (const char* text : {"[]", R"({"number":1,})", "<html>"}) EXPECT_THROW(StrictJson::FromJson<Sample>(text), Failure);
+  for (const char* text : {"[]", R"({"number":1,})", "<html>"})
+    EXPECT_THROW(StrictJson::FromJson<Sample>(text), Failure);
 }
 
 TEST(Records, TheTutorialMapsPanelsCoverExactlyTheirCells) {
@@ -142,7 +168,8 @@ TEST(Records, TheTutorialMapsPanelsCoverExactlyTheirCells) {
 }
 
 TEST(Records, TheDefaultCardIsTheDisplayedOne) {
-  const auto player = Deserialize<NetworkData::InitPlayer>(R"({"skillCard":{"id":1},"skillCardId2":8,"skillCard2":{"id":3}})");
+  const auto player =
+      Deserialize<NetworkData::InitPlayer>(R"({"skillCard":{"id":1},"skillCardId2":8,"skillCard2":{"id":3}})");
   EXPECT_FALSE(player->GetDefaultCard());
   player->displaySkillCardId = 8;
   EXPECT_EQ(player->GetDefaultCard()->id, 3);

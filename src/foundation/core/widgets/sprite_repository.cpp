@@ -15,6 +15,7 @@ Sprite SpriteRepository::GetSpriteFromSheet(std::string_view name) {
   if (isNew) sheet = Resources::FindSprites(path);
 
   const auto index = split == name.npos ? std::nullopt : TryParseInt(name.substr(split + 1));
-  if (!index || *index < 0 || *index >= std::ssize(sheet)) throw Failure(fmt::format("No sheet has the sprite {}", name));
+  if (!index || *index < 0 || *index >= std::ssize(sheet))
+    throw Failure(fmt::format("No sheet has the sprite {}", name));
   return sheet[*index];
 }
