@@ -7,7 +7,7 @@ export default {
     ...Object.fromEntries(jobs.map(({ id }) => [`Icons/Job/${id}`, jobIcon(id)])),
     'Figures/Guide1': storyFigure(guideLook, 'smile'),
     'Figures/Guide2': storyFigure(guideLook, 'talk'),
-    'Figures/GuideFace': portrait(guideLook, 150),
+    'Figures/GuideFace': portrait(guideLook, 150, 'smile'),
     'Figures/GuideAvatar': avatar(guideLook),
     'Figures/GuideCard': cardThumbnail({ name: 'クロヴァネ', title: '戦の案内人', rarity: 2, look: guideLook }),
     'Figures/DefaultAvatar': avatar(defaultLook),

@@ -21,8 +21,8 @@ const FACES = {
 };
 
 const MOODS = {
-  smile: { mouth: 'smile' },
-  talk: { mouth: 'laugh' },
+  smile: { lid: [-3, -20, -5], brow: [-10, -11], mouth: 'smile' },
+  talk: { lid: [-3, -20, -5], brow: [-10, -11], mouth: 'laugh' },
   angry: { lid: [2, -14, -12], brow: [1, -16], mouth: 'shout' },
   sad: { lid: [-7, -15, 2], brow: [-15, -4], mouth: 'frown' },
   surprised: { lid: [-4, -26, -4], brow: [-18, -15], mouth: 'gasp' },

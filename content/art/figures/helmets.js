@@ -81,7 +81,7 @@ export const HELMETS = {
       [[-36, -70, 0.34], [-74, -38, 0.32], [-58, -58, 0.48]].map(([x, y, scale]) => place(x, y, [place(0, 0, blossom(edgeOf(colour)), { scale: 1.12 }), blossom(lighten(colour, 0.7 - scale), GOLD)], { scale })),
     ],
   }),
-  foxmask: (colour) => ({ front: [cord('M-72 -30Q-10 -40 50 -64', colour, 3), place(80, -28, tassel(colour)), place(52, -60, fox(colour), { rotate: 26, scale: 1.05 })] }),
+  foxmask: (colour) => ({ front: [cord('M-72 -30Q-10 -40 50 -64', colour, 3), place(78, -44, tassel(colour)), place(52, -60, fox(colour), { rotate: 26, scale: 1.05 })] }),
   cowl: (colour) => ({
     covers: true,
     behind: solid('M-76 -30C-96 20 -98 60 -84 92Q0 110 84 92C98 60 96 20 76 -30Z', shadeOf(colour, 0.12)),

@@ -33,12 +33,12 @@ export const storyFigure = (look, mood) =>
   svg(480, 560, place(254, 622, warrior({ ...unarmed(look), back: null }, { mood }), { scale: 1.68 }));
 
 // Head and shoulders against the look's scene, 200 square.
-const bust = (look) => [
+const bust = (look, mood) => [
   place(-21, 0, backdrop(look), { scale: TILE / STAGE.height }),
   place(100, 100, glow(120, c.white, 0.5)),
-  place(98, 110 + HEAD_HEIGHT * BUST_SCALE, warrior(unarmed(look)), { scale: BUST_SCALE }),
+  place(98, 110 + HEAD_HEIGHT * BUST_SCALE, warrior(unarmed(look), { mood }), { scale: BUST_SCALE }),
 ];
-export const portrait = (look, size) => svg(size, size, place(0, 0, bust(look), { scale: size / TILE }));
+export const portrait = (look, size, mood) => svg(size, size, place(0, 0, bust(look, mood), { scale: size / TILE }));
 
 const scaledCard = (drawing, scale) => svg(CARD.width * scale, CARD.height * scale, place(0, 0, drawing, { scale }));
 export const displayCard = (general) => scaledCard(card(general), 1);
