@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/net/socket_io_client.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/qt_http.h"
+#include "platform/desktop/qt_web_sockets.h"
+#include "support/dev_server.h"
+#include "support/folders.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+// Qt's event loop, turned by hand as the game's frame does.
+class EventLoopTest : public testing::Test {
+ protected:
+  static bool TurnUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+ private:
+  int argumentCount_ = 0;
+  QCoreApplication application_{argumentCount_, nullptr};
+};
+
+class RealHttp : public EventLoopTest {
+ protected:
+  HttpResponse Fetch(HttpRequest request) {
+    const auto transfer = http.Send(std::move(request));
+    EXPECT_FALSE(transfer->IsDone());
+    EXPECT_TRUE(TurnUntil([&] { return transfer->IsDone(); }));
+    return transfer->Response();
+  }
+
+  support::DevServer server;
+  QtHttp http;
+};
+
+TEST_F(RealHttp, PostsAFormInOrderWithSafeHeaders) {
+  server.Post("faults", {{"path", "/api/probe"}, {"mode", "text"}, {"text", "承知"}});
+  const Fields form{{"z", "a b+c&d=刀"}, {"a", ""}, {"z", "2"}};
+  const HttpResponse response =
+      Fetch({.url = server.Url("/api/probe"), .form = form, .headers = {{"User-Agent", "game\r\nX-Evil: 1"}}});
+  EXPECT_EQ(response.error, "");
+  EXPECT_EQ(response.body, "承知");
+
+  const Json seen = server.Get("requests?path=/api/probe").at(0);
+  EXPECT_EQ(seen["method"], "POST");
+  EXPECT_EQ(seen["form"].get<Fields>(), form);
+  EXPECT_EQ(seen["headers"]["user-agent"], "gameX-Evil: 1");
+}
+
+TEST_F(RealHttp, EveryFailureIsAnError) {
+  server.Post("faults", {{"path", "/status"}, {"mode", "status"}, {"status", 503}});
+  server.Post("faults", {{"path", "/drop"}, {"mode", "drop"}});
+  server.Post("faults", {{"path", "/stall"}, {"mode", "stall"}});
+  EXPECT_THAT(Fetch({.url = server.Url("/status")}).error, StartsWith("503"));
+  EXPECT_THAT(Fetch({.url = server.Url("/drop")}).error, Not(IsEmpty()));
+  EXPECT_EQ(Fetch({.url = server.Url("/stall"), .timeoutSeconds = 0.2f}).error, "Request timeout");
+
+  const HttpResponse file = Fetch({.url = "file://" + (support::SourceFolder() / "package.json").string()});
+  EXPECT_THAT(file.error, Not(IsEmpty()));
+  EXPECT_THAT(file.body, IsEmpty());
+
+  server.Stop();
+  EXPECT_THAT(Fetch({.url = server.Url("/status")}).error, Not(IsEmpty()));
+}
+
+TEST_F(RealHttp, APostThatLosesItsConnectionIsNotSentAgain) {
+  server.Post("faults", {{"path", "/api/buy"}, {"mode", "drop"}});
+  EXPECT_THAT(Fetch({.url = server.Url("/api/buy"), .form = Fields{{"id", "1"}}}).error, Not(IsEmpty()));
+  EXPECT_EQ(server.Get("requests?path=/api/buy").size(), 1u);
+}
+
+TEST_F(RealHttp, AbandonedRequestsFreeTheirConnections) {
+  server.Post("faults", {{"path", "/stall"}, {"mode", "stall"}});
+  for (std::size_t count = 1; count <= 8; ++count) {
+    const auto transfer = http.Send({.url = server.Url("/stall")});
+    ASSERT_TRUE(TurnUntil([&] { return server.Get("requests?path=/stall").size() >= count; }));
+  }
+  EXPECT_EQ(Fetch({.url = server.Url("/static/theme.css")}).status, 200);
+}
+
+// The socket.io client against the npm package that the parameter names.
+class RealSocketIo : public EventLoopTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    server.emplace(std::vector<std::string>{"node", support::SourceFolder() / "tests/platform/desktop/echo_server.js",
+                                            GetParam()});
+    for (const char* name : {"open", "error", "close", "echo"}) {
+      client.On(name, [this](const engine::SocketEvent& event) { heard.push_back(event.Text()); });
+    }
+    client.reconnectDelay = 50ms;
+    client.Connect("ws://127.0.0.1:" + server->ReadLine().value() + "/socket.io/?EIO=4&transport=websocket&nsp=game");
+    ASSERT_THAT(Hear(1), ElementsAre("open"));
+  }
+
+  std::vector<std::string> Hear(std::size_t count, std::chrono::milliseconds limit = 30s) {
+    const auto hasHeard = [&] {
+      client.Poll();
+      return heard.size() >= count;
+    };
+    TurnUntil(hasHeard, limit);
+    return std::exchange(heard, {});
+  }
+
+  std::optional<support::ChildProcess> server;
+  QtWebSockets sockets;
+  DesktopDevice device{"", "", "127.0.0.1"};
+  engine::SocketIoClient client{sockets, device};
+  std::vector<std::string> heard;
+};
+
+TEST_P(RealSocketIo, EventsGoBothWaysInOrderAfterLongerThanThePingTimeout) {
+  EXPECT_THAT(Hear(1, 2500ms), IsEmpty());
+  client.Emit("echo", {{"z", "出陣𠮷"}, {"a", {1, 2}}});
+  client.Emit("echo", Json::object());
+  EXPECT_THAT(Hear(2), ElementsAre(R"(echo {"z":"出陣𠮷","a":[1,2]})", "echo {}"));
+}
+
+TEST_P(RealSocketIo, ReconnectsAfterALossAndReportsAServerThatIsGone) {
+  for (const char* loss : {"cut", "dismiss"}) {
+    client.Emit(loss, {});
+    EXPECT_THAT(Hear(2), ElementsAre("close", "open")) << loss;
+    client.Emit("echo", 1);
+    EXPECT_THAT(Hear(1), ElementsAre("echo 1")) << loss;
+  }
+  server.reset();
+  EXPECT_THAT(Hear(3), ElementsAre("close", StartsWith("error"), "close"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, RealSocketIo, testing::Values("socket.io", "socket.io-v2"));
+
+TEST(DesktopDevice, ItsIdBelongsToTheDataFolder) {
+  const support::TemporaryFolder folder;
+  const auto idIn = [&](const char* name) { return DesktopDevice(folder.Path() / name, "", "").UniqueId(); };
+  EXPECT_EQ(idIn("one"), idIn("one"));
+  EXPECT_NE(idIn("one"), idIn("two"));
+}
+
+}  // namespace
+}  // namespace platform
