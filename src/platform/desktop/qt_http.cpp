@@ -21,7 +21,6 @@ QByteArray WithoutControlCharacters(std::string text) {
 QNetworkRequest ToQt(const QUrl& url, const HttpRequest& request) {
   QNetworkRequest result(url);
   result.setTransferTimeout(static_cast<int>(std::min(request.timeoutSeconds, kLongestTimeoutSeconds) * 1000));
-  if (request.form) result.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   for (const auto& [name, value] : request.headers) {
     result.setRawHeader(WithoutControlCharacters(name), WithoutControlCharacters(value));
   }
@@ -38,6 +37,29 @@ std::string ErrorOf(const QNetworkReply& reply, int status) {
   return reply.error() == QNetworkReply::NoError ? "" : reply.errorString().toStdString();
 }
 
+// A request's body that can be read once. Given one that it can rewind, Qt silently repeats a POST whose connection
+// was lost, and the server may have acted on the first: a purchase would be made twice.
+class OneTimeBody final : public QIODevice {
+ public:
+  explicit OneTimeBody(std::string bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return std::ssize(bytes_) - taken_; }
+  bool reset() override { return taken_ == 0; }
+
+ private:
+  qint64 readData(char* into, qint64 limit) override {
+    if (bytesAvailable() == 0) return -1;
+    const auto count = static_cast<qint64>(bytes_.copy(into, limit, taken_));
+    taken_ += count;
+    return count;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+  std::string bytes_;
+  qint64 taken_ = 0;
+};
+
 class QtTransfer final : public HttpTransfer {
  public:
   QtTransfer(std::shared_ptr<QNetworkAccessManager> manager, const HttpRequest& request)
@@ -48,8 +70,7 @@ class QtTransfer final : public HttpTransfer {
       return;
     }
     const QNetworkRequest head = ToQt(url, request);
-    reply_.reset(request.form ? manager_->post(head, QByteArray::fromStdString(FormBody(*request.form)))
-                              : manager_->get(head));
+    reply_.reset(request.form ? Post(head, *request.form) : manager_->get(head));
     QObject::connect(reply_.get(), &QNetworkReply::finished, &listener_, [this] { Finish(); });
     QObject::connect(reply_.get(), &QNetworkReply::downloadProgress, &listener_, [this](qint64 received, qint64 total) {
       if (total > 0) progress_ = std::min(1.f, static_cast<float>(received) / static_cast<float>(total));
@@ -71,12 +92,21 @@ class QtTransfer final : public HttpTransfer {
   }
 
  private:
+  QNetworkReply* Post(QNetworkRequest head, const Fields& form) {
+    body_.emplace(FormBody(form));
+    head.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    head.setHeader(QNetworkRequest::ContentLengthHeader, body_->bytesAvailable());
+    head.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    return manager_->post(head, &*body_);
+  }
+
   void Finish() {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response_ = {status, reply_->isOpen() ? reply_->readAll().toStdString() : "", ErrorOf(*reply_, status)};
   }
 
   std::shared_ptr<QNetworkAccessManager> manager_;
+  std::optional<OneTimeBody> body_;
   std::unique_ptr<QNetworkReply> reply_;
   QObject listener_;
   float progress_ = 0;

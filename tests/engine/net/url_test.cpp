@@ -22,8 +22,14 @@ TEST(Url, AFormKeepsItsOrderAndReadsBack) {
 
 TEST(Url, DecodesBytesUnitsAndBrokenEscapes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a+b%2Bc", "a b+c"}, {"%e5%88%80%u5200刀", "刀刀刀"}, {"%uD842%uDFB7", "𠮷"},     {"%2541", "%41"},
-      {"100%", "100%"},     {"%4", "%4"},                  {"%zz%u12%-1", "%zz%u12%-1"}, {"%FFa%uD842", "\uFFFDa\uFFFD"},
+      {"a+b%2Bc", "a b+c"},
+      {"%e5%88%80%u5200刀", "刀刀刀"},
+      {"%uD842%uDFB7", "𠮷"},
+      {"%2541", "%41"},
+      {"100%", "100%"},
+      {"%4", "%4"},
+      {"%zz%u12%-1", "%zz%u12%-1"},
+      {"%FFa%uD842", "\uFFFDa\uFFFD"},
   };
   for (const auto& [encoded, plain] : cases) EXPECT_EQ(UrlDecode(encoded), plain) << encoded;
 }
@@ -41,8 +47,8 @@ TEST(Url, SplitsAnAddress) {
 
 TEST(Url, LookAlikesAreOfAnotherOrigin) {
   EXPECT_TRUE(SameOrigin("http://game.test", "http://GAME.test:80/top"));
-  for (const char* other : {"https://game.test", "http://game.test:81", "http://game.test.evil", "http://game.test@evil",
-                            "http://evil\\@game.test", "http://evil#@game.test", "null", ""}) {
+  for (const char* other : {"https://game.test", "http://game.test:81", "http://game.test.evil",
+                            "http://game.test@evil", "http://evil\\@game.test", "http://evil#@game.test", "null", ""}) {
     EXPECT_FALSE(SameOrigin("http://game.test", other)) << other;
   }
 }

@@ -66,6 +66,14 @@ TEST_F(RealHttp, PostsAFormInOrderWithSafeHeaders) {
   EXPECT_EQ(seen["headers"]["user-agent"], "gameX-Evil: 1");
 }
 
+TEST_F(RealHttp, PostsEmptyAndLongFormsOneAfterAnother) {
+  server.Post("faults", {{"path", "/api/probe"}, {"mode", "text"}});
+  for (const Fields& form : {Fields{}, Fields{{"long", std::string(60'000, 'x')}}, Fields{{"a", "1"}}}) {
+    EXPECT_EQ(Fetch({.url = server.Url("/api/probe"), .form = form}).error, "");
+    EXPECT_EQ(server.Get("requests?path=/api/probe").back()["form"].get<Fields>(), form);
+  }
+}
+
 TEST_F(RealHttp, EveryFailureIsAnError) {
   server.Post("faults", {{"path", "/status"}, {"mode", "status"}, {"status", 503}});
   server.Post("faults", {{"path", "/drop"}, {"mode", "drop"}});
