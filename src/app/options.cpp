@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/base/log.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
+#include "platform/launch.h"
 
 namespace app {
 namespace {
@@ -75,6 +77,14 @@ std::optional<AppOptions> ParseOptions(const std::string& program, const std::st
   options.dataFolder = dataFolder;
   if (window) options.window = ParseWindowSize(*window);
   return options;
+}
+
+platform::Launch LaunchOf(const AppOptions& options) {
+  platform::Launch launch{.dataFolder = options.dataFolder,
+                          .serverHost = options.server.value_or(""),
+                          .warn = [](const std::string& text) { engine::Log::Warning(text); }};
+  if (options.window) launch.windowSize = {options.window->width, options.window->height};
+  return launch;
 }
 
 }  // namespace app

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct Launch;
+}
+
 namespace app {
 
 struct WindowSize {
@@ -30,5 +34,8 @@ struct AppOptions {
 // nothing. A bad option throws std::runtime_error with one line for the user.
 std::optional<AppOptions> ParseOptions(const std::string& program, const std::string& about,
                                        std::vector<std::string> arguments);
+
+// The platform's share of the options.
+platform::Launch LaunchOf(const AppOptions& options);
 
 }  // namespace app

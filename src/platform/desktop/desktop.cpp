@@ -20,6 +20,12 @@ void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString
   std::_Exit(EXIT_FAILURE);
 }
 
+// Prints Qt's messages, except the browser's remarks on the way it was told to start.
+void PrintMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith("Sandboxing disabled") || text.startsWith("No suitable graphics backend")) return;
+  std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
+}
+
 void RequireDisplay() {
   if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
     throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
@@ -54,10 +60,10 @@ Desktop::Desktop(Display display) : display_(display) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QLoggingCategory::setFilterRules("qt.webenginecontext=false");
 
-  const QtMessageHandler usual = qInstallMessageHandler(ExitOnFatalMessage);
+  qInstallMessageHandler(ExitOnFatalMessage);
   application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
   PrepareBrowser(!IsOffscreen() && desktop::IsGlAvailable());
-  qInstallMessageHandler(usual);
+  qInstallMessageHandler(PrintMessage);
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

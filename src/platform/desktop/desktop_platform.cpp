@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path UsableDataFolder(const DesktopOptions& options) {
+fs::path UsableDataFolder(const Launch& options) {
   const fs::path userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const fs::path folder = options.dataFolder.value_or(userData / "vexa");
   std::error_code error;
@@ -35,17 +35,18 @@ fs::path UsableDataFolder(const DesktopOptions& options) {
   return fs::absolute(folder);
 }
 
-std::optional<QSize> WindowSize(const DesktopOptions& options) {
+std::optional<QSize> WindowSize(const Launch& options) {
   if (!options.windowSize) return std::nullopt;
   return QSize(options.windowSize->x, options.windowSize->y);
 }
 
-}  // namespace
-
+// The build puts it beside the program.
 fs::path ContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }
 
+}  // namespace
+
 struct DesktopPlatform::Devices {
-  Devices(Desktop& desktop, const DesktopOptions& options, const fs::path& dataFolder)
+  Devices(Desktop& desktop, const Launch& options, const fs::path& dataFolder)
       : preferences(dataFolder / "preferences", options.warn),
         device(dataFolder, ContentFolder() / "builtin", options.serverHost),
         store(dataFolder, options.warn),
@@ -69,7 +70,7 @@ struct DesktopPlatform::Devices {
   RemoteControl remote;
 };
 
-DesktopPlatform::DesktopPlatform(Desktop& desktop, const DesktopOptions& options)
+DesktopPlatform::DesktopPlatform(Desktop& desktop, const Launch& options)
     : devices_(std::make_unique<Devices>(desktop, options, UsableDataFolder(options))) {}
 
 DesktopPlatform::~DesktopPlatform() = default;

@@ -35,6 +35,7 @@ class RemoteControl {
   bool IsPageLoading() const;
   // The value of a script in that page, as JSON. Nothing when there is no page, or it does not answer.
   std::optional<std::string> AskPage(const std::string& script);
+  void AwaitPagePainted();
 
   // The exit dialog's texts, while it is shown.
   std::vector<desktop::Caption> DialogCaptions() const;
@@ -44,8 +45,6 @@ class RemoteControl {
   glm::ivec2 OnDesktop(Vec2 position) const;
 
  private:
-  void AwaitPagePainted();
-
   Desktop& desktop_;
   desktop::GameWindow& window_;
   const desktop::QtWebViews& webViews_;

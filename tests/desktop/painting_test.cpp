@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/desktop_platform.h"
+#include "platform/fonts.h"
+#include "support/folders.h"
+
+namespace platform {
+namespace {
+
+using Pixel = glm::ivec3;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+Quad Cover(Rect area, std::shared_ptr<const Picture> picture, Color tint = {}) {
+  const Vec2 min = area.Min(), max = area.Max();
+  return {.corners = {{{min}, {{max.x, min.y}}, {max}, {{min.x, max.y}}}}, .picture = std::move(picture), .tint = tint};
+}
+
+Pixel At(const Bitmap& screen, int x, int y) {
+  const int first = ((screen.height - 1 - y) * screen.width + x) * 4;
+  return {screen.rgba.at(first), screen.rgba.at(first + 1), screen.rgba.at(first + 2)};
+}
+
+MATCHER_P3(IsNear, red, green, blue, "") {
+  *result_listener << arg.r << " " << arg.g << " " << arg.b;
+  return glm::all(glm::lessThanEqual(glm::abs(arg - Pixel(red, green, blue)), Pixel(3)));
+}
+
+class Painting : public testing::Test {
+ protected:
+  Bitmap Paint(std::vector<Quad> quads) { return services.window.Paint({std::move(quads)}); }
+
+  // White above, blue below.
+  std::shared_ptr<const Picture> Flag() {
+    return services.images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="2" fill="#fff"/><rect y="2" width="4" height="2" fill="#00f"/></svg>)");
+  }
+
+  Vec2 Measure(std::string text, float wrapWidth = 0) {
+    return services.fonts.Set({.runs = {{std::move(text), 20}}, .wrapWidth = wrapWidth, .lineHeight = 1.5f}).size;
+  }
+
+  support::TemporaryFolder folder;
+  Desktop desktop{Desktop::Display::Offscreen};
+  DesktopPlatform devices{desktop, {.dataFolder = folder.Path(), .warn = [](const std::string&) {}}};
+  Services services = devices.Services();
+};
+
+TEST_F(Painting, TintsBlendsAndClipsWithYUp) {
+  Quad light = Cover({0, 0, 100, 400}, nullptr, kGreen.WithAlpha(0.5f));
+  light.blend = Blend::Additive;
+  light.clip = Rect{0, 300, 50, 100};
+  const Bitmap screen = Paint({Cover({0, 0, 400, 400}, Flag(), {1, 0, 0.5f}), light});
+
+  EXPECT_THAT(At(screen, 25, 350), IsNear(255, 128, 128));
+  EXPECT_THAT(At(screen, 75, 350), IsNear(255, 0, 128));
+  // The drawing is a hundred times its size, and its edge still sharp.
+  EXPECT_THAT(At(screen, 25, 202), IsNear(255, 0, 128));
+  EXPECT_THAT(At(screen, 25, 197), IsNear(0, 0, 128));
+  EXPECT_THAT(At(screen, 25, 401), IsNear(0, 0, 0));
+}
+
+TEST_F(Painting, TheFarHalfOfAQuadInPerspectiveIsShorter) {
+  Quad ground = Cover({}, Flag());
+  ground.corners = {{{{0, 0}, 1}, {{400, 0}, 1}, {{300, 300}, 2}, {{100, 300}, 2}}};
+  const Bitmap screen = Paint({ground});
+
+  EXPECT_THAT(At(screen, 200, 195), IsNear(0, 0, 255));
+  EXPECT_THAT(At(screen, 200, 205), IsNear(255, 255, 255));
+}
+
+TEST_F(Painting, SlicesBetweenPixelsLeaveNoSeam) {
+  const auto flag = Flag();
+  const std::array edges{10.3f, 20.5f, 77.7f, 90.2f};
+  std::vector<Quad> slices;
+  for (int i = 0; i < 3; ++i) {
+    slices.push_back(Cover(Rect::Between({edges[i], 10}, {edges[i + 1], 30}), flag, kRed.WithAlpha(0.5f)));
+    slices.back().part = {i / 3.f, 0.5f, 1 / 3.f, 0.5f};
+  }
+  const Bitmap screen = Paint(slices);
+
+  for (int x = 10; x < 90; ++x) EXPECT_THAT(At(screen, x, 25), IsNear(128, 0, 0)) << x;
+}
+
+TEST_F(Painting, FineDetailShrinksToItsAverage) {
+  Bitmap stripes{256, 256};
+  for (int i = 0; i < 256 * 256; ++i) {
+    const std::uint8_t level = i % 4 == 0 ? 255 : 0;
+    stripes.rgba.insert(stripes.rgba.end(), {level, level, level, 255});
+  }
+  EXPECT_THAT(At(Paint({Cover({0, 0, 16, 16}, services.images.FromBitmap(stripes))}), 8, 8), IsNear(64, 64, 64));
+}
+
+TEST_F(Painting, PngKeepsEveryValueAndDamagedFilesPaintNothing) {
+  const Bitmap original{2, 1, {200, 100, 50, 3, 1, 2, 3, 255}};
+  const std::string png = services.images.EncodePng(original);
+  EXPECT_EQ(services.images.Decode(png).value().rgba, original.rgba);
+
+  for (const std::string& damaged : {png.substr(0, 40), std::string("<svg"), std::string("text"), std::string()}) {
+    EXPECT_FALSE(services.images.Decode(damaged));
+    const Rect area{0, 0, 10, 10};
+    const Bitmap screen = Paint({Cover(area, nullptr, kBlue), Cover(area, services.images.FromFile(damaged))});
+    EXPECT_THAT(At(screen, 5, 5), IsNear(0, 0, 255));
+  }
+}
+
+TEST_F(Painting, TextWrapsByTheJapaneseRules) {
+  const struct {
+    std::string text;
+    float wrapWidth;
+    Vec2 size;
+  } cases[] = {
+      {"天下統一", 0, {80, 30}},      {"天下\n統一\n", 0, {40, 90}}, {"", 0, {0, 30}},
+      {"天下統一也", 85, {80, 60}},   {"天下統一。", 85, {60, 60}},  // A full stop does not begin a line,
+      {"天下人「信長", 85, {60, 60}},                                // nor does a bracket that opens end one.
+  };
+  for (const auto& [text, wrapWidth, size] : cases) {
+    EXPECT_LT(glm::distance(Measure(text, wrapWidth), size), 0.5f) << text;
+  }
+  EXPECT_GT(Measure("a ").x, Measure("a").x);
+}
+
+TEST_F(Painting, TheBrushFaceLeavesNoLetterBlank) {
+  for (const char* letter : {"戦", "0", "%", "×", "①", "★", "髙", "é", "𠮷"}) {
+    const TextBlock block = services.fonts.Set({.runs = {{letter, 60, kGreen}}, .face = FontFace::Brush});
+    const Bitmap screen = Paint({Cover({0, 0, 100, 100}, block.picture)});
+    EXPECT_NE(screen.rgba, Paint({}).rgba) << letter;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+#include "platform/preferences.h"
+#include "platform/web_view.h"
+#include "support/journey/journey.h"
+
+namespace {
+
+using platform::PageMessage;
+using testing::StartsWith;
+
+// A web view on an empty scene.
+class WebViewJourney : public journey::Journey {
+ protected:
+  void SetUp() override { LaunchEmpty(); }
+  void TearDown() override {
+    view.reset();
+    Journey::TearDown();
+  }
+
+  void LaunchEmpty() {
+    view.reset();
+    Launch([] {
+      engine::Scenes().Register("Empty", [](engine::SceneObject&) {});
+      engine::Scenes().Load("Empty");
+    });
+  }
+
+  void OpenSample() {
+    view = engine::Platform().webViews.Create();
+    view->SetMargins({.top = 200, .bottom = 700});
+    view->SetVisible(true);
+    view->Load(Origin() + "/control/sample-page");
+  }
+
+  std::string Origin() { return "http://" + options.server.value(); }
+
+  PageMessage NextMessage() {
+    const auto hasOne = [this] {
+      std::ranges::move(view->TakeMessages(), std::back_inserter(messages));
+      return !messages.empty();
+    };
+    WaitUntil(hasOne, "a page message");
+    PageMessage first = messages.front();
+    messages.pop_front();
+    return first;
+  }
+
+  std::unique_ptr<platform::WebView> view;
+  std::deque<PageMessage> messages;
+};
+
+TEST_F(WebViewJourney, MessagesCarryAnOriginThatAPageCannotChoose) {
+  OpenSample();
+  Tap("伝令を送る");  // It has to be scrolled to.
+  const PageMessage tapped = NextMessage();
+  EXPECT_EQ(tapped.text, "console:log=%E5%87%BA%E9%99%A3");
+  EXPECT_EQ(tapped.origin, Origin());
+
+  Page(R"(const frame = document.createElement('iframe');
+          frame.src = 'data:text/html,<script>window.origin = "x"; vexa.send("from:frame")</script>';
+          document.body.append(frame))");
+  const PageMessage framed = NextMessage();
+  EXPECT_EQ(framed.text, "from:frame");
+  EXPECT_EQ(framed.origin, "null");
+
+  view->Evaluate("vexa.send('long:' + '長'.repeat(20000)); location.reload()");
+  EXPECT_EQ(NextMessage().text.size(), 5 + 3 * 20000);
+}
+
+TEST_F(WebViewJourney, PagesAreEquallyWideInAnyWindowAndOnAnySite) {
+  options.window = {900, 500};
+  LaunchEmpty();
+  OpenSample();
+  EXPECT_NEAR(Page("innerWidth").get<int>(), 375, 1);
+
+  view->Load("data:text/html,<script>onload = () => vexa.send('width:' + innerWidth)</script>");
+  EXPECT_THAT(NextMessage().text, StartsWith("width:37"));
+}
+
+TEST_F(WebViewJourney, CookiesOutliveAViewAndPreferencesALaunch) {
+  OpenSample();
+  Page("document.cookie = 'clan=oda'; document.cookie");
+  view.reset();
+  OpenSample();
+  EXPECT_EQ(Page("document.cookie"), "clan=oda");
+
+  engine::Prefs().SetInt("koku", 7);
+  LaunchEmpty();
+  EXPECT_EQ(engine::Prefs().GetInt("koku"), 7);
+}
+
+TEST_F(WebViewJourney, TheViewTellsItsUserAgentAndAsksBeforeLeaving) {
+  view = engine::Platform().webViews.Create();
+  view->RequestUserAgent();
+  EXPECT_THAT(NextMessage().text, StartsWith("UserAgent:value=Mozilla%2F5.0%20"));
+
+  OpenSample();
+  WaitFor("伝令を送る");
+  view->ShowExitDialog();
+  Tap("いいえ");
+  view->ShowExitDialog();
+  Back();
+  EXPECT_FALSE(Sees("ゲームを終了しますか？"));
+  EXPECT_TRUE(view->TakeMessages().empty());
+
+  view->ShowExitDialog();
+  Shot("exit-dialog");
+  Tap("はい");
+  const PageMessage answer = NextMessage();
+  EXPECT_EQ(answer.text, "AlertDialog:decision=OK");
+  EXPECT_EQ(answer.origin, "");
+}
+
+}  // namespace

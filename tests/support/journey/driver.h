@@ -1,0 +1,108 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/base/json.h"
+#include "platform/desktop/desktop.h"
+#include "platform/window.h"
+#include "support/dev_server.h"
+#include "support/folders.h"
+#include "support/journey/outside.h"
+#include "support/journey/sights.h"
+
+namespace journey {
+
+// Plays the whole game as a player would, on the desktop platform, as fast as the server lets it. A `target` is a text
+// or the end of an object's path, or a page element's text or "#id". Positions are in screen pixels, y up.
+// Whatever cannot be done throws, with a list of what is on the screen.
+class Driver {
+ public:
+  // Without a server in `given` it starts a dev server, and without a data folder it makes a fresh one.
+  Driver(platform::Desktop& desktop, app::AppOptions given);
+  ~Driver();
+
+  app::AppOptions options;            // For the next launch.
+  std::chrono::seconds patience{60};  // Of every wait, in real time.
+  float speedWhileConnected = 4;      // The server's timers run in real time, so the game may not race ahead of them.
+
+  // --- The game's life
+
+  // Starts the game; if it is running, ends it first. The data folder stays. `beforeFirstFrame` may register scenes,
+  // and load one in place of the first.
+  void Launch(const std::function<void()>& beforeFirstFrame = {});
+  void CloseGame();
+  bool IsLaunched() const { return run_ != nullptr; }
+  bool HasQuit() const;
+  // Minimises the window and brings it back.
+  void LeaveAndReturn();
+  // Jumps there without playing the way.
+  void LoadScene(const std::string& name);
+
+  // --- Time
+
+  void Frames(int count);
+  void Seconds(float gameSeconds);
+  void WaitUntil(const std::function<bool()>& isSo, std::string_view what = "a condition");
+  void WaitFor(std::string_view text);
+  void WaitForGone(std::string_view text);
+  void WaitForScene(std::string_view name);
+  // Until no request and no page has been under way for some frames.
+  void WaitForQuiet();
+
+  // --- Hands
+
+  // Waits until the target can be tapped and stands still, and gives its middle.
+  platform::Vec2 Locate(std::string_view target, int nth = 0);
+  void Tap(std::string_view target, int nth = 0) { Tap(Locate(target, nth)); }
+  void Tap(platform::Vec2 point) { Hold(point, 0); }
+  void Hold(std::string_view target, float seconds) { Hold(Locate(target), seconds); }
+  void Hold(platform::Vec2 point, float seconds);
+  void Drag(platform::Vec2 from, platform::Vec2 to, float seconds = 0.3f);
+  // One step of a gesture, and a frame.
+  void Point(platform::PointerInput::Phase phase, platform::Vec2 point);
+  void Type(const std::string& text);
+  void Press(platform::Key key);
+  void Back() { Press(platform::Key::Back); }
+  // Runs a script in the page, once one is shown, and gives its value.
+  engine::Json Page(const std::string& script);
+
+  // --- Eyes
+
+  // Whether a text on the screen or the page holds `text`.
+  bool Sees(std::string_view text);
+  std::vector<Sight> Sights();
+  std::string Dump();
+  platform::Bitmap Screenshot();
+  // A bare name stands for build/screens/NAME.png.
+  static std::filesystem::path ShotFile(const std::filesystem::path& nameOrFile);
+  std::filesystem::path Shot(const std::filesystem::path& nameOrFile);
+
+  // --- The surroundings
+
+  support::DevServer& Server();
+  TestDevice& Device();
+  platform::RemoteControl& Remote();
+
+ private:
+  struct Run;
+
+  Run& Running() const;
+  void Step();
+  void KeepPace();
+  bool IsAwaitingReply();
+  void ReleaseOnPage(platform::Vec2 point);
+
+  platform::Desktop& desktop_;
+  std::optional<support::TemporaryFolder> freshDataFolder_;
+  std::optional<support::DevServer> server_;
+  std::unique_ptr<Run> run_;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace journey

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input.h"
+#include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+#include "foundation/theme/theme.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/files.h"
+#include "platform/web_view.h"
+#include "support/child_process.h"
+#include "support/journey/journey.h"
+
+namespace {
+
+// Wider than the game, so that there are bars at its sides.
+constexpr app::WindowSize kWindow{800, 1000};
+constexpr int kBarHeight = 200;
+
+// A page between two bars. A message from the page opens a pop-up over it.
+class Camp : public Component {
+ public:
+  std::string address;
+  Ref<Text> status;
+  Ref<InputField> name;
+  Ref<SceneObject> popUp;
+  int messages = 0;
+  int backs = 0;
+
+ private:
+  void OnStart() override {
+    view_ = Platform().webViews.Create();
+    view_->SetMargins({.top = kBarHeight, .bottom = kBarHeight});
+    view_->SetVisible(true);
+    view_->Load(address);
+  }
+
+  void OnUpdate() override {
+    backs += Input::KeyPressed(Key::Back);
+    for (const platform::PageMessage& message : view_->TakeMessages()) {
+      ++messages;
+      status->SetText(message.text);
+      popUp->SetActive(true);
+    }
+  }
+
+  std::unique_ptr<platform::WebView> view_;
+};
+
+Ref<Camp> BuildCamp(Ui scene) {
+  auto screen = scene.Canvas("Camp");
+  auto camp = screen.Add<Camp>();
+  screen.Image("Background", "Title/Background");
+  theme::TitlePlate(screen, "本陣").plate.Top(24);
+  camp->status = screen.Text("Status", theme::kNumber, "伝令を待っています").Top(130).Size(700, 50);
+  camp->name = screen.InputField("Name", theme::kField, "武将の名").Bottom(66).Left(40);
+  screen.Button("Greet", "名乗る", theme::kPrimary).Bottom(58).Right(40).OnClick(camp, [camp] {
+    camp->status->SetText("我こそは" + camp->name->GetText());
+  });
+
+  auto modal = theme::Modal(screen, "News", {620, 420}, "伝令");
+  modal.panel.Text("Message", theme::kBody, "頁から知らせが届きました。").Top(90).Size(540, 160);
+  modal.panel.Button("Close", "承知", theme::kPrimary).Bottom(40).OnClick(camp, [camp] {
+    camp->popUp->SetActive(false);
+  });
+  camp->popUp = modal.root.Hidden();
+  return camp;
+}
+
+// An X server for this process, which keeps its picture in a file.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    setenv("DISPLAY", (":" + server_.ReadLine().value()).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+  }
+
+  // What the server itself holds. The file ends in the pixels: blue, green, red and a spare byte.
+  platform::Bitmap Photograph() const {
+    const std::string file = platform::ReadFile(folder_.Path() / "Xvfb_screen0").value();
+    platform::Bitmap photo{
+        kWindow.width, kWindow.height, {file.end() - kWindow.width * kWindow.height * 4, file.end()}};
+    for (std::size_t i = 0; i < photo.rgba.size(); i += 4) {
+      std::swap(photo.rgba[i], photo.rgba[i + 2]);
+      photo.rgba[i + 3] = 255;
+    }
+    return photo;
+  }
+
+ private:
+  support::TemporaryFolder folder_;
+  support::ChildProcess server_{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder_.Path(),
+                                 "-screen", "0", fmt::format("{}x{}x24", kWindow.width, kWindow.height)}};
+};
+
+const VirtualDisplay& TheDisplay() {
+  static const VirtualDisplay display;
+  return display;
+}
+
+platform::Desktop::Display OnTheDisplay() {
+  TheDisplay();
+  return platform::Desktop::Display::Real;
+}
+
+// The share of pixels in which the display, between its bars, clearly differs from the picture.
+double Difference(const platform::Bitmap& display, const platform::Bitmap& picture) {
+  constexpr int kClearly = 24;
+  const int bar = (display.width - picture.width) / 2;
+  int different = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const auto* seen = &display.rgba.at((y * display.width + bar + x) * 4);
+      const auto* meant = &picture.rgba.at((y * picture.width + x) * 4);
+      different += !std::equal(seen, seen + 3, meant, [](int a, int b) { return std::abs(a - b) < kClearly; });
+    }
+  }
+  return static_cast<double>(different) / (picture.width * picture.height);
+}
+
+// A real window, with the X server's own pointer and keyboard.
+class PlatformJourney : public journey::Journey {
+ protected:
+  PlatformJourney() : Journey(OnTheDisplay()) { options.window = kWindow; }
+
+  void Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    support::ChildProcess(arguments).ReadLine();  // It says nothing, so this waits for its end.
+    Frames(3);
+  }
+
+  void Click(Vec2 point) {
+    const glm::ivec2 pixel = Remote().OnDesktop(point);
+    Xdotool({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
+  }
+
+  // GL and the window system must show what the raster painter makes of the same frame.
+  platform::Bitmap Photograph(const std::string& name) {
+    platform::Bitmap photo;
+    const auto matches = [&] {
+      const platform::Bitmap meant = Screenshot();
+      photo = TheDisplay().Photograph();
+      return Difference(photo, meant) < 0.02;
+    };
+    WaitUntil(matches, "the display to show the frame");
+    platform::WriteFileAtomically(ShotFile(name), Platform().images.EncodePng(photo));
+    return photo;
+  }
+};
+
+TEST_F(PlatformJourney, WidgetsAndAPageShareARealWindow) {
+  Ref<Camp> camp;
+  Launch([&] {
+    Scenes().Register("Camp", [&](SceneObject& scene) {
+      camp = BuildCamp(scene);
+      camp->address = Server().Url("/control/sample-page");
+    });
+    Scenes().Load("Camp");
+  });
+  const Vec2 send = Locate("伝令を送る");
+  const platform::Bitmap page = Photograph("platform-page");
+
+  Click(Locate("Camp/Name"));
+  Xdotool({"type", "Odaa"});
+  Xdotool({"key", "BackSpace"});
+  Type("信長");
+  Click(Locate("名乗る"));
+  WaitFor("我こそはOda信長");
+
+  Click(send);
+  WaitFor("console:log=%E5%87%BA%E9%99%A3");
+  const Vec2 close = Locate("承知");
+  EXPECT_GT(Difference(Photograph("platform-pop-up"), page), 0.15);
+
+  // The page takes no input under the pop-up, and takes it again afterwards.
+  Click(send - Vec2(330, 0));
+  Click(close);
+  WaitForGone("頁から知らせが届きました。");
+  EXPECT_EQ(camp->messages, 1);
+  Click(send);
+  WaitUntil([&] { return camp->messages == 2; }, "a second message");
+
+  // The back key is the game's even while a page has the keyboard.
+  Click(Locate("承知"));
+  Click(Locate("兵糧"));
+  Xdotool({"key", "Escape"});
+  WaitUntil([&] { return camp->backs == 1; }, "the back key");
+}
+
+}  // namespace
