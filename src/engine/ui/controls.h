@@ -22,8 +22,10 @@ class Toggle : public Selectable {
   void SetOn(bool on);
   void SetGroup(const Ref<ToggleGroup>& group);
 
-  bool Handles(PointerAction action) const override;
   void OnPointer(PointerAction action, const PointerData& pointer) override;
+
+ protected:
+  void OnWake() override;
 
  private:
   Ref<ToggleGroup> group_;
@@ -47,7 +49,7 @@ class Slider : public Selectable {
  public:
   Event<float> onValueChanged;
   Ref<Image> fill;
-  Ref<SceneObject> handle;
+  Ref<SceneObject> handle;  // It travels over its parent's width.
   bool wholeNumbers = false;
 
   float Value() const { return value_; }
@@ -57,10 +59,16 @@ class Slider : public Selectable {
   float Max() const { return max_; }
   void SetRange(float min, float max);
 
+  Look CurrentLook() const override;
   bool Handles(PointerAction action) const override;
   void OnPointer(PointerAction action, const PointerData& pointer) override;
 
+ protected:
+  void OnWake() override;
+
  private:
+  void ShowValue();
+
   float value_ = 0;
   float min_ = 0;
   float max_ = 1;
@@ -70,17 +78,25 @@ class Slider : public Selectable {
 class Dropdown : public Selectable {
  public:
   Event<int> onValueChanged;
-  Ref<Text> caption;
+  Ref<Text> caption;  // The list is written in its style, on the sprite of the drop-down's own image.
 
   const std::vector<std::string>& Options() const { return options_; }
   void SetOptions(std::vector<std::string> options);
   int Value() const { return value_; }
   void SetValue(int index);
 
-  bool Handles(PointerAction action) const override;
   void OnPointer(PointerAction action, const PointerData& pointer) override;
 
+ protected:
+  void OnDisable() override { Close(); }
+
  private:
+  void Open();
+  void Close();
+  void Choose(int index);
+  void ShowValue();
+
+  Ref<SceneObject> list_;
   std::vector<std::string> options_;
   int value_ = 0;
 };

@@ -16,12 +16,18 @@ class Layout : public Component {
   Insets padding;
   Align align = Align::TopLeft;
 
+  // The three steps of a layout, in their order.
+  virtual void SizeChildren() = 0;
   virtual Vec2 PreferredSize() const = 0;
   virtual void Arrange() = 0;
+
+ private:
+  friend class LayoutPass;
+  Vec2 arrangedAt_{-1};  // The object's size then.
 };
 
 // A row from the left or a column from the top. Children keep their sizes, unless a LayoutElement or a ContentFitter on
-// them says otherwise.
+// them says otherwise; one that spans its parent across the line takes the line's breadth.
 class LineLayout : public Layout {
  public:
   enum class Axis { Row, Column };
@@ -30,6 +36,7 @@ class LineLayout : public Layout {
   float spacing = 0;
   bool stretchAcross = false;  // Children take the line's whole breadth.
 
+  void SizeChildren() override;
   Vec2 PreferredSize() const override;
   void Arrange() override;
 };
@@ -41,8 +48,13 @@ class GridLayout : public Layout {
   Vec2 spacing{0};
   int columns = 0;  // 0: as many as fit.
 
+  void SizeChildren() override;
   Vec2 PreferredSize() const override;
   void Arrange() override;
+
+ private:
+  int ColumnCount() const;
+  Vec2 BlockSize(int cells) const;
 };
 
 // What a child asks of its parent's layout.

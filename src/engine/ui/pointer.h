@@ -47,5 +47,10 @@ Ref<SceneObject> HandlerOf(const Ref<SceneObject>& object, PointerAction action)
 // Gives it the action, and returns it.
 Ref<SceneObject> Send(const Ref<SceneObject>& object, PointerAction action, const PointerData& pointer);
 
+// The object that would be clicked if the pointer were released now.
+Ref<SceneObject> ClickCandidate();
+// Whether the press that is going on has become a drag that someone handles.
+bool IsDragging();
+
 }  // namespace Pointer
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -10,6 +11,12 @@ namespace engine {
 using platform::FontFace;
 
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// The point of a rectangle that an alignment names, in fractions, y up.
+inline Vec2 AlignPoint(Align align) {
+  const int index = static_cast<int>(align);
+  return Vec2(index % 3, 2 - index / 3) / 2.0f;
+}
 
 // What a text does when it is wider than its rectangle.
 enum class Overflow {
@@ -69,9 +76,32 @@ class Text : public Graphic {
   float PreferredHeight() const;
   void Paint(Brush& brush) const override;
 
+  // Where its letters are, in the object's space.
+  Rect LetterArea() const;
+  // For plain text that is not shrunk: the line, without width, that stands before that byte; and the other way round.
+  Rect CaretAt(std::size_t position) const;
+  std::size_t PositionNear(Vec2 localPoint) const;
+
  private:
+  // The text as it was set for a room; a width of 0 does not wrap, a height of 0 does not shrink.
+  struct Setting {
+    Vec2 room{0};
+    platform::TextBlock block;
+  };
+
+  void Forget() const;
+  void Changed();
+  float WrapWidth(float width) const;
+  platform::TextBlock Set(std::string_view text, float wrapWidth) const;
+  const platform::TextBlock& Natural(float wrapWidth) const;
+  const platform::TextBlock& Fitted() const;
+  float ScaleToFit(Vec2 blockSize) const;
+  std::size_t LineStart(std::size_t position) const;
+
   TextStyle style_;
   std::string text_;
+  mutable Color ink_;  // The opaque colour in which the settings were made.
+  mutable std::optional<Setting> unwrapped_, wrapped_, shrunk_;
 };
 
 }  // namespace engine
