@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,8 @@ class Animator : public Component {
   float speed = 1;
 
   void AddState(Animation animation);
-  // Enters `state` when the flag takes that value.
+  void AddState(std::shared_ptr<const Animation> animation);
+  // Enters `state` when the flag takes that value. Flags start false, and are false again after hiding.
   void AddTransition(std::string flag, bool value, std::string state);
 
   // From its start, also when it is playing. An unknown state is logged.
@@ -27,6 +30,26 @@ class Animator : public Component {
   // Of the state last asked for.
   float StateLength() const;
   bool IsFinished() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { raisedFlags_.clear(); }
+
+ private:
+  struct Transition {
+    std::string flag;
+    bool value = false;
+    std::string state;
+  };
+
+  void OnAnimate() override;
+  void Enter(std::shared_ptr<const Animation> state);
+  void Follow(std::string_view flag, bool value);
+
+  AnimationSet states_;
+  std::vector<Transition> transitions_;
+  std::set<std::string, std::less<>> raisedFlags_;
+  Playback playback_;
 };
 
 }  // namespace engine

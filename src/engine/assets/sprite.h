@@ -43,8 +43,8 @@ struct Sprite {
   Rect part{0, 0, 1, 1};  // In fractions of the texture, y up.
   Vec2 pivot{0.5f};
   float pixelsPerUnit = 100;
-  Insets slice;  // The borders that keep their size when an Image stretches it.
-  std::string name;
+  Insets slice;      // The borders that keep their size when an Image stretches it.
+  std::string name;  // Without its folder.
 
   explicit operator bool() const { return texture != nullptr; }
   // In pixels.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ class AudioSource : public Component {
   // True at once after Play, also when muted, and while a one-shot sounds; false when paused.
   bool IsPlaying() const;
 
-  float PlayTime() const { return time_; }
+  float PlayTime() const;
   void SetPlayTime(float seconds);
   float Volume() const { return volume_; }
   void SetVolume(float volume);
@@ -51,9 +52,32 @@ class AudioSource : public Component {
   bool Loops() const { return loops_; }
   void SetLoop(bool loops);
 
+ protected:
+  void OnDisable() override { Stop(); }
+
  private:
+  struct OneShot {
+    std::unique_ptr<platform::Voice> voice;
+    double endsAt = 0;
+    float volumeScale = 1;
+  };
+
+  void OnUpdate() override;
+  bool CanSound() const;
+  bool IsClipSounding() const;
+  double Elapsed() const;
+  void StopClip();
+  void CatchUp();
+  float Gain() const { return muted_ ? 0 : volume_; }
+  void ApplyGain();
+
   std::shared_ptr<const AudioClip> clip_;
-  float time_ = 0;
+  std::unique_ptr<platform::Voice> voice_;
+  std::vector<OneShot> oneShots_;
+  bool playing_ = false;
+  float time_ = 0;  // Into the clip, when the real clock read `since_`.
+  double since_ = 0;
+  std::int64_t seekFrame_ = -1;
   float volume_ = 1;
   bool muted_ = false;
   bool loops_ = false;

@@ -27,8 +27,8 @@ class Camera : public Component {
   bool orthographic = false;
   float fieldOfView = 60;      // Vertical.
   float orthographicSize = 5;  // Half the height seen.
-  float nearClip = 0.1f;
-  Rect viewport{0, 0, 1, 1};  // In fractions of the screen.
+  float nearClip = 0.1f;       // An orthographic camera has none: it sees behind itself too.
+  Rect viewport{0, 0, 1, 1};   // In fractions of the screen.
   LayerMask layers = kAllLayers;
   std::optional<Color> background;
   int sortOrder = -100;  // Cameras and screen canvases are drawn in one order, the lowest first.

@@ -24,6 +24,9 @@ class SpriteRenderer : public Visual {
   // In the object's own space.
   Rect Bounds() const;
   void Paint(Brush& brush) const override;
+
+ private:
+  void PaintStrip(Brush& brush, float from, float to, Color tint, Blend stripBlend) const;
 };
 
 // A line through points of its object's space.

@@ -23,6 +23,8 @@ class Brush {
   // The world directions of the screen's right and up, for what faces the viewer.
   virtual Vec3 ViewRight() const = 0;
   virtual Vec3 ViewUp() const = 0;
+  // The same in the object's own space, of length 1.
+  std::array<Vec3, 2> ViewAxesIn(const SceneObject& object) const;
 
  protected:
   ~Brush() = default;
@@ -37,6 +39,8 @@ class Visual : public Component {
 
   void SetAlpha(float alpha) { color.a = alpha; }
   virtual void Paint(Brush& brush) const = 0;
+  // Whether it keeps to its object's rectangle, or near it, and so need not be painted while that is out of sight.
+  virtual bool KeepsToRect() const { return false; }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class Graphic : public Visual {
 
   // The size that it asks of a layout, given the width it may take (0: any).
   virtual Vec2 PreferredSize(float /*width*/) const { return Vec2(0); }
+  bool KeepsToRect() const override { return true; }
 };
 
 // Takes the pointer and shows nothing.

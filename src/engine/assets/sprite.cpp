@@ -1,0 +1,12 @@
+#include "engine/assets/sprite.h"
+
+#include "engine/runtime.h"
+
+namespace engine {
+
+void Texture::Fill(platform::Bitmap bitmap) {
+  size_ = Vec2(bitmap.width, bitmap.height);
+  picture_ = Platform().images.FromBitmap(std::move(bitmap));
+}
+
+}  // namespace engine
