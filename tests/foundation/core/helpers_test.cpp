@@ -1,0 +1,152 @@
+#include <set>
+
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
+#include "foundation/core/extensions.h"
+#include "foundation/core/game_utility.h"
+#include "foundation/core/point_manager.h"
+#include "foundation/core/random_pickers.h"
+#include "foundation/core/screen_fitting.h"
+#include "foundation/core/widgets/animated_widgets.h"
+#include "foundation/core/widgets/input_widgets.h"
+#include "foundation/core/widgets/my_tween.h"
+#include "foundation/records/json_files.h"
+#include "foundation/records/position.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HelpersTest : public EngineTest {
+ protected:
+  static Ui NewCanvas() { return Ui(SceneObject::Create("Scene")).Canvas("Canvas"); }
+};
+
+TEST_F(HelpersTest, PointsCatchUpOneStepAtATimeAndStopAtTheMaximum) {
+  const Ui canvas = NewCanvas();
+  Norvet::Common::PointManager points;
+  points.recoveryPoint = 2;
+  points.recoveryInterval = 60;
+  points.pointText = canvas.Text("Points", {});
+  points.pointGauge = canvas.Slider("Gauge", {});
+  points.Init(3, 8, phone.device.now - 179s, phone.device.now);
+  for (const char* shown : {"5/8", "7/8", "7/8"}) {
+    points.UpdateRecovery();
+    EXPECT_EQ(points.pointText->GetText(), shown);
+  }
+  StepSeconds(1.1);
+  points.UpdateRecovery();
+  EXPECT_EQ(points.pointText->GetText(), "8/8");
+  EXPECT_EQ(points.pointGauge->Value(), 1);
+}
+
+TEST_F(HelpersTest, EachValueIsDrawnOncePerCycle) {
+  Norvet::Common::OnceChoiceRandom picker(10, 3);
+  for (int cycle = 0; cycle < 5; ++cycle) {
+    EXPECT_EQ((std::set{picker.Choice(), picker.Choice(), picker.Choice()}), (std::set{10, 11, 12}));
+  }
+  EXPECT_EQ(Norvet::Common::OnceChoiceRandom(10, 0).Choice(), 0);
+}
+
+TEST_F(HelpersTest, ConversionsCutAndRoundAsTheirCallersExpect) {
+  phone.device.now = std::chrono::sys_days() + 8h + 10900ms;
+  EXPECT_EQ(GameUtility::UnixTime(), 10);
+  EXPECT_EQ(Extensions::ToMS(-1.5f), -1000);
+  EXPECT_EQ(Extensions::GetHexString({0.5f, 2, -1, 0}), "7FFF00");
+  EXPECT_EQ(Vector2Extensions::ToInt({-0.5f, 1.5f}), (IntVector2{0, 2}));
+}
+
+TEST_F(HelpersTest, ClearedChildrenLeaveAtOnceAndAreGoneAfterTheFrame) {
+  SceneObject& list = SceneObject::Create("List");
+  const Ref<SceneObject> row = list.AddChild("Row");
+  row->AddChild("Hidden").SetActive(false);
+  EXPECT_EQ(SceneObjectExtensions::GetChildren(list), std::vector{row});
+  SceneObjectExtensions::ClearChild(list);
+  EXPECT_EQ(list.ChildCount(), 0);
+  EXPECT_FALSE(row->IsActiveSelf());
+  Step();
+  EXPECT_FALSE(row);
+}
+
+TEST_F(HelpersTest, ARecordComesBackFromItsFile) {
+  EXPECT_FALSE(JsonUtility::LoadFromLocal<Position>("cell"));
+  JsonUtility::SaveToLocal(Position{3, -4}, "cell");
+  EXPECT_EQ(*JsonUtility::LoadFromLocal<Position>("cell"), (Position{3, -4}));
+}
+
+TEST_F(HelpersTest, ACameraGetsBarsOnATallOrAWideScreen) {
+  SceneObject& object = SceneObject::Create("Camera");
+  const auto camera = object.Add<Camera>();
+  const auto aspect = object.Add<StableAspect>();
+  aspect->FitTo({1080, 2340});
+  EXPECT_NEAR(camera->viewport.y, 0.0895f, 1e-3);
+  EXPECT_NEAR(camera->viewport.height, 0.821f, 1e-3);
+  aspect->FitTo({1536, 2048});
+  EXPECT_NEAR(camera->viewport.width, 0.750f, 1e-3);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 3.335f);
+}
+
+TEST_F(HelpersTest, APanelGrowsOnceItsTextHasAHeight) {
+  const Ui panel = NewCanvas().Group("Panel").Size(500, 300);
+  const auto fitter = panel.Add<SizeFitter>();
+  fitter->targetParent = panel.Object();
+  fitter->targetRectTransform = panel.Group("Text").Size(400, 0).Object();
+  fitter->MIN_TARGET_RECT_TRANSFORM = 40;
+  fitter->minHeight = 350;
+  fitter->SizeFit();
+  Step(2);
+  fitter->targetRectTransform->SetSize({400, 120});
+  Step(3);
+  EXPECT_EQ(panel.Object().LocalRect().Size(), Vec2(500, 380));
+}
+
+TEST_F(HelpersTest, AnAlphaFadeLandsExactlyAndThenLetsGo) {
+  const auto image = NewCanvas().Solid("Veil", colors::kBlack);
+  MyTween::FadeAlpha(image.Object(), 0.1f, 1);
+  StepSeconds(1.1);
+  EXPECT_EQ(image->color.a, 0.1f);
+  image->SetAlpha(0.7f);
+  Step();
+  EXPECT_EQ(image->color.a, 0.7f);
+  MyTween::FadeAlpha(image.Object(), 1, 0);
+  Step();
+  EXPECT_EQ(image->color.a, 1);
+}
+
+TEST_F(HelpersTest, AnEffectIsRemovedByItsEndEventEvenIfItsCallbackFails) {
+  const auto remover = SceneObject::Create("Effect").Add<AnimationRemover>();
+  remover->SetCallback([] { throw Failure("callback broke"); });
+  log.ExpectError("callback broke");
+  remover->Object().SendMessage("OnEndAnimation");
+  Step();
+  EXPECT_FALSE(remover);
+}
+
+TEST_F(HelpersTest, ALongTapCountsFromTheLastPress) {
+  const auto tap = NewCanvas().Solid("Card", colors::kWhite).Blocking().Add<LongTap>();
+  int longTaps = 0;
+  tap->OnLongTap.Add(tap, [&] { ++longTaps; });
+  Step();
+  for (const auto& [heldSeconds, expected] : {std::pair{0.3, 0}, {0.3, 0}, {1.5, 1}}) {
+    Press(Vec2(300));
+    StepSeconds(heldSeconds);
+    Release();
+    EXPECT_EQ(longTaps, expected);
+  }
+}
+
+TEST_F(HelpersTest, ATabShowsOnlyItsOwnContent) {
+  const Ui canvas = NewCanvas();
+  const auto tabs = canvas.Add<GUITabController>();
+  auto& pairs = tabs->tabContentsPairs;
+  pairs.push_back({canvas.ImageButton("First"), canvas.Group("One").Object()});
+  pairs.push_back({canvas.ImageButton("Second"), canvas.Group("Two").Hidden().Object()});
+  Step();
+  EXPECT_FALSE(pairs[0].tab->IsInteractable());
+  pairs[1].tab->Click();
+  EXPECT_TRUE(pairs[0].tab->IsInteractable() && !pairs[0].contentBody->IsActiveSelf());
+  EXPECT_TRUE(!pairs[1].tab->IsInteractable() && pairs[1].contentBody->IsActiveSelf());
+}
+
+}  // namespace
