@@ -1,13 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/ui.h"
 #include "foundation/core/fade_manager.h"
+#include "foundation/theme/theme.h"
 
 namespace Norvet::Common {
 namespace {
 
-constexpr int kAboveEverything = 30 * kAboveWebView;
 constexpr float kSecondsPerTurn = 1.2f;
-constexpr TextStyle kProgressStyle{.size = 24, .color = Color::Hex(0xf8e7a6), .align = Align::Right};
+constexpr TextStyle kProgressStyle = theme::kCaption.Sized(24).Aligned(Align::Right);
 
 Animation Spin() {
   return {.name = "Spin",
@@ -19,7 +19,7 @@ Animation Spin() {
 }  // namespace
 
 void BuildCanvasFade(SceneObject& parent) {
-  const auto canvas = Ui(parent).Canvas("CanvasFade", kAboveEverything);
+  const auto canvas = Ui(parent).Canvas("CanvasFade", theme::order::kFade);
   const auto fade = canvas.Add<FadeManager>();
   fade->fadePanel = canvas.Solid("FadePanel", colors::kBlack).Size(1, 1).Blocking();
 
