@@ -41,7 +41,8 @@ TEST_F(SettingsTest, TheStoredBuildTypeCountsFromTheNextStartAndNeverInRelease) 
   Restart();
   OpenTitle();
   EXPECT_EQ(UrlMaster::Instance()->GetUrl(UrlType::StartGame), "http://dev.example:81/api/start/");
-  EXPECT_EQ(Settings::Instance()->GetChatSocketAddress(), "ws://dev.example:3001/socket.io/?EIO=4&transport=websocket&nsp=game");
+  EXPECT_EQ(Settings::Instance()->GetChatSocketAddress(),
+            "ws://dev.example:3001/socket.io/?EIO=4&transport=websocket&nsp=game");
 
   ProductSettings::Current().buildType = BuildType::release;
   Restart();
@@ -58,7 +59,12 @@ TEST_F(SettingsTest, GoesToTheTitleForNewerBundlesOrANewerApp) {
   };
   OpenTitle();
   Prefs().SetInt("clientBundleVersion", 4);
-  for (const Case& c : {Case{5, 0, "", true}, {5, -1, "", false}, {4, 0, "3.24", false}, {0, -1, "3.100", true}, {0, 0, "3.24.0.0", true}, {0, 0, "soon", false}}) {
+  for (const Case& c : {Case{5, 0, "", true},
+                        {5, -1, "", false},
+                        {4, 0, "3.24", false},
+                        {0, -1, "3.100", true},
+                        {0, 0, "3.24.0.0", true},
+                        {0, 0, "soon", false}}) {
     titleLoads = 0;
     Prefs().SetInt("AssetBundleDownloadError", c.downloadError);
     Settings::CheckGoToTop(c.assetVersion, c.requiredApp);

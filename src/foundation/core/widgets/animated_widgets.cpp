@@ -1,5 +1,6 @@
 #include "foundation/core/widgets/animated_widgets.h"
 
+#include "engine/assets/component_registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
@@ -27,4 +28,16 @@ void IconPage::ValueChange(float value) { iconPage->Get<Graphic>()->opacity = va
 
 void IconPage::Blink() {
   Tween::Value(this, 0, 1, [this](float value) { ValueChange(value); }).Then(this, [this] { Blink(); });
+}
+
+void RegisterAnimatedWidgets() {
+  RegisterComponent<AnimatedImage>("AnimatedImage", [](AnimatedImage& image, const Fields& fields) {
+    fields.Read("Frames", image.Frames);
+    fields.Read("frameTime", image.frameTime);
+  });
+  RegisterComponent<AnimationRemover>("AnimationRemover", [](AnimationRemover& remover, const Fields& fields) {
+    fields.Read("deletableObject", remover.deletableObject);
+  });
+  RegisterComponent<IconPage>("IconPage",
+                              [](IconPage& icon, const Fields& fields) { fields.Read("iconPage", icon.iconPage); });
 }

@@ -46,3 +46,6 @@ class IconPage : public Component {
   void OnStart() override { Blink(); }
   void Blink();
 };
+
+// Lets the templates of bundles name these three.
+void RegisterAnimatedWidgets();
