@@ -63,7 +63,6 @@ void Dropdown::Open() {
   list_ = screen.Object();
   bench.Release(nullptr);
 
-  LayOutNow(*list_);
   view->SetNormalizedPosition({0, 1 - Fraction(static_cast<float>(value_), static_cast<float>(rows - 1))});
 }
 

@@ -39,7 +39,9 @@ void Deliver(const Ref<SceneObject>& object, PointerAction action, const Pointer
 class Press {
  public:
   void Begin(Vec2 position) {
-    *this = {};
+    // A release that never arrived must not leave a widget held.
+    clickable_ = nullptr;
+    if (pressed_ || dragging_) End(pointer_.position);
     pointer_ = {.position = position, .pressPosition = position};
     const Ref<SceneObject> hit = FrontHit(position);
     if (const auto field = InputField::Focused(); field && !(hit && hit->IsWithin(field->Object()))) {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
+  if (content->TakeLayoutRequest()) LayOutNow(*content);
   speed_ = 0;
   MoveTo(position[Axis()] * Overhang()[Axis()]);
 }

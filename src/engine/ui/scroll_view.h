@@ -16,6 +16,7 @@ class ScrollView : public PointerHandler {
 
   // (0, 0) shows the content's bottom-left, (1, 1) its top-right.
   Vec2 NormalizedPosition() const;
+  // What has just been added to the content counts.
   void SetNormalizedPosition(Vec2 position);
 
   bool Handles(PointerAction action) const override;

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/render/canvas.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/utf16.h"
 #include "engine/ui/control_brush.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rich_text.h"
-#include "engine/ui/screen_walk.h"
 
 namespace engine {
 namespace {
@@ -30,14 +28,6 @@ platform::TextAlign LineAlignment(Align align) {
 Rect Grown(const Rect& area, float margin) { return Rect::Between(area.Min() - margin, area.Max() + margin); }
 
 bool StaysInside(Overflow overflow) { return overflow == Overflow::Shrink || overflow == Overflow::WrapAndShrink; }
-
-// A text that may pass its rectangle is given the clip's own size to do so.
-bool IsClippedAway(const SceneObject& object, const TextStyle& style) {
-  const auto clip = Surroundings::Of(object).clip;
-  if (!clip) return false;
-  const float reach = StaysInside(style.overflow) ? style.size : std::max(clip->width, clip->height);
-  return clip->Intersection(Grown(ScreenRectOf(object), reach)).IsEmpty();
-}
 
 // Where the characters begin, and the end.
 std::vector<std::size_t> Boundaries(std::string_view text) {
@@ -142,9 +132,15 @@ Rect Text::LetterArea() const {
   return Rect::Between(corner, corner + size);
 }
 
+// One that has not been set is taken to, so that it is not set while it is out of sight.
+bool Text::KeepsToRect() const {
+  const auto& setting = wrapped_ ? wrapped_ : unwrapped_;
+  if (!setting || StaysInside(style_.overflow)) return true;
+  return glm::all(glm::lessThanEqual(setting->block.size, Object().LocalRect().Size() + style_.size));
+}
+
 void Text::Paint(Brush& target) const {
   if (text_.empty() || color.a * opacity <= 0) return;
-  if (!unwrapped_ && !wrapped_ && IsClippedAway(Object(), style_)) return;
   const TextBlock& block = Fitted();
   if (!block.picture) return;
   const Rect area = Grown(LetterArea(), block.margin * ScaleToFit(block.size));

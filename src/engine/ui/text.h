@@ -74,6 +74,7 @@ class Text : public Graphic {
   Vec2 PreferredSize(float width) const override;
   // At the rectangle's width.
   float PreferredHeight() const;
+  bool KeepsToRect() const override;
   void Paint(Brush& brush) const override;
 
   // Where its letters are, in the object's space.

@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 constexpr Vec2 kUnknownSize{100};
-// A label keeps this share of its button's shorter side clear at each end.
-constexpr float kLabelMargin = 0.18f;
+// A label keeps clear of the trim at its button's ends, unless that would take more than a share of the width.
+constexpr float kLabelMargin = 18;
+constexpr float kLargestMarginShare = 0.14f;
 // The theme's buttons cast a shadow, so their face is a little above the middle.
 constexpr float kLabelLift = 2;
 constexpr float kBoxGap = 10;
@@ -24,8 +25,12 @@ constexpr float kThumbMargin = 3;
 Sprite SpriteAt(std::string_view path) { return path.empty() ? Sprite() : Resources::LoadSprite(path); }
 
 Widget<Text> AddLabel(const Ui& face, const TextStyle& style, std::string text, Vec2 size) {
-  const float margin = std::min(size.x, size.y) * kLabelMargin;
-  return face.Text("Label", style, std::move(text)).StretchX(margin, margin);
+  const float margin = std::min(kLabelMargin, size.x * kLargestMarginShare);
+  const auto label = face.Text("Label", style, std::move(text));
+  // In fractions, so that a button which is made narrower afterwards keeps room for it.
+  const float share = Fraction(margin, size.x);
+  label.Object().SetAnchors({share, 0}, {1 - share, 1});
+  return label;
 }
 
 // A thin line that an input field places and shows.

@@ -144,7 +144,7 @@ TEST_F(ControlsTest, ScrollViewFollowsGlidesAndStopsAtItsEdges) {
 
   tall.Height(100);
   Step(2);
-  EXPECT_EQ(AreaOf(tall).Max().y, AreaOf(view).Max().y);
+  EXPECT_FLOAT_EQ(AreaOf(tall).Max().y, AreaOf(view).Max().y);
   EXPECT_FALSE(view->thumb->IsActiveSelf());
 }
 
@@ -155,7 +155,7 @@ TEST_F(ControlsTest, ARowsSizeDeltaIsWhatIsLeftToScroll) {
   EXPECT_EQ(view->content->Anchoring().sizeDelta.x, 700);
   Drag(kScreenCenter, kScreenCenter - Vec2(900, 0));
   EXPECT_EQ(view->NormalizedPosition().x, 1);
-  EXPECT_EQ(AreaOf(wide).Max().x, AreaOf(view).Max().x);
+  EXPECT_FLOAT_EQ(AreaOf(wide).Max().x, AreaOf(view).Max().x);
 }
 
 }  // namespace

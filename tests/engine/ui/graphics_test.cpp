@@ -19,7 +19,8 @@ TEST(RichText, TagsNestAndWhatIsNoTagIsText) {
       {"a<color=red>b<color=#00FF0000>c</color>d</color>e",
        {{"a", 26, white}, {"b", 26, red}, {"c", 26, {0, 1, 0, 0}}, {"d", 26, red}, {"e", 26, white}}},
       {"<COLOR=\"#f00\">a</COLOR><color=#ff0000>b", {{"ab", 26, red}}},
-      {"<size=40><b>a<i>b</b></size>c", {{"a", 40, white, true}, {"b", 40, white, true, true}, {"c", 26, white, false, true}}},
+      {"<size=40><b>a<i>b</b></size>c",
+       {{"a", 40, white, true}, {"b", 40, white, true, true}, {"c", 26, white, false, true}}},
       {"<color=#12345>a</color><size=x>b</size>", {{"ab", 26, white}}},
       {"1<2 <u>(>_<)</b><<b>", {{"1<2 <u>(>_<)</b><", 26, white}}},
   };
@@ -52,11 +53,10 @@ TEST_F(GraphicsTest, LabelsDeepInAClippedListAreNeverSet) {
   const auto view = screen.ScrollView("List", ScrollView::Direction::Vertical).Size(200, 200);
   const Ui column = Ui(*view->content).Column();
   for (int i = 0; i < 1000; ++i) column.Text("Row", kTestText, std::to_string(i)).Height(50);
+  view->SetNormalizedPosition({0, 0});
   Step();
   Draw();
-  view->SetNormalizedPosition({0, 0});
-  Draw();
-  EXPECT_LE(phone.fonts.paragraphsSet, 12);
+  EXPECT_LE(phone.fonts.paragraphsSet, 8);
   EXPECT_TRUE(Sees("999"));
 }
 
