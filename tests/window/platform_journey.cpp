@@ -14,7 +14,7 @@
 
 namespace {
 
-// Wider than the game, so that there are bars at its sides.
+// Lower and wider than the game, which is therefore scaled and has bars at its sides.
 constexpr app::WindowSize kWindow{800, 1000};
 constexpr int kBarHeight = 200;
 
@@ -105,14 +105,13 @@ platform::Desktop::Display OnTheDisplay() {
   return platform::Desktop::Display::Real;
 }
 
-// The share of pixels in which the display, between its bars, clearly differs from the picture.
-double Difference(const platform::Bitmap& display, const platform::Bitmap& picture) {
+// The share of pixels in which the display, from the column `left` on, clearly differs from the picture.
+double Difference(const platform::Bitmap& display, const platform::Bitmap& picture, int left = 0) {
   constexpr int kClearly = 24;
-  const int bar = (display.width - picture.width) / 2;
   int different = 0;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      const auto* seen = &display.rgba.at((y * display.width + bar + x) * 4);
+      const auto* seen = &display.rgba.at((y * display.width + left + x) * 4);
       const auto* meant = &picture.rgba.at((y * picture.width + x) * 4);
       different += !std::equal(seen, seen + 3, meant, [](int a, int b) { return std::abs(a - b) < kClearly; });
     }
@@ -142,10 +141,10 @@ class PlatformJourney : public journey::Journey {
     const auto matches = [&] {
       const platform::Bitmap meant = Screenshot();
       photo = TheDisplay().Photograph();
-      return Difference(photo, meant) < 0.02;
+      platform::WriteFileAtomically(ShotFile(name), Platform().images.EncodePng(photo));
+      return Difference(photo, meant, Remote().OnDesktop({0, 0}).x) < 0.02;
     };
     WaitUntil(matches, "the display to show the frame");
-    platform::WriteFileAtomically(ShotFile(name), Platform().images.EncodePng(photo));
     return photo;
   }
 };
