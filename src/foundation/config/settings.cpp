@@ -3,18 +3,19 @@
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/app_version.h"
+#include "foundation/core/preference_keys.h"
+#include "foundation/core/scene_names.h"
 #include "platform/preferences.h"
 
 namespace {
 
-constexpr std::string_view kTitleScene = "root";
 constexpr int kNotStored = -1;
 
 bool HasNewerBundles(int serverVersion) {
-  const int clientVersion = Prefs().GetInt("clientBundleVersion", kNotStored);
+  const int clientVersion = Prefs().GetInt(prefs::kClientBundleVersion, prefs::kNoBundleVersion);
   Log::Info("CheckGtoToTop: current bundle version = {}, server bundle version = {}", clientVersion, serverVersion);
   // After a failed save, going back would only fail again.
-  if (clientVersion >= serverVersion || Prefs().GetInt("AssetBundleDownloadError") != 0) return false;
+  if (clientVersion >= serverVersion || Prefs().GetInt(prefs::kBundleSaveError) != 0) return false;
   Log::Info("Current AssetBundle version {} Server AssetBundle version {}", clientVersion, serverVersion);
   return true;
 }
@@ -50,8 +51,8 @@ void Settings::OnWake() {
 }
 
 void Settings::CheckGoToTop(int asset_version, std::string_view must_update_version) {
-  if (HasNewerBundles(asset_version)) Scenes().Load(kTitleScene);
-  if (NeedsNewerApp(must_update_version)) Scenes().Load(kTitleScene);
+  if (HasNewerBundles(asset_version)) Scenes().Load(scenes::kTitle);
+  if (NeedsNewerApp(must_update_version)) Scenes().Load(scenes::kTitle);
 }
 
 std::string Settings::GetURL(std::string_view path) const { return fmt::format("http://{}{}", domain_, path); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// The scenes that several subsystems lead to.
+namespace scenes {
+
+inline constexpr std::string_view kTitle = "root";
+inline constexpr std::string_view kDownload = "Download";
+inline constexpr std::string_view kMain = "Main";
+inline constexpr std::string_view kScenario = "Scenario";
+
+}  // namespace scenes
