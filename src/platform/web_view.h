@@ -14,6 +14,12 @@ struct PageMessage {
   std::string origin;  // The sending page's "scheme://host[:port]"; empty for the view's own answers.
 };
 
+// How the loading of a page is going.
+struct PageLoad {
+  enum class Kind { Started, Finished, Failed } kind;
+  std::string text;  // The address, or why it failed.
+};
+
 // Distances from the screen's edges, in screen pixels.
 struct Margins {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -36,6 +42,8 @@ class WebView {
   // Asks whether to leave the game; a yes is answered by the message "AlertDialog".
   virtual void ShowExitDialog() = 0;
   virtual std::vector<PageMessage> TakeMessages() = 0;
+  // An HTTP error status is no failure: the server has sent a page.
+  virtual std::vector<PageLoad> TakeLoads() = 0;
 };
 
 // Makes web views. They share one set of cookies, which outlives them.

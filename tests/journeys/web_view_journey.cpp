@@ -94,6 +94,20 @@ TEST_F(WebViewJourney, CookiesOutliveAViewAndPreferencesALaunch) {
   EXPECT_EQ(engine::Prefs().GetInt("koku"), 7);
 }
 
+TEST_F(WebViewJourney, LoadsAreReportedAndOnlyTheNetworkFailsThem) {
+  using enum platform::PageLoad::Kind;
+  const auto load = [this](const std::string& path) {
+    view->Load(Origin() + path);
+    WaitForQuiet();
+    return view->TakeLoads();
+  };
+  view = engine::Platform().webViews.Create();
+  EXPECT_THAT(load("/nowhere"), testing::ElementsAre(testing::FieldsAre(Started, Origin() + "/nowhere"),
+                                                     testing::FieldsAre(Finished, Origin() + "/nowhere")));
+  Server().Stop();
+  EXPECT_THAT(load("/control/sample-page"), testing::Contains(testing::Field(&platform::PageLoad::kind, Failed)));
+}
+
 TEST_F(WebViewJourney, TheViewTellsItsUserAgentAndAsksBeforeLeaving) {
   view = engine::Platform().webViews.Create();
   view->RequestUserAgent();

@@ -1,5 +1,6 @@
 #include "platform/desktop/qt_web_views.h"
 
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -36,6 +37,15 @@ std::string OriginOf(const QUrl& url) {
   if (url.host().isEmpty()) return "null";
   const auto rest = QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment;
   return url.toEncoded(rest).toStdString();
+}
+
+PageLoad LoadOf(const QWebEngineLoadingInfo& info) {
+  using enum PageLoad::Kind;
+  if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() < 0) {
+    return {Failed, info.errorString().toStdString()};  // The network's codes are negative, HTTP's positive.
+  }
+  return {info.status() == QWebEngineLoadingInfo::LoadStartedStatus ? Started : Finished,
+          info.url().toEncoded().toStdString()};
 }
 
 // A page that hands its messages to the game.
@@ -92,6 +102,9 @@ class QtWebView final : public WebView {
       SetLoading(false);
       ApplyZoom();
     });
+    QObject::connect(&page_, &QWebEnginePage::loadingChanged, &view_, [this](const QWebEngineLoadingInfo& info) {
+      if (info.status() != QWebEngineLoadingInfo::LoadStoppedStatus) loads_.push_back(LoadOf(info));
+    });
     // The browser forgets the zoom when it moves to another site.
     QObject::connect(&page_, &QWebEnginePage::urlChanged, &view_, [this] { ApplyZoom(); });
   }
@@ -132,6 +145,7 @@ class QtWebView final : public WebView {
   }
 
   std::vector<PageMessage> TakeMessages() override { return std::exchange(messages_, {}); }
+  std::vector<PageLoad> TakeLoads() override { return std::exchange(loads_, {}); }
 
  private:
   void ApplyZoom() { page_.setZoomFactor(zoom_); }
@@ -141,6 +155,7 @@ class QtWebView final : public WebView {
   GameWindow& window_;
   int& viewsLoading_;
   std::vector<PageMessage> messages_;
+  std::vector<PageLoad> loads_;
   GamePage page_;
   QWebEngineView view_;
   Rect area_ = kWholeScreen;

@@ -41,6 +41,7 @@ class FakeWebView final : public platform::WebView {
   }
   void ShowExitDialog() override { ++browser_->exitDialogs; }
   std::vector<platform::PageMessage> TakeMessages() override { return std::exchange(browser_->outbox, {}); }
+  std::vector<platform::PageLoad> TakeLoads() override { return {}; }
 
  private:
   std::shared_ptr<Browser> browser_;
