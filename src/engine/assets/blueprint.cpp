@@ -61,12 +61,29 @@ void Blueprint::AddNode(const Fields& fields, std::optional<std::size_t> parent,
   for (const Fields& child : fields.Items("children")) AddNode(child, index, "Object");
 }
 
+void Blueprint::Check(Pack& pack) const {
+  const Workbench bench;
+  Assemble(bench.Top(), pack, [this](const Fields& fields, const Reading& reading) {
+    for (const auto& key : fields.KeysIgnoredBy(reading)) {
+      if (key == "type") continue;
+      Log::Warning("In the template \"{}\", a {} has no field \"{}\"", nodes_.front().name,
+                   fields.Get<std::string>("type"), key);
+    }
+  });
+}
+
 void Blueprint::Build(SceneObject& parent, Pack& pack) const {
   Workbench bench;
+  Assemble(bench.Top(), pack, [](const Fields& fields, const Reading& reading) { reading(fields); });
+  bench.Release(parent);
+}
+
+void Blueprint::Assemble(SceneObject& top, Pack& pack,
+                         const std::function<void(const Fields&, const Reading&)>& read) const {
   std::vector<SceneObject*> objects;
   objects.reserve(nodes_.size());
   for (const Node& node : nodes_) {
-    SceneObject& object = (node.parent ? *objects[*node.parent] : bench.Top()).AddChild(node.name);
+    SceneObject& object = (node.parent ? *objects[*node.parent] : top).AddChild(node.name);
     object.tag = node.tag;
     object.layer = node.layer;
     object.SetActive(node.active);
@@ -81,11 +98,11 @@ void Blueprint::Build(SceneObject& parent, Pack& pack) const {
   for (const Fitting& fitting : fittings_) components.push_back(&fitting.kind->add(*objects[fitting.node]));
   // Last to first, so that a component finds the objects below it complete.
   for (std::size_t i = fittings_.size(); i-- > 0;) {
-    const Fields fields = fittings_[i].fields.For(pack, *objects[fittings_[i].node]);
-    components[i]->SetEnabled(fields.Get("enabled", true));
-    fittings_[i].kind->read(*components[i], fields);
+    read(fittings_[i].fields.For(pack, *objects[fittings_[i].node]), [&](const Fields& fields) {
+      components[i]->SetEnabled(fields.Get("enabled", true));
+      fittings_[i].kind->read(*components[i], fields);
+    });
   }
-  bench.Release(parent);
 }
 
 }  // namespace engine

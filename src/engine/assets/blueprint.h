@@ -15,7 +15,8 @@ class Blueprint {
   // Throws when the text is no template. Unknown components are logged and left out.
   Blueprint(std::string_view name, std::string_view text);
 
-  // Throws when a component's field is wrong.
+  // Builds a copy and drops it. Throws when a component's field is wrong, and warns of fields that nothing reads.
+  void Check(Pack& pack) const;
   void Build(SceneObject& parent, Pack& pack) const;
 
  private:
@@ -36,6 +37,9 @@ class Blueprint {
     Fields fields;
   };
 
+  using Reading = std::function<void(const Fields&)>;
+
+  void Assemble(SceneObject& top, Pack& pack, const std::function<void(const Fields&, const Reading&)>& read) const;
   void AddNode(const Fields& fields, std::optional<std::size_t> parent, std::string_view defaultName);
 
   std::shared_ptr<const Json> json_;

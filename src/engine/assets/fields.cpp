@@ -31,6 +31,7 @@ std::shared_ptr<const Json> ParsePackJson(std::string_view text) {
 
 std::optional<Fields> Fields::Find(std::string_view key) const {
   if (!json_->is_object()) Reject("an object");
+  if (unasked_) std::erase(*unasked_, key);
   for (const auto& [name, value] : json_->get_ref<const Json::object_t&>()) {
     if (name == key && !value.is_null()) return Within(value);
   }
@@ -51,6 +52,15 @@ std::vector<std::pair<std::string, Fields>> Fields::Members(std::string_view key
     members.emplace_back(name, Within(value));
   }
   return members;
+}
+
+std::vector<std::string> Fields::KeysIgnoredBy(const std::function<void(const Fields&)>& read) const {
+  std::vector<std::string> keys;
+  for (const auto& member : json_->items()) keys.push_back(member.key());
+  Fields watched = *this;
+  watched.unasked_ = &keys;
+  read(watched);
+  return keys;
 }
 
 bool Fields::IsList() const { return json_->is_array(); }

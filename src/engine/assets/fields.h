@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ class Fields {
   std::vector<Fields> Items(std::string_view key) const;
   std::vector<std::pair<std::string, Fields>> Members(std::string_view key) const;
 
+  // The keys that `read` does not ask for.
+  std::vector<std::string> KeysIgnoredBy(const std::function<void(const Fields&)>& read) const;
+
   // The value itself.
   bool IsList() const;
   std::vector<Fields> Items() const;
@@ -94,6 +98,7 @@ class Fields {
   const Json* json_;
   Pack* pack_ = nullptr;
   SceneObject* object_ = nullptr;
+  std::vector<std::string>* unasked_ = nullptr;
 };
 
 // Throws when the text is no JSON, or is nested absurdly deep.

@@ -147,8 +147,7 @@ std::shared_ptr<const Blueprint> Pack::Parse(const Entry& entry) {
   if (!text) return nullptr;
   try {
     auto blueprint = std::make_shared<const Blueprint>(entry.name.substr(entry.name.rfind('/') + 1), *text);
-    const Workbench bench;
-    blueprint->Build(bench.Top(), *this);
+    blueprint->Check(*this);
     return blueprint;
   } catch (const std::exception& error) {
     animations_.clear();  // Some are known by addresses in the JSON that has just gone.

@@ -18,6 +18,9 @@ namespace {
 // How far outlines and spilling text may reach beyond a rectangle that is out of sight, in screen pixels.
 constexpr float kOverhang = 100;
 
+// Depths are compared in steps, so that rounding does not shuffle what lies in one plane.
+constexpr float kDepthStepsPerUnit = 1024;
+
 enum class Role { None, Visual, Canvas, Group, Clip, Camera };
 
 Role FindRole(const Component& component) {
@@ -78,7 +81,7 @@ bool IsOutOfSight(const Visual& visual, const Lens& lens, const Rect& clip) {
 }
 
 // All that is to be seen in one frame.
-class Picture {
+class Shot {
  public:
   void Gather(const SceneObject& object, Surroundings around) {
     if (!object.IsActiveInScene()) return;
@@ -149,7 +152,7 @@ class Picture {
     std::vector<WorldItem> seen;
     for (WorldItem item : world_) {
       if (!(pass.camera->layers >> item.layer & 1)) continue;
-      item.depth = pass.lens.ToView(item.place).z;
+      item.depth = std::round(pass.lens.ToView(item.place).z * kDepthStepsPerUnit);
       if (std::isfinite(item.depth)) seen.push_back(item);
     }
     std::ranges::stable_sort(seen, [](const WorldItem& a, const WorldItem& b) {
@@ -165,9 +168,9 @@ class Picture {
 }  // namespace
 
 void frame::Draw(platform::DrawList& list) {
-  Picture picture;
-  for (const auto& object : TopObjects()) picture.Gather(*object, {});
-  picture.Paint(list);
+  Shot shot;
+  for (const auto& object : TopObjects()) shot.Gather(*object, {});
+  shot.Paint(list);
 }
 
 }  // namespace engine
