@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prelude.h"
 #include "engine/ui/ui.h"
 
 class ChatText;
