@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr float kFullTurn = 360;
+// Each particle leaves about this far round from the last, so that even a small burst has no bare side.
+constexpr float kGoldenAngle = 137.5f;
+constexpr float kBearingJitter = 12;
 constexpr float kLongestPrewarm = 10;
 constexpr float kPrewarmStep = 0.1f;
 constexpr std::uint32_t kSeedStride = 2654435761;
@@ -29,6 +32,7 @@ Value OverLife(const std::vector<Value>& values, float life, Value otherwise) {
 void ParticleSystem::Play() {
   particles_.clear();
   dice_ = ++*playCount * kSeedStride | 1;
+  bearing_ = Roll({0, kFullTurn});
   time_ = -delay;
   owed_ = 0;
   emitting_ = true;
@@ -80,7 +84,8 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::Spawn(float count) {
   for (; count > 0 && particles_.size() < kMostParticles; --count) {
-    const Vec3 outward = RollOutward();
+    bearing_ = std::fmod(bearing_ + kGoldenAngle, kFullTurn);
+    const Vec3 outward = RollOutward({bearing_ - kBearingJitter, bearing_ + kBearingJitter});
     const Vec3 place = RollPlace(outward);
     const Vec3 heading = RollHeading(outward);
     particles_.push_back(
@@ -88,8 +93,8 @@ void ParticleSystem::Spawn(float count) {
   }
 }
 
-Vec3 ParticleSystem::RollOutward() {
-  const float angle = glm::radians(Roll({0, kFullTurn}));
+Vec3 ParticleSystem::RollOutward(Range bearing) {
+  const float angle = glm::radians(Roll(bearing));
   const Vec2 around(std::cos(angle), std::sin(angle));
   if (IsUpright()) return {around, 0};
   if (shape == Shape::GroundDisc || shape == Shape::GroundRing) return {around.x, 0, around.y};
@@ -113,7 +118,7 @@ Vec3 ParticleSystem::RollPlace(Vec3 outward) {
 // A standing shape keeps its particles in its plane; the others fan out in a cone.
 Vec3 ParticleSystem::RollHeading(Vec3 outward) {
   const Vec3 heading = glm::length(direction) > 0 ? glm::normalize(direction) : outward;
-  const Vec3 axis = IsUpright() ? Vec3(0, 0, 1) : glm::cross(heading, RollOutward());
+  const Vec3 axis = IsUpright() ? Vec3(0, 0, 1) : glm::cross(heading, RollOutward({0, kFullTurn}));
   if (glm::length(axis) == 0) return heading;
   return glm::angleAxis(glm::radians(Roll({-spread, spread})), glm::normalize(axis)) * heading;
 }

@@ -94,13 +94,14 @@ class ParticleSystem : public Visual {
   void Emit(float seconds);
   void Spawn(float count);
   bool IsUpright() const { return shape == Shape::Disc || shape == Shape::Ring; }
-  Vec3 RollOutward();
+  Vec3 RollOutward(Range bearing);
   Vec3 RollPlace(Vec3 outward);
   Vec3 RollHeading(Vec3 outward);
   float Roll(Range range);
 
   std::vector<Particle> particles_;
   std::uint32_t dice_ = 1;
+  float bearing_ = 0;
   float time_ = 0;  // Into the round; below zero during the delay.
   float owed_ = 0;  // The part of a particle that the rate has left over.
   bool emitting_ = false;

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <array>
+#include <map>
 #include <set>
 
 #include "engine/assets/pack.h"

@@ -1,5 +1,8 @@
 #include "engine/assets/fields.h"
 
+#include <algorithm>
+#include <array>
+
 #include <charconv>
 #include <nlohmann/json.hpp>
 

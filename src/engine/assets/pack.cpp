@@ -1,5 +1,7 @@
 #include "engine/assets/pack.h"
 
+#include <algorithm>
+
 #include "engine/assets/blueprint.h"
 #include "engine/assets/engine_components.h"
 #include "engine/audio/audio_source.h"

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/render/lens.h"
 #include "engine/runtime.h"
 #include "engine/scene/find.h"
