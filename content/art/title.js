@@ -1,11 +1,11 @@
-// The title's painting and logo, for the built-in title and for title bundles.
+// The title's painting, logo and start button, for the built-in title and for title bundles.
 
 import { commander, rank } from './army.js';
-import { brushPath, flakes, glow, mapleLeaf, mist, petalStorm } from './ornaments.js';
+import { blossom, brushPath, diamond, flakes, glow, goldTrim, mapleLeaf, mist, petalStorm } from './ornaments.js';
 import { darken, mix, palette as c } from './palette.js';
 import { fuji, keep, mountains, pampas, pine, rampart, sakuraBranch, sakuraTree } from './scenery.js';
 import {
-  blur, circle, ellipse, g, linear, path, place, random, rect, rough, stroke, svg, text, times,
+  blur, circle, ellipse, g, linear, path, mirrored, place, polygon, random, rect, rough, stroke, svg, text, times,
 } from './svg.js';
 
 const [WIDTH, HEIGHT] = [750, 1334];
@@ -123,4 +123,24 @@ export function titleLogo() {
     text('戦国合戦絵巻', 340, 334, 50, { fill: c.washiLight, stroke: c.washiLight, strokeWidth: 1, letterSpacing: 10 }),
     place(574, 312, [rect(-24, -24, 48, 48, { fill: c.vermilion, filter: rough(3, 0.2) }, 5), text('陣', 0, 14, 40, { fill: c.washiLight, stroke: c.washiLight })], { rotate: 5 }),
   ]);
+}
+
+/** A gold-rimmed plaque that says "take the field", 476 wide, between two of the season's emblems. */
+export function startButton(season = SPRING, height = 136) {
+  const plaque = (inset, style) => {
+    const [x, y] = [226 - inset * 1.2, 56 - inset];
+    return polygon([[-x, 0], [-x + y * 0.7, -y], [x - y * 0.7, -y], [x, 0], [x - y * 0.7, y], [-x + y * 0.7, y]], style);
+  };
+  const emblem = season.leaves ? mapleLeaf(c.goldLight) : blossom();
+  const lettering = (style) => text('出陣', 8, 31, 92, { letterSpacing: 16, ...style });
+  return svg(476, height, place(238, height / 2, [
+    place(0, 4, plaque(0, { fill: c.black, opacity: 0.6, filter: blur(3) })),
+    plaque(0, goldTrim),
+    plaque(5, c.lacquerDeep),
+    plaque(8, linear([c.vermilionLight, [0.45, c.vermilion], c.vermilionDeep])),
+    plaque(13, stroke(c.goldLight, 1.2, { opacity: 0.7 })),
+    mirrored([place(-148, 0, emblem, { scale: 0.48, rotate: -12 }), place(-192, 0, diamond(7, 5, c.goldLight))]),
+    lettering({ fill: c.lacquerDeep, stroke: c.lacquerDeep, strokeWidth: 9, strokeLinejoin: 'round' }),
+    lettering({ fill: c.washiLight, stroke: c.washiLight, strokeWidth: 2.5 }),
+  ]));
 }

@@ -46,6 +46,7 @@ function newAccount(deviceId, index) {
     cardCost: 0,
     wins: 0,
     losses: 0,
+    isNewPlayer: true, // Until the first scenario has been read.
     unreadScenarioId: 0,
     display: {},
   };

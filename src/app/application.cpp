@@ -5,11 +5,10 @@
 #include "app/composition.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/product_settings.h"
+#include "foundation/core/scene_names.h"
 
 namespace app {
 namespace {
-
-constexpr std::string_view kFirstScene = "root";
 
 ProductSettings LoadSettings(const AppOptions& options) {
   return ProductSettings::Load({.file = options.settingsFile,
@@ -26,7 +25,7 @@ Application::Application(const platform::Services& services, const AppOptions& o
     : runtime_(services, options.seed.value_or(std::random_device()())) {
   ProductSettings::Current() = LoadSettings(options);
   Compose();
-  if (engine::Scenes().Has(kFirstScene)) engine::Scenes().Load(kFirstScene);
+  engine::Scenes().Load(scenes::kTitle);
 }
 
 }  // namespace app

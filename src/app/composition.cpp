@@ -1,10 +1,24 @@
 #include "app/composition.h"
 
+#include "app/scenes/download_scene.h"
+#include "app/scenes/title_scene.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
+#include "foundation/assets/layout/download_screen.h"
+#include "foundation/assets/pop_up_controller.h"
+#include "foundation/core/scene_names.h"
 #include "foundation/core/widgets/animated_widgets.h"
+#include "foundation/net/layout/request_road.h"
 
 namespace app {
 
-void Compose() { RegisterAnimatedWidgets(); }
+void Compose() {
+  RegisterAnimatedWidgets();
+  Resources::RegisterTemplate(std::string(ErrorPopUpController::kTemplate), BuildErrorPopUp);
+  Resources::RegisterTemplate(std::string(PopUpController::kTemplate), BuildConfirmationPopUp);
+
+  Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
+  Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
+}
 
 }  // namespace app

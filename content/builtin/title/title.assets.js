@@ -1,3 +1,7 @@
-import { titleBackground, titleLogo } from '../../art/title.js';
+import { SPRING, startButton, titleBackground, titleLogo } from '../../art/title.js';
+import { titleScene } from '../../art/title_scene.js';
 
-export default { images: { 'Title/Background': titleBackground(), 'Title/Logo': titleLogo() } };
+export default {
+  images: { 'Title/Background': titleBackground(), 'Title/Logo': titleLogo(), 'Title/StartButton': startButton() },
+  templates: { 'Title/Art': titleScene('Title', { background: 'Title/Background', leaf: 'Theme/Petal', light: SPRING.disc[1] }) },
+};

@@ -16,13 +16,8 @@ namespace {
 // Absent unless the reply is one of the API's: a proxy's error page, say, is not.
 Shared<NetworkData::CommonStatus> ReadCommonPart(const WebReply& reply) {
   if (!reply.error.empty() || reply.body.empty()) return nullptr;
-  try {
-    const auto result = WebRequestFactory::ParseNodeJS<NetworkData::WebAPIResult>(reply);
-    return result ? result->common : nullptr;
-  } catch (const std::exception& error) {
-    Log::Warning("A reply cannot be read: {}", error.what());
-    return nullptr;
-  }
+  const auto result = WebRequestFactory::TryParse<NetworkData::WebAPIResult>(reply);
+  return result ? result->common : nullptr;
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ class WebRequestFactory : public Component {
   static Shared<T> ParseNodeJS(const WebReply& reply) {
     return JsonUtility::Deserialize<T>(reply.body);
   }
+  // The same, but absent in place of an exception.
+  template <class T>
+  static Shared<T> TryParse(const WebReply& reply) {
+    try {
+      return ParseNodeJS<T>(reply);
+    } catch (const std::exception& error) {
+      Log::Warning("A reply cannot be read: {}", error.what());
+      return nullptr;
+    }
+  }
 
  private:
   using Request = std::shared_ptr<const WebRequestParameters>;

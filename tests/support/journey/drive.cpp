@@ -109,6 +109,7 @@ const Command kCommands[] = {
     {"tree [PATH]", [](Driver&, Text path) { std::cout << journey::DescribeObjects(path); }},
     {"shot NAME|FILE", [](Driver& d, Text file) { std::cout << d.Shot(file).string() << '\n'; }},
     {"restart", [](Driver& d, Text) { d.Launch(); }},
+    {"main", [](Driver& d, Text) { d.LaunchToMain(); }, Needs::Nothing},
     {"control PATH [JSON]", Control, Needs::Nothing},
     {"server stop|start", Server, Needs::Nothing},
     {"patience SECONDS", [](Driver& d, Text limit) { d.patience = std::chrono::seconds(engine::ParseInt(limit)); },

@@ -5,8 +5,10 @@
 #include "app/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
+#include "foundation/core/scene_names.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/files.h"
+#include "support/bundles.h"
 
 namespace journey {
 namespace {
@@ -62,6 +64,17 @@ void Driver::Launch(const std::function<void()>& beforeFirstFrame) {
   run_ = std::make_unique<Run>(desktop_, options);
   if (beforeFirstFrame) beforeFirstFrame();
   Step();
+}
+
+void Driver::LaunchToMain() {
+  Server().Post("accounts", {{"isNewPlayer", false}});
+  const int assetVersion = Server().Get("switches").at("assetVersion");
+  Launch([assetVersion] {
+    support::InstallBundles(assetVersion);
+    engine::Scenes().Load(scenes::kDownload);
+  });
+  WaitForScene(scenes::kMain);
+  WaitForQuiet();
 }
 
 void Driver::CloseGame() {

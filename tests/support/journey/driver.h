@@ -36,6 +36,9 @@ class Driver {
   // Starts the game; if it is running, ends it first. The data folder stays. `beforeFirstFrame` may register scenes,
   // and load one in place of the first.
   void Launch(const std::function<void()>& beforeFirstFrame = {});
+  // Launches as a returning player whose bundles are on the device, leaves out the title, and plays until "Main" has
+  // loaded and nothing is under way.
+  void LaunchToMain();
   void CloseGame();
   bool IsLaunched() const { return run_ != nullptr; }
   bool HasQuit() const;

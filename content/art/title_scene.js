@@ -1,0 +1,29 @@
+// The title's painting in motion, as a template: built in for spring, and in a bundle for any other season.
+
+import { SPAN, group, image, looped, particles, sway } from './template.js';
+
+const LOOP_SECONDS = 8;
+
+/** What the wind carries across the whole screen, down and to the left. */
+const drift = (picture, options) =>
+  particles(picture, {
+    at: [260, 720], shape: 'Box', box: [1300, 40, 0], direction: [-0.45, -1, 0], spread: 14,
+    looping: true, prewarm: true, rotation: [0, 360], spin: [-110, 110], alphaOverLife: [1, 1, 1, 1, 1, 0], ...options,
+  });
+
+/** Sparks from the army's fires. */
+const embers = particles('Theme/Glow', {
+  name: 'Embers', add: true, at: [0, -560], shape: 'Box', box: [750, 160, 0], direction: [-0.3, 1, 0], spread: 25,
+  looping: true, prewarm: true, rate: 5, speed: [25, 70], lifetime: [3, 6], size: [8, 20], startColor: '#ffc060',
+});
+
+/** `leaf` is the picture that the wind carries, and `light` the colour of the sun or moon. */
+export const titleScene = (name, { background, leaf, light }) =>
+  looped(LOOP_SECONDS, group(name, { rect: SPAN },
+    image(background, { name: 'Background', rect: SPAN }),
+    image('Theme/Glow', { name: 'Light', add: true, color: light, at: [95, 40], box: [700, 700], move: { alpha: sway(0, LOOP_SECONDS, 0.04, 0.22, 2) } }),
+    embers,
+    drift(leaf, { name: 'FarLeaves', rate: 3.5, speed: [70, 120], lifetime: [12, 16], size: [14, 26] }),
+    image('Title/Logo', { at: [0, 360], box: [680, 380], move: { y: sway(0, LOOP_SECONDS, 356, 366) } }),
+    drift(leaf, { name: 'NearLeaves', rate: 1.1, speed: [150, 230], lifetime: [8, 10], size: [34, 54] }),
+  ));

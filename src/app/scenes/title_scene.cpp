@@ -1,0 +1,37 @@
+#include "app/scenes/title_scene.h"
+
+#include "engine/ui/button.h"
+#include "foundation/assets/ab_download_controller.h"
+#include "foundation/assets/asset_bundle_interface.h"
+#include "foundation/assets/layout/download_screen.h"
+#include "foundation/config/settings.h"
+#include "foundation/net/auth.h"
+#include "foundation/net/layout/request_road.h"
+#include "foundation/startup/layout/title_screen.h"
+#include "foundation/startup/starter.h"
+#include "sound/layout/sounds.h"
+
+namespace app {
+namespace {
+
+// The start button has a sound of its own.
+void AddButtonSounds(SceneObject& scene, const Ref<AudioSource>& sound, const Ref<Button>& startButton) {
+  for (const auto& button : scene.GetAllInChildren<Button>(Search::IncludeHidden)) {
+    if (button != startButton) button->onClick.Add(sound, &AudioSource::Play);
+  }
+}
+
+}  // namespace
+
+void BuildTitleScene(SceneObject& scene) {
+  BuildSettings(scene);
+  scene.AddChild("Auth").Add<Auth>();
+  const auto road = BuildRequestRoad(scene, GiveUpTo::Title);
+  BuildBundleDownloader(scene, road)->downloadInterface->isLandingScene = true;
+
+  const auto sounds = BuildTitleSounds(scene);
+  const TitleScreen title = BuildTitleScreen(scene, road, sounds);
+  AddButtonSounds(scene, sounds->buttonSE, title.starter->gameStartButton);
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "foundation/startup/layout/title_screen.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
+#include "foundation/net/web_request_factory.h"
+#include "foundation/startup/layout/title_panels.h"
+#include "foundation/startup/starter.h"
+#include "foundation/theme/theme.h"
+
+namespace {
+
+constexpr float kPulseSeconds = 1.8f;
+constexpr ButtonStyle kMenuButton{theme::kSecondary.sprite, theme::kButtonLabel.Sized(24), {220, 72}};
+constexpr TextStyle kOverArt = theme::kCaption.Colored(theme::kWashi).Outlined(2, theme::kLacquerDeep);
+constexpr TextStyle kPrompt = theme::kHeading.Sized(26).Outlined(3, theme::kLacquerDeep);
+
+Track Breath(std::string path, Channel channel, float low, float high) {
+  return {std::move(path),
+          channel,
+          {{0, low}, {kPulseSeconds / 2, high, Ease::SineInOut}, {kPulseSeconds, low, Ease::SineInOut}}};
+}
+
+// The button breathes, in a glow and over a prompt, for as long as it may be pressed.
+Ref<Button> BuildStartButton(Ui parent) {
+  const auto area = parent.Group("Start").Size(476, 156).Bottom(230);
+  const Ref<SceneObject> glow = area.Image("Glow", "Theme/Glow").Size(760, 330).Tinted(theme::kGoldLight);
+  const Ref<Button> button = area.ImageButton("StartButton", "Title/StartButton").Stretch().KeepAspect();
+  const Ref<SceneObject> prompt = area.Text("Prompt", kPrompt, "－ タップして開始 －").Height(40).Bottom(-46);
+  button->SetEnabled(false);
+  button->image->SetEnabled(false);
+
+  const auto pulse = area.Add<Animator>();
+  pulse->AddState({.name = "Pulse",
+                   .length = kPulseSeconds,
+                   .tracks = {Breath("StartButton", Channel::Scale, 1, 1.04f),
+                              Breath("Glow", Channel::Alpha, 0.2f, 0.75f), Breath("Prompt", Channel::Alpha, 0.4f, 1)},
+                   .loops = true});
+  Watch(
+      button, [button] { return button->IsEnabled(); },
+      [=](bool mayStart) {
+        pulse->SetEnabled(mayStart);
+        glow->SetActive(mayStart);
+        prompt->SetActive(mayStart);
+        button->image->color = mayStart ? colors::kWhite : colors::kGray;
+      });
+  return button;
+}
+
+void BuildMenu(Ui parent, const Ref<NoticeListDisplay>& notices, const Ref<GameContinueHandler>& handOver,
+               const Ref<SceneObject>& cacheQuestion) {
+  const auto menu = parent.Group("Menu").Height(72).Bottom(52).Row(18);
+  const auto noticesButton =
+      menu.Button("Notices", "お知らせ", kMenuButton).OnClick(notices, &NoticeListDisplay::ShowList);
+  noticesButton->SetInteractable(false);
+  notices->maintenanceNoticesButton = noticesButton;
+  notices->maintenanceNoticesText =
+      parent.Text("NoNotices", kOverArt, "お知らせはありません").Size(220, 30).Left(27).Bottom(126).Hidden();
+  menu.Button("HandOver", "データ引き継ぎ", kMenuButton).OnClick(handOver, &GameContinueHandler::CheckContinueIsLocked);
+  menu.Button("Cache", "キャッシュ削除", kMenuButton).OnClick(cacheQuestion, &SceneObject::SetActive, true);
+}
+
+}  // namespace
+
+TitleScreen BuildTitleScreen(SceneObject& scene, const Ref<WebRequestFactory>& road, const Ref<StartSound>& sounds) {
+  const auto links = scene.AddChild("ExternalLinks").Add<ExternalLinks>();
+  links->sounds = sounds;
+  links->backButtonHandler = BuildQuitPopUp(scene, links);
+
+  const auto noticePage = BuildNoticePanel(scene);
+  const auto cache = BuildCachePopUps(scene);
+  const auto starter = scene.AddChild("Starter").Add<Starter>();
+  starter->wrFact = road;
+  starter->errorPopUpController = road->errorPopUp;
+  starter->clsMaintenanceHandler = BuildMaintenancePanel(scene, links);
+  starter->clsUserDataHandler = BuildAccountPanel(scene);
+  starter->clsUpdateHandler = BuildUpdatePanels(scene);
+  starter->clsNoticeListHandler = BuildNoticeList(scene, noticePage.panel);
+  starter->titleImageSet = Resources::FindTemplate("Title/Art");
+  starter->startButtonImageSet = Resources::LoadSprite("Title/StartButton");
+
+  const auto screen = Ui(scene).Canvas("TitleScreen", theme::order::kScreen);
+  screen.Image("Backdrop", "Theme/Backdrop").Stretch();
+  starter->titleImageCanvas = screen.Group("Art");
+  starter->txtVersionNumber = screen.Text("Version", kOverArt.Aligned(Align::Right)).Size(240, 30).Right(28).Bottom(12);
+
+  const auto buttons = screen.Group("Buttons");
+  starter->sceneButtons = buttons;
+  starter->gameStartButton = BuildStartButton(buttons);
+  starter->gameStartButton->onClick.Add(links, &ExternalLinks::GoToMainScene);
+  BuildMenu(buttons, starter->clsNoticeListHandler, BuildHandOverPopUps(scene, road), cache->Object());
+
+  return {starter, noticePage.panel, noticePage.pageArea, cache};
+}
