@@ -6,6 +6,7 @@ class MenuManager;
 class Player;
 class StageBuilder;
 class StageUI;
+class WebRequestFactory;
 
 // What a scene wires its own parts to.
 struct BattleScene {
@@ -15,9 +16,10 @@ struct BattleScene {
   Ref<StageBuilder> stage;
   Ref<StageUI> stageUi;
   Ref<SceneObject> connectionProblemIcon;
+  Ref<WebRequestFactory> road;
 };
 
-// All that a match and the tutorial share: cameras, field, participants, header, status menu and error pop-up. The
+// All that a match and the tutorial share: cameras, field, participants, header, status menu and request road. The
 // caller adds whoever answers the battle, the matching room and the chat menus.
 BattleScene BuildBattle(SceneObject& scene);
 

@@ -17,11 +17,9 @@ class ObstaclePresenter : public Component {
  public:
   static constexpr const char* kFolder = "Templates/MapObject/";
 
-  // None when the cell's code is empty or has no template.
+  // None when the cell is plain, or its code is empty or has no template.
   static Ref<ObstaclePresenter> Create(const Ref<SceneObject>& parent, int x, int y, const Master::Panels& panelInfo);
 
-  Ref<SpriteRenderer> spriteRenderer;
-
- private:
-  void OnWake() override;
+  // Of all its pictures, so that a castle fades in whichever look it has.
+  void SetAlpha(float alpha);
 };

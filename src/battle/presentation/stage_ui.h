@@ -54,7 +54,7 @@ class StageUI : public Norvet::Common::SingletonComponent<StageUI> {
   void OnWake() override;
 
   void WatchPointer();
-  void WatchCursor();
+  Sequence WatchCursor();
   void StartMoveInput();
   void StartActionInput();
   void SetActionRangePreviewTypes();
@@ -68,6 +68,7 @@ class StageUI : public Norvet::Common::SingletonComponent<StageUI> {
   const PanelList& RangeOf(CursorType type) const;
   bool ShowsHisho(CursorType type) const;
   void ShowRange(CursorType type);
+  void DrawAction(CursorType type, bool isUnsetShowType);
   void ShowPanels(const PanelList& panels, CursorType type, bool isUnsetShowType = false);
   void HidePanels(const PanelList& panels, bool isUnSetHowType = false);
   void HidePreviewPanels(const PanelList& panels);
@@ -88,5 +89,4 @@ class StageUI : public Norvet::Common::SingletonComponent<StageUI> {
   ShowType showType = ShowType::Hide;
   std::string nowTurn = "M";
   bool checkMovePosition = false;  // Taps are accepted.
-  Subscription awaitingUser_;
 };

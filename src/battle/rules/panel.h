@@ -15,6 +15,8 @@ class Panel : public Component {
  public:
   // The template's path, and the layer on which taps find it.
   static constexpr const char* kName = "Panel";
+  // Of a cell with nothing on it.
+  static constexpr const char* kPlainCode = "square_normal";
 
   static Ref<Panel> Create(int x, int y, Shared<Master::Panels> panelInfo);
 

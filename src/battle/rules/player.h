@@ -97,7 +97,8 @@ class Player : public Component {
   void ShowPhaseChanges(const Ref<PlayerModel>& model, const NetworkData::SyncPlayer& record);
 
   Sequence IEMove(Shared<NetworkData::MoveEvent> moveResult);
-  Sequence ShowMove(Ref<PlayerModel> model, Shared<NetworkData::MovePlayer> record);
+  Sequence ShowMove(Shared<NetworkData::MovePlayer> record);
+  Sequence ShowWarp(Ref<PlayerModel> model, Position cell, float delay);
   Sequence ShowMoveDamage(Ref<PlayerModel> model, Shared<NetworkData::MovePlayer> record, float delay);
   Sequence IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult);
   Sequence IEShowActionResult(Shared<NetworkData::ActionPlayer> actionPlayer);
@@ -105,6 +106,7 @@ class Player : public Component {
   bool CheckInStep();
 
   void WatchButtons();
+  Sequence ShowUsersButtons();
   void RefreshBuddyBlast();
   void BlinkBuddyBlast();
 

@@ -1,0 +1,147 @@
+#include "battle/presentation/header_presenter.h"
+#include "battle/presentation/menu_manager.h"
+#include "battle/presentation/vexa_main_cam.h"
+#include "battle/rules/action_replay.h"
+#include "battle/rules/battle_link.h"
+#include "battle/rules/passive_names.h"
+#include "battle/rules/player.h"
+#include "battle/rules/player_model.h"
+
+namespace {
+
+constexpr float kGlideSeconds = 0.8f;
+constexpr float kBetweenMoves = 0.2f;
+constexpr float kBetweenDamages = 0.3f;
+constexpr float kAfterMoves = 1;
+constexpr float kAfterMoveTurn = 2;
+constexpr float kAfterActionTurn = 1;
+constexpr const char* kHitEffect = "effect_hit";
+
+void TakeTurn(const std::string& turn, int turnNumber) {
+  BattleLink::Turns().clientCurrentTurn = turn;
+  BattleLink::Turns().clientCurrentTurnNumber = turnNumber;
+}
+
+float GlideTo(PlayerModel& model, Position cell) {
+  return model.ChangePosition(cell.x, cell.y, 0, false, kGlideSeconds, model.IsEagle);
+}
+
+bool OnlyDodged(const NetworkData::MovePlayer& move) {
+  return move.isForesight && move.damageValue == 0 && move.changedEp == 0 && move.flameDamage == 0 &&
+         move.lacerationDamage == 0 && move.recoveryValue == 0;
+}
+
+bool HasAnythingToShow(const NetworkData::ActionPlayer& action) {
+  return action.attackablePlayers.HasItems() || action.attackableGates.HasItems() || action.action == "D" ||
+         action.changeMass.HasItems();
+}
+
+}  // namespace
+
+void Player::ShowPreMove(const Shared<NetworkData::PreMoveEvent>& pre_move_data) {
+  const auto model = Find(pre_move_data->playerId);
+  if (model) model->ChangePosition(pre_move_data->x, pre_move_data->y, 0, true, kGlideSeconds, model->IsEagle);
+}
+
+void Player::OnEndCountdown() {
+  for (const auto& [id, model] : Players) model->ResetToRealPosition();
+}
+
+bool Player::CheckInStep() {
+  const bool inStep = BattleLink::isStableConnection();
+  connectionProblemIcon->SetActive(!inStep);
+  return inStep;
+}
+
+void Player::Move(const Shared<NetworkData::MoveEvent>& moveResult) {
+  if (!IsTutorial) TakeTurn(moveResult->turn, moveResult->turnNumber);
+  Run(IEMove(moveResult));
+}
+
+// Each record and each closing step is a sequence of its own, so whatever fails, the next phase is asked for.
+Sequence Player::IEMove(Shared<NetworkData::MoveEvent> moveResult) {
+  VexaMainCam::Instance()->ReturnToDefault();
+  for (const auto& record : moveResult->movePlayers.OrEmpty()) {
+    if (!IsTutorial && !CheckInStep()) break;
+    co_await ShowMove(record);
+  }
+  co_await Seconds(kAfterMoves);
+  co_await MoveEnd(moveResult->movePlayers, 0);
+  co_await MenuManager::Instance()->HeaderMenu->UpdateAction(moveResult->actionGroups, true);
+  co_await Seconds(kAfterMoveTurn);
+  if (!IsTutorial) BattleLink::Instance()->RequestStartPhase();
+}
+
+Sequence Player::ShowMove(Shared<NetworkData::MovePlayer> record) {
+  const auto model = Find(record->id);
+  if (!model) co_return;
+  const Position cell{record->x, record->y};
+  const Position warp{record->warpPositionX, record->warpPositionY};
+  if (!record->bump) model->RealPosition = cell;
+  const float moveTime = record->bump ? model->ShowBump(cell.x, cell.y, 0) : GlideTo(*model, cell);
+  if (!record->bump && !IsTutorial && warp != cell) {
+    record->x = warp.x;
+    record->y = warp.y;
+    co_await ShowWarp(model, warp, moveTime);
+  }
+  if (record->recoveryValue > 0) {
+    Run(model->IETakeRecoverByAnother(record->passives, record->recoveryValue, record->changedEp, record->ketsujinValue,
+                                      moveTime));
+  }
+  if (record->isOnChaya) Run(model->RecoverEffect(record->passives, moveTime));
+  co_await ShowMoveDamage(model, record, moveTime);
+  model->SetKetsujinValue(record->ketsujinValue);
+  model->SetActionPoint(model, record->myGroupActionPoint);
+  co_await Seconds(kBetweenMoves);
+}
+
+Sequence Player::ShowWarp(Ref<PlayerModel> model, Position cell, float delay) {
+  Run(model->RecoverEffect(nullptr, delay));
+  model->RealPosition = cell;
+  co_await Seconds(delay);
+  model->Hide();
+  co_await Seconds(GlideTo(*model, cell));
+  model->Show();
+}
+
+Sequence Player::ShowMoveDamage(Ref<PlayerModel> model, Shared<NetworkData::MovePlayer> record, float delay) {
+  const auto show = [&](int hp, int ep, bool survives, bool lucky) {
+    Run(model->IETakeMoveDamage(record, record->passives, hp, ep, record->ketsujinValue, delay, kHitEffect, survives,
+                                lucky));
+  };
+  if (OnlyDodged(*record)) show(0, 0, false, false);
+  if (record->damageValue < 0 || record->changedEp < 0) {
+    show(record->damageValue, record->changedEp, HasPassive(record->passives, NetworkData::PassiveType::survive),
+         record->isLucky);
+  }
+  for (const int damage : {record->flameDamage, record->lacerationDamage}) {
+    if (damage >= 0) continue;
+    co_await Seconds(kBetweenDamages);
+    show(damage, 0, false, record->isLucky);
+  }
+}
+
+void Player::Action(const Shared<NetworkData::ActionEvent>& actionResult) {
+  TakeTurn(actionResult->turn, actionResult->turnNumber);
+  Run(IEActionUpdateManager(actionResult));
+}
+
+Sequence Player::IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult) {
+  for (const auto& record : actionResult->actionPlayers.OrEmpty()) {
+    if (!record || !HasAnythingToShow(*record)) continue;
+    if (!CheckInStep()) break;
+    co_await IEShowActionResult(record);
+  }
+  co_await IESyncWithNetPlayers(actionResult->actionPlayers);
+  co_await MenuManager::Instance()->HeaderMenu->UpdateAction(actionResult->actionGroups, false);
+  VexaMainCam::Instance()->ReturnToDefault();
+  co_await Seconds(kAfterActionTurn);
+  BattleLink::Instance()->RequestStartPhase();
+}
+
+Sequence Player::IEShowActionResult(Shared<NetworkData::ActionPlayer> actionPlayer) {
+  const auto actor = Find(actionPlayer->id);
+  if (!actor) co_return;
+  ActionReplay replay(*this, actor, actionPlayer);
+  co_await replay.Play();
+}
