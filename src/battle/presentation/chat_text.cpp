@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRowLength = 15;
+constexpr int kLongestLine = 30;
 constexpr int kWidestUnbrokenBytes = 21;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kStampSeconds = 2;
@@ -21,15 +21,15 @@ constexpr float kPunchSeconds = 0.5f;
 
 }  // namespace
 
-std::string BreakIntoChatRows(std::string_view text) {
+std::string BreakIntoChatRows(std::string_view text, int rowLength, PairBreak pairBreak) {
   std::vector<std::string> lines;
   for (const std::string& line : Split(text, "\n")) {
-    const std::vector<std::string> rows = SplitUtf16(line, kRowLength);
-    const bool endsFull = !rows.empty() && Utf16Length(rows.back()) == kRowLength;
+    const std::vector<std::string> rows = SplitUtf16(line, rowLength, pairBreak);
+    const bool endsFull = !rows.empty() && Utf16Length(rows.back()) >= rowLength;
     lines.push_back(Join(rows, "\n") + (endsFull ? "\n" : ""));
   }
   std::string broken = Join(lines, "\n");
-  if (Utf16Length(text) == 2 * kRowLength && broken.ends_with('\n')) broken.pop_back();
+  if (Utf16Length(text) == kLongestLine && broken.ends_with('\n')) broken.pop_back();
   return broken;
 }
 

@@ -5,12 +5,13 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/prelude.h"
+#include "engine/text/utf16.h"
 
 // The group of a chat line that is meant for both teams.
 inline constexpr int kWorldChat = 0;
 
-// A chat line with a break after every full row of 15 characters.
-std::string BreakIntoChatRows(std::string_view text);
+// A chat line with a break after every full row, but none at the end of the longest line that can be sent.
+std::string BreakIntoChatRows(std::string_view text, int rowLength = 15, PairBreak pairBreak = PairBreak::Before);
 
 // The speech bubble over a unit: a line or a stamp, for three seconds.
 class ChatText : public Component {

@@ -35,6 +35,7 @@ class FlickArrow : public FlickEventManager::FlickEventObserver {
 
   void ShowFlickArrow();
   void HideFlickArrow();
+  bool TakesFlicks() const { return observer; }
   void ProcessPassiveSkillsEffect(const Records<NetworkData::SyncPlayer>& syncPlayers, int playerId);
 
   void FlickEvent(Direction d) override;

@@ -80,21 +80,22 @@ class HeaderPresenter : public BaseMenuPresenter<HeaderPresenter> {
  private:
   // The change text of one side.
   struct Rise {
-    std::optional<Vec3> rest;
+    std::optional<Vec2> rest;
     RunningSequence running;
   };
 
   void OnWake() override;
   void OnStart() override;
 
-  void Open();
   void ShowDamageShare();
   void ShowChat(const std::string& message, int playerId, int groupId);
-  Sequence ReplayDamage(int side, Shared<NetworkData::ActionGroup> group, bool isMovePhase);
-  Sequence ReplayPenalty(int side, Shared<NetworkData::ActionGroup> group, bool isMovePhase);
+  Sequence ReplayDamage(int side, Shared<NetworkData::ActionGroup> group);
+  Sequence ReplayPenalty(int side, Shared<NetworkData::ActionGroup> group);
+  void ShowPenalty(int side, const GateController& gate, int hp);
+  void Strike(int side, GateController& gate, const Shared<NetworkData::AttackableGates>& hit, bool isPenalty);
   void ShowServerValues(const NetworkData::ActionGroup& group);
   void ShowChange(int side, int damage);
-  Sequence RaiseText(Ref<SceneObject> text, Vec3 rest);
+  static Sequence RaiseText(Ref<SceneObject> text, Vec2 rest);
 
   std::map<int, int> groupMaxHp;
   Sides<int> totalPenalty{};

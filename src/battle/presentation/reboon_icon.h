@@ -41,8 +41,7 @@ class ReboonIcon : public Component {
 
  private:
   void SetTexts(int turn, int user_id);
-  // True when it was a stamp.
-  bool Say(const std::string& text, Image& bubble, Text& label);
+  void Say(const std::string& text, Image& bubble, Text& label);
   void HideBubbles();
   Sequence DissapearChat();
 };

@@ -31,6 +31,9 @@ class GameManager : public Component {
   std::map<int, GateInfo> gates;  // By group.
   std::vector<Ref<GateController>> gatesTutorial;
 
+  // Null, and logged, for a group that was not registered.
+  GateInfo* Find(int groupId);
+
   // Also initialises the castles that are showing.
   void InitGroups(const Records<NetworkData::InitGroup>& groups);
   void UpdateGroups(const Records<NetworkData::ActionGroup>& groups);
@@ -45,8 +48,7 @@ class GameManager : public Component {
  private:
   void OnWake() override { instance = this; }
   void Register(const Records<NetworkData::InitGroup>& groups);
-  // Null, and logged, for a group that was not registered.
-  GateInfo* Find(int groupId);
+  void SetHp(int groupId, int hp);
 
   static inline Ref<GameManager> instance;
 };

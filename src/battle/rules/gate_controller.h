@@ -6,8 +6,6 @@
 #include "foundation/core/singleton_component.h"
 #include "foundation/records/turn_results.h"
 
-class StatusIconList;
-
 // A castle on the grid. The operations on statuses are called on Instance(), and reach each castle through the grid.
 class GateController : public Norvet::Common::SingletonComponent<GateController> {
  public:
@@ -47,14 +45,16 @@ class GateController : public Norvet::Common::SingletonComponent<GateController>
   static void AllClearStatus(const Ref<GateController>& gate);
 
  private:
-  void OnDestroy() override { Thaw(); }
+  void OnDisable() override { Thaw(); }
 
+  void RefreshCeiling() { maxHp = rootMaxHp - totalPenaltyDamage; }
   void ShowLook();
   void Break();
+  Sequence Freeze();
   void Thaw();
   void TakeReraiseFrom(const Records<NetworkData::Passive>& passives);
 
   bool initialised_ = false;
-  Subscription freeze_;
+  bool isFreezing_ = false;
   bool isFirstDebug = false;
 };
