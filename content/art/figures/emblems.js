@@ -48,7 +48,8 @@ const JOB_GLYPHS = {
 const PROTECTION_COLOURS = { fire: '#d8431f', water: '#2585d0', wind: '#2c9f72', thunder: '#c9960f', mountain: '#8a5c34', moon: '#5a48a8' };
 
 const SILVER = linear(['#ffffff', '#aeb8c6', '#e2e8f0', '#7d8894']);
-const glyph = (name, fill) => g({ fill, stroke: INK, strokeWidth: 2.4, strokeLinejoin: 'round' }, GLYPHS[name]);
+/** A pictogram of radius 36. */
+export const glyph = (name, fill) => g({ fill, stroke: INK, strokeWidth: 2.4, strokeLinejoin: 'round' }, GLYPHS[name]);
 const disc = (r, colour, rim) => [
   circle(0, 0, r, { ...stroke(INK, 2), fill: rim }),
   circle(0, 0, r - 4.5, { ...stroke(INK, 1.5), fill: radial([lighten(colour, 0.25), colour, darken(colour, 0.4)], [0.5, 0.3, 0.75]) }),
