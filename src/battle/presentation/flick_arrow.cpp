@@ -2,6 +2,8 @@
 
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/status_menu_presenter.h"
+#include "battle/rules/job_lib.h"
+#include "battle/rules/passive_names.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "engine/render/canvas.h"
@@ -25,12 +27,12 @@ constexpr float kPunchSeconds = 0.5f;
 
 Ref<PlayerModel> User() { return Player::Instance() ? Player::Instance()->UserPlayer : nullptr; }
 
-bool Heals(int job) { return job == 4 || job == 41 || job == 43; }
+bool Heals(int job) { return job == JobLib::Priestess || job == JobLib::Oracle || job == JobLib::Kitoshi; }
 
 bool HasSpecialDeadly(const PlayerModel& user) {
   const int job = user.MyJobMaster->id;
-  return (job == 53 && user.emotion >= PlayerModel::NEED_OBORO_ATTACK_EMOTION) || job == 13 ||
-         (job == 61 && user.canUseSuperDeadly);
+  return (job == JobLib::Oboro && user.emotion >= PlayerModel::NEED_OBORO_ATTACK_EMOTION) || job == JobLib::Ketsujin ||
+         (job == JobLib::DragonAir && user.canUseSuperDeadly);
 }
 
 FlickDirection AsFlickDirection(FlickArrow::Direction d) {
@@ -67,9 +69,7 @@ void FlickArrow::ProcessPassiveSkillsEffect(const Records<NetworkData::SyncPlaye
   passiveSkillDisabled = false;
   for (const auto& record : syncPlayers.OrEmpty()) {
     if (!record || record->id != playerId) continue;
-    for (const auto& passive : record->passives.OrEmpty()) {
-      if (passive && passive->type == "skillUnavailable") passiveSkillDisabled = true;
-    }
+    if (HasPassive(record->passives, NetworkData::PassiveType::skillUnavailable)) passiveSkillDisabled = true;
   }
 }
 
@@ -81,7 +81,7 @@ void FlickArrow::ShowFlickArrow() {
 
 void FlickArrow::ShowFlickArrowTutorial() {
   Log::Info("show flick");
-  if (const auto user = User(); user && user->MyJobMaster->id == 4) SetArrow(LEFT, healArrow, true);
+  if (const auto user = User(); user && user->MyJobMaster->id == JobLib::Priestess) SetArrow(LEFT, healArrow, true);
   Appear();
 }
 

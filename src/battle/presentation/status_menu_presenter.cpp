@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kKetsujinJob = 13;
-constexpr int kOboroJob = 53;
-constexpr int kDragonAirJob = 61;
 constexpr std::string_view kKiaiCost = "消費気合：";
 
 PlayerModel& User() { return *Player::Instance()->UserPlayer; }
@@ -62,7 +59,7 @@ void StatusMenuPresenter::OnPushDeadlyButton() {
   const auto& deadly = User().MyDeadlyMaster;
   if (!deadly) {
     HideExplanation();
-  } else if (User().InitPlayer->jobId == kOboroJob) {
+  } else if (User().InitPlayer->jobId == JobLib::Oboro) {
     OpenExplanation(WithCost(deadly->name, kKiaiCost, PlayerModel::NEED_OBORO_ATTACK_EMOTION, deadly->explain));
   } else {
     ShowExplanation(fmt::format("<color=red>{}</color>\n{}", deadly->name, deadly->explain));
@@ -73,13 +70,13 @@ void StatusMenuPresenter::OnPushSpecialDeadlyAttackButton() {
   Choose("SP_D");
   StageUI::Instance()->ShowSpecialDeadlyRange();
   const int job = User().InitPlayer->jobId;
-  if (job == kOboroJob && User().emotion >= PlayerModel::NEED_OBORO_ATTACK_EMOTION) {
+  if (job == JobLib::Oboro && User().emotion >= PlayerModel::NEED_OBORO_ATTACK_EMOTION) {
     OpenExplanation(WithCost(PlayerModel::OBORO_ATTACK_WATERBOUND, kKiaiCost, PlayerModel::NEED_OBORO_ATTACK_EMOTION,
                              PlayerModel::OBORO_ATTACK_WATERBOUND_DESCRIPTION));
-  } else if (job == kKetsujinJob) {
+  } else if (job == JobLib::Ketsujin) {
     ShowExplanation(WithCost(PlayerModel::KETSUJIN_KETSUJINSEKKOU, "消費血刃ゲージ：", PlayerModel::NEED_KETSUJINVALUE,
                              PlayerModel::KETSUJIN_KETSUJINSEKKOU_DESCRIPTION));
-  } else if (job == kDragonAirJob) {
+  } else if (job == JobLib::DragonAir) {
     ShowExplanation(WithCost(PlayerModel::DRAGONAIR_MOUENBAKUHATSU, "全猛炎マス消費", "",
                              PlayerModel::DRAGONAIR_MOUENBAKUHATSU_DESCRIPTION));
   } else {

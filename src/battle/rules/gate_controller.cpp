@@ -6,13 +6,14 @@
 #include "battle/presentation/effect_factory.h"
 #include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
-#include "battle/presentation/status_icon.h"
+#include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "battle/rules/game_manager.h"
+#include "battle/rules/passive_names.h"
 #include "battle/rules/player.h"
 #include "battle/rules/stage_builder.h"
+#include "engine/text/numbers.h"
 #include "foundation/config/settings.h"
-#include "foundation/core/enum_common.h"
 #include "sound/vexa_sound.h"
 
 using NetworkData::AttackableGates;
@@ -44,8 +45,8 @@ int GroupOf(const AttackableGates& record) {
 std::vector<PassiveType> StatusesNamed(const Array<std::string>& names) {
   std::vector<PassiveType> types;
   for (const std::string& name : names.OrEmpty()) {
-    if (PassiveType type{}; EnumCommon::TryParse(name, false, type)) {
-      types.push_back(type);
+    if (const auto type = PassiveNamed(name)) {
+      types.push_back(*type);
     } else {
       Log::Error("'{}' is not a member of the PassiveType enumeration.", name);
     }
@@ -108,7 +109,7 @@ void GateController::Thaw() {
   if (std::exchange(isFreezing_, false)) Time::SetScale(1);
 }
 
-bool GateController::TakeDamage(const Records<NetworkData::Passive>& passives, const Shared<AttackableGates>& hit,
+bool GateController::TakeDamage(const Records<NetworkData::Passive>& /*passives*/, const Shared<AttackableGates>& hit,
                                 bool isPenalty, bool /*isMovePhase*/, const std::string& effect,
                                 int arrowStormActionOrder) {
   const int change = hit->changedHp;
@@ -122,7 +123,7 @@ bool GateController::TakeDamage(const Records<NetworkData::Passive>& passives, c
 
   const bool isDodged = change == 0 && hit->isForesight;
   VEXASound::Play(isDamage || isDodged ? SENames::se_43_castle_attack : SENames::se_42_resurrection);
-  DamageDisplay::ShowCastleDamageDisplay(passives, Object(), hit, isDamage ? arrowStormActionOrder : 0);
+  DamageDisplay::ShowCastleDamageDisplay(Object(), *hit, isDamage ? arrowStormActionOrder : 0);
   const bool hasFallen = isDamage && nowDamageLevel < levelBefore;
   if (hasFallen) Tween::ShakePosition(VexaMainCam::Instance()->Object(), kBreakShake, {.time = kBreakShakeSeconds});
 

@@ -5,6 +5,7 @@
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/player_info_presenter.h"
 #include "battle/presentation/status_menu_presenter.h"
+#include "battle/rules/job_lib.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "battle/rules/stage_builder.h"
@@ -19,7 +20,6 @@ using NetworkData::PassiveType;
 namespace {
 
 constexpr int kGuideId = 21;
-constexpr int kKetsujinJob = 13;
 constexpr float kBeforeSuperPower = 1;
 constexpr float kAfterDeath = 1;
 
@@ -79,7 +79,7 @@ Sequence Player::InitPlayers(Records<InitPlayer> players) {
   for (const auto& record : players) {
     if (!record) continue;
     const Ref<PlayerModel> model = Players.at(record->id);
-    model->ChangeKetsujinGaugeStatus(model->InitPlayer->jobId == kKetsujinJob);
+    model->ChangeKetsujinGaugeStatus(model->InitPlayer->jobId == JobLib::Ketsujin);
     model->ChangeRootAvatarParentObj(model->GroupId == UserPlayer->GroupId);
     if (record->groupId != UserPlayer->GroupId) enemies.push_back(record);
   }
@@ -131,7 +131,6 @@ Sequence Player::MoveEnd(Records<NetworkData::MovePlayer> netPlayers, float dela
 
     const Shared<Passive> regen = FirstOfKind(record->passives, PassiveType::regen);
     if (!regen || model->IsDead) continue;
-    co_await model->IETakeRecoverByAnother(record->passives, TruncateToInt(regen->value1), 0, record->ketsujinValue, 0,
-                                           0, PlayerModel::DEFAULT_HEALING_EFFECT);
+    co_await model->IETakeRecoverByAnother(record->passives, TruncateToInt(regen->value1), 0, record->ketsujinValue, 0);
   }
 }
