@@ -3,10 +3,6 @@
 #include "battle/presentation/timers.h"
 #include "engine/ui/text.h"
 
-std::string AllTimeCountDown::TimeStringFromSeconds(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-}
-
 void AllTimeCountDown::OnWake() { timeText->Object().SetActive(false); }
 
 TimerObject& AllTimeCountDown::Timer() {
@@ -14,7 +10,7 @@ TimerObject& AllTimeCountDown::Timer() {
   return *timer;
 }
 
-// It comes before the label is shown, because waking hides the label.
+// Showing it for the first time wakes it, which hides the label; so this comes before the label is shown.
 void AllTimeCountDown::Activate() { Object().SetActive(true); }
 
 void AllTimeCountDown::StartCountDown(int seconds) {
@@ -34,11 +30,6 @@ void AllTimeCountDown::SetCount(int secondsRemaining) {
   timeText->SetText(TimeStringFromSeconds(secondsRemaining));
 }
 
-void AllTimeCountDown::SyncCountDown(int seconds) {
-  Activate();
-  Timer().SyncTime(seconds);
-}
-
 void AllTimeCountDown::StopCountDown() { Timer().StopTimer(); }
 
 void AllTimeCountDown::HideCountDown() {
@@ -46,7 +37,16 @@ void AllTimeCountDown::HideCountDown() {
   Object().SetActive(false);
 }
 
+void AllTimeCountDown::SyncCountDown(int seconds) {
+  Activate();
+  Timer().SyncTime(seconds);
+}
+
 void AllTimeCountDown::TimerEvent(int t) {
   if (t < 0) return StopCountDown();
   timeText->SetText(TimeStringFromSeconds(t));
+}
+
+std::string AllTimeCountDown::TimeStringFromSeconds(int seconds) {
+  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
 }
