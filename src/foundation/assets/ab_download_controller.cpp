@@ -19,8 +19,7 @@ using Response::AssetBundleMaster;
 void AbDownloadController::OnStart() {
   const int serverVersion = Prefs().GetInt(prefs::kServerBundleVersion);
   isUpToDate_ = serverVersion == Prefs().GetInt(prefs::kClientBundleVersion, prefs::kNoBundleVersion);
-  FadeManager::Instance()->SetBlack();
-  FadeManager::Instance()->SetProgress("");
+  FadeManager::Instance()->CutToBlack();
 
   WebRequestParameters request(UrlType::Master);
   request.addRequestParam(WebParamType::MethodAlias, "asset");

@@ -68,6 +68,14 @@ void FadeManager::SetBlack() {
   stat = FadeStat::FadeOut;
 }
 
+void FadeManager::CutToBlack() {
+  StopAllSequences();
+  crossFade_.Stop();
+  stat = FadeStat::FadeIn;
+  SetBlack();
+  SetProgress("");
+}
+
 void FadeManager::ShowProgress(bool shown) { progressObj->SetActive(shown); }
 
 void FadeManager::SetProgress(std::string text) { progressText->SetText(std::move(text)); }

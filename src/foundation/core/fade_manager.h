@@ -32,6 +32,8 @@ class FadeManager : public Component {
   void FadeStart(FadeStat type);
   // Black at once, but only from FadeIn.
   void SetBlack();
+  // Black and without a text at once, even in the middle of the last scene's fade.
+  void CutToBlack();
   void ShowProgress(bool shown);
   void SetProgress(std::string text);
 

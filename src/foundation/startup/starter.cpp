@@ -33,8 +33,7 @@ Sprite FetchStartButton(int imageId) {
 
 Sequence Starter::StartGame() {
   co_await Until([] { return static_cast<bool>(Response::AssetBundleMaster::master()); });
-  FadeManager::Instance()->SetBlack();
-  FadeManager::Instance()->SetProgress("");
+  FadeManager::Instance()->CutToBlack();
   txtVersionNumber->SetText("Ver " + Settings::Instance()->GetAppVersion());
   const auto auth = Auth::Instance();
   co_await Until([auth] { return auth->isReady; });

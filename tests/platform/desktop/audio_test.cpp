@@ -1,13 +1,9 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <thread>
 
 #include "platform/desktop/openal_audio.h"
-#include "platform/files.h"
-#include "support/folders.h"
+#include "support/audio_recorder.h"
 
 namespace platform {
 namespace {
@@ -22,34 +18,9 @@ std::string Tone() {
   return file;
 }
 
-// OpenAL's "wave" driver plays into a file, in real time.
-class RecordedAudio : public testing::Test {
- protected:
-  RecordedAudio() {
-    const auto settings = folder_.Path() / "alsoft.conf";
-    WriteFileAtomically(settings, fmt::format("[general]\nsample-type=int16\n[wave]\nfile={}\n", recording_.string()));
-    setenv("ALSOFT_CONF", settings.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-  }
-
-  // The loudest sample of what is played shortly from now, from 0 to 1.
-  float Listen() const {
-    constexpr std::size_t kSettling = 32'768;
-    constexpr std::size_t kStretch = 16'384;
-    const std::size_t from = std::filesystem::file_size(recording_) / 2 * 2 + kSettling;
-    while (std::filesystem::file_size(recording_) < from + kStretch) std::this_thread::sleep_for(5ms);
-    std::vector<std::int16_t> samples(kStretch / 2);
-    std::memcpy(samples.data(), ReadFile(recording_).value().data() + from, kStretch);
-    return static_cast<float>(std::ranges::max(samples)) / 32768;
-  }
-
- private:
-  support::TemporaryFolder folder_;
-  std::filesystem::path recording_ = folder_.Path() / "out.wav";
-};
+class RecordedAudio : public testing::Test, public support::AudioRecorder {};
 
 TEST_F(RecordedAudio, AVoiceIsHeardAsItIsSet) {
-  constexpr float kSilence = 0.001f;
   OpenAlAudio audio;
   auto voice = audio.Play(audio.Decode(Tone()), 0, 1);
   voice->SetLoop(true);

@@ -12,7 +12,6 @@ namespace {
 constexpr float kPulseSeconds = 1.8f;
 constexpr ButtonStyle kMenuButton{theme::kSecondary.sprite, theme::kButtonLabel.Sized(24), {220, 72}};
 constexpr TextStyle kOverArt = theme::kCaption.Colored(theme::kWashi).Outlined(2, theme::kLacquerDeep);
-constexpr TextStyle kPrompt = theme::kHeading.Sized(26).Outlined(3, theme::kLacquerDeep);
 
 Track Breath(std::string path, Channel channel, float low, float high) {
   return {std::move(path),
@@ -20,21 +19,28 @@ Track Breath(std::string path, Channel channel, float low, float high) {
           {{0, low}, {kPulseSeconds / 2, high, Ease::SineInOut}, {kPulseSeconds, low, Ease::SineInOut}}};
 }
 
+Ui BuildPrompt(Ui parent) {
+  const auto band = parent.Image("Prompt", "Theme/BrushStroke").Size(440, 64).Bottom(-62).Tinted(theme::kShade);
+  band.Text("Words", theme::kHeading.Sized(26), "タップして開始");
+  return band;
+}
+
 // The button breathes, in a glow and over a prompt, for as long as it may be pressed.
 Ref<Button> BuildStartButton(Ui parent) {
   const auto area = parent.Group("Start").Size(476, 156).Bottom(230);
   const Ref<SceneObject> glow = area.Image("Glow", "Theme/Glow").Size(760, 330).Tinted(theme::kGoldLight);
   const Ref<Button> button = area.ImageButton("StartButton", "Title/StartButton").Stretch().KeepAspect();
-  const Ref<SceneObject> prompt = area.Text("Prompt", kPrompt, "－ タップして開始 －").Height(40).Bottom(-46);
+  const Ref<SceneObject> prompt = BuildPrompt(area);
   button->SetEnabled(false);
   button->image->SetEnabled(false);
 
   const auto pulse = area.Add<Animator>();
-  pulse->AddState({.name = "Pulse",
-                   .length = kPulseSeconds,
-                   .tracks = {Breath("StartButton", Channel::Scale, 1, 1.04f),
-                              Breath("Glow", Channel::Alpha, 0.2f, 0.75f), Breath("Prompt", Channel::Alpha, 0.4f, 1)},
-                   .loops = true});
+  pulse->AddState(
+      {.name = "Pulse",
+       .length = kPulseSeconds,
+       .tracks = {Breath("StartButton", Channel::Scale, 1, 1.04f), Breath("Glow", Channel::Alpha, 0.2f, 0.75f),
+                  Breath("Prompt/Words", Channel::Alpha, 0.4f, 1)},
+       .loops = true});
   Watch(
       button, [button] { return button->IsEnabled(); },
       [=](bool mayStart) {

@@ -1,0 +1,146 @@
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "foundation/assets/asset_bundle_cache.h"
+#include "foundation/core/fade_manager.h"
+#include "foundation/startup/notices.h"
+#include "support/api_replies.h"
+#include "support/bundles.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Norvet::Common::FadeManager;
+using support::ApiRefusal;
+using support::ApiSuccess;
+
+constexpr const char* kStartRoute = "/api/start/";
+constexpr const char* kNormal = R"("player_status": "normal", "asset_version": 6)";
+constexpr double kSecondsToOpen = 3.5;
+
+class Title : public GameTest {
+ protected:
+  Title() { phone.http.Answer("/api/start/master", ApiSuccess(R"("result": [])")); }
+
+  void Open(std::string_view startReply = kNormal) {
+    phone.http.Answer(kStartRoute, ApiSuccess(startReply));
+    Launch();
+    StepSeconds(kSecondsToOpen);
+  }
+  void TapAndWait(std::string_view target) {
+    Tap(target);
+    Step(4);
+  }
+};
+
+TEST_F(Title, StaysDarkUntilTheVersionIsStoredEvenIfTheLastSceneWasFadingIn) {
+  phone.http.Answer(kStartRoute, ApiSuccess(kNormal));
+  Launch();
+  FadeManager::Instance()->FadeStart(FadeManager::FadeStat::FadeIn);
+  StepUntil([] { return CanTap("StartButton"); });
+  EXPECT_EQ(phone.preferences.GetInt("serverBundleVersion"), 6);
+  EXPECT_EQ(phone.preferences.GetString("isFirstPurchase"), "False");
+  EXPECT_EQ(phone.http.Last(kStartRoute).Field("os"), "2");
+  EXPECT_EQ(phone.http.Last(kStartRoute).Field("os_version"), "9.0");
+}
+
+TEST_F(Title, LeadsANewPlayerToTheFirstScenarioOnceTheSoundHasEnded) {
+  Open(R"("player_status": "")");
+  Scenes().Register("Scenario", [](SceneObject&) {});
+  Tap("StartButton");
+  StepSeconds(1);
+  EXPECT_EQ(Scenes().ActiveName(), "root");
+  StepUntilScene("Scenario", 1);
+  EXPECT_EQ(phone.preferences.GetInt("scenario_id"), 1);
+}
+
+// Each follows a visit that has passed every check.
+TEST_F(Title, EachCheckShowsItsPanelAndDecidesTheStartAnew) {
+  const struct {
+    const char* reply;
+    const char* shown;
+    const char* wayOut = nullptr;
+    bool mayStart = false;
+  } cases[] = {
+      {R"("is_maintenance": true, "maintenance_endtime": "18:00")", "18:00"},
+      {R"("is_update": 0)", "新しいバージョン", "あとで"},
+      {R"("is_update": "2")", "タップして開始", nullptr, true},
+      {R"("player_status": "temp_banned", "is_update": "1")", "一時的に停止"},
+      {R"("player_status": "perm_banned")", "利用を停止しました"},
+      {R"("player_status": "device_changed")", "アカウント引き継ぎ済み", "閉じる", true},
+  };
+  for (const auto& [reply, shown, wayOut, mayStart] : cases) {
+    SCOPED_TRACE(reply);
+    Open();
+    phone.http.Answer(kStartRoute, ApiSuccess(reply));
+    LoadScene("root");
+    StepSeconds(kSecondsToOpen);
+    EXPECT_TRUE(Sees(shown));
+    EXPECT_FALSE(Sees("管理者"));
+    if (wayOut) Tap(wayOut);
+    EXPECT_EQ(CanTap("StartButton"), mayStart);
+    EXPECT_EQ(Sees("タップして開始"), mayStart);
+  }
+  EXPECT_THAT(phone.device.openedInBrowser, testing::IsEmpty());
+}
+
+TEST_F(Title, ARefusalOfEitherRequestLiftsTheOverlayAndOffersAReload) {
+  for (const auto* route : {kStartRoute, "/api/start/master"}) {
+    phone.http.Answer(route, ApiRefusal("503", "混雑しています"));
+    Launch();
+    StepUntil([] { return CanTap("OK"); });
+    EXPECT_TRUE(Sees("混雑しています"));
+    const int sent = phone.http.Count(route);
+    TapAndWait("OK");
+    EXPECT_EQ(phone.http.Count(route), sent + 1);
+  }
+}
+
+// Notes what it is asked to open.
+struct NotedView : NoticeView {
+  void OpenNotice(const std::string& path) override { opened = path; }
+  void AboutBlank() override { opened.clear(); }
+  void Close() override {}
+  std::string opened;
+};
+
+TEST_F(Title, ANoticesIdCannotAddToItsAddressAndNoNoticesLeaveTheButtonDead) {
+  Open();
+  EXPECT_TRUE(Sees("お知らせはありません"));
+  EXPECT_FALSE(CanTap("お知らせ"));
+
+  Open(R"("notices": [{"notice_id": "4&x=2", "title": "開戦", "published": "4/1"}])");
+  const auto view = SceneObject::Create("View").Add<NotedView>();
+  TapAndWait("お知らせ");
+  FindComponent<NoticeTitleDisplay>()->noticeDisplay->webview = view;
+  TapAndWait("Paging/Next");
+  EXPECT_TRUE(Sees("1/1"));
+  TapAndWait("開戦");
+  EXPECT_EQ(view->opened, "/initial/start/notice-news?notice_id=4%26x%3D2");
+}
+
+TEST_F(Title, TheHandOverKeepsItsSecretsOutOfTheLog) {
+  phone.http.Answer("/api/start/is-change-device-limited", ApiSuccess());
+  phone.http.Answer("/api/start/use-*", ApiSuccess(fmt::format(R"("echo": "{} ABCDE12345")", phone.device.id)));
+  Open();
+  TapAndWait("データ引き継ぎ");
+  Tap("Panel/Code");
+  Type("ABCDE-12345678");
+  TapAndWait("送信");
+  TapAndWait("はい");
+  EXPECT_TRUE(Sees("引き継ぎ完了"));
+  EXPECT_EQ(phone.http.Last("/api/start/use-exec").Field("change_code"), "ABCDE12345");
+  EXPECT_EQ(log.Count(R"("echo": "**** ****")"), 2);
+  EXPECT_FALSE(log.Has(phone.device.id));
+}
+
+TEST_F(Title, ClearingTheCacheMakesTheNextDownloadFetchEverything) {
+  Open();
+  support::InstallBundles();
+  TapAndWait("キャッシュ削除");
+  TapAndWait("はい");
+  EXPECT_TRUE(Sees("キャッシュを削除しました。"));
+  EXPECT_TRUE(std::filesystem::is_empty(AssetBundleCache::storageDir()));
+  EXPECT_EQ(phone.preferences.GetInt("clientBundleVersion"), -1);
+}
+
+}  // namespace
