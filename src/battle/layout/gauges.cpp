@@ -17,7 +17,7 @@ Widget<Slider> BuildFill(Ui gauge, std::string name, const GaugeLook& look, Colo
 }
 
 Ref<Text> BuildNumbers(Ui gauge, float height) {
-  return gauge.Text("Value", theme::kNumber.Sized(height * kNumbersToHeight)).StretchY(-6, -6);
+  return gauge.Group("Numbers").StretchY(-6, -6).Text("Value", theme::kNumber.Sized(height * kNumbersToHeight));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class DamageDisplay : public Component {
   // The shares in which an arrow storm's damage is shown.
   static constexpr std::array<float, 3> GetArrowStormDamageMultipliers() { return {1.5f, 1.3f, 1.2f}; }
 
+  // Each label and picture is the one child of a carrier, which starts hidden at the root's origin and is what moves.
+  // The overlays named here are the carriers.
   Ref<Text> hpDmgValueText;
   Template<Text> extraValueText;  // Looks like the HP label.
   Ref<Text> epDmgValueText;
@@ -42,13 +44,11 @@ class DamageDisplay : public Component {
   Ref<SceneObject> luckySprite;
 
  private:
-  static Ref<DamageDisplay> Create(const Ref<SceneObject>& target);
-  void PlayDamageEffectSameProcessing();
-
   Sequence IEPlayDamageEffect(NetworkData::AttackablePlayers hit, bool isArrowStorm,
                               Ref<AnimationPositionDisplay> guardDisplayPoint);
   Sequence IEPlayCastleDamageEffect(NetworkData::AttackableGates hit, bool isArrowStorm);
   Sequence IEPlayMoveDamageEffect(int changedHp, int changedEp, bool survived, bool isForesight, bool isLucky);
+  void Leave();
 
   Sequence ShowDamage(NetworkData::AttackablePlayers hit, bool isArrowStorm);
   Sequence ShowCastleDamage(NetworkData::AttackableGates hit, bool isArrowStorm);
@@ -63,6 +63,5 @@ class DamageDisplay : public Component {
   Sequence ShowGuard(Ref<AnimationPositionDisplay> guardDisplayPoint);
   Sequence ShowCombo(int combo);
 
-  std::vector<Ref<Text>> shownNumbers_;
-  std::vector<Ref<SceneObject>> shownOverlays_;
+  std::size_t overlaysShown_ = 0;
 };

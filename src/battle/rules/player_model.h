@@ -112,6 +112,7 @@ class PlayerModel : public Component {
   Ref<SpriteRenderer> avatarImage;
   Ref<SpriteRenderer> shadowSprite;
   Ref<Text> nameLabel;
+  Color ownNameColor;  // Tells the user's figure from the others.
   Ref<Text> emotionalLabel;
   Ref<Image> healthBarFore;
   Sprite RedGauge;
@@ -164,6 +165,7 @@ class PlayerModel : public Component {
   void ChangeKetsujinGaugeStatus(bool isKetsujin);
   void ChangePlusHpGaugeStatus(bool isPlusHp);
   void ChangeRootAvatarParentObj(bool isSameGroup);
+  void ShowEffectCrownSkillJobSkill();
   void FaceRight();
   void FaceLeft();
   void FaceDefault();
@@ -233,17 +235,18 @@ class PlayerModel : public Component {
   void StopCatchAndThrowEffect();
   void SetSuperiorJobAuraEffectActive(bool active);
   void SelectMakenshiAura(int value2);
-  void ShowEffectCrownSkillJobSkill();
 
  private:
   void OnWake() override;
 
-  void TakeRanges();
+  void TakeMasters();
   void TakePictures(bool isKurovane);
   void TakeBuddy();
+  void FetchBuddyPictures();
   void ShowNameAndColours();
   Sequence IELoadImage(std::string url);
   void LoadKurovane();
+  void ShowAvatar(const Sprite& avatar);
   void ShowGroundAvatar(bool flying);
   bool CanAfford(const Shared<Master::Weapon>& weapon) const;
   int JobId() const { return MyJobMaster->id; }
@@ -261,7 +264,8 @@ class PlayerModel : public Component {
   Sequence DrawCamera();
   void SpendEp(int changedEp);
   Sequence ChannelDeadly(bool isSpecial);
-  Sequence ReviveGate(Passives passives, Shared<NetworkData::AttackableGates> hit);
+  void FrameDeadly(bool isSpecial) const;
+  int DeadlyJobId() const { return MyDeadlyMaster ? MyDeadlyMaster->jobId : 0; }
 
   Sequence ShowHit(Passives passives, Hit hit, std::string effect, int arrowStormActionOrder);
   void ChangeStatuses(const Passives& passives, const Hit& hit);
@@ -273,19 +277,22 @@ class PlayerModel : public Component {
   void ShowRecovery(const std::string& effect);
   void ShowHitEffect(const std::string& effect);
   void ShowEffectOnSelf(const std::string& effect);
-  void FadeAvatar(float alpha);
+  void FadeAvatar(float from, float to);
+  void TakeActionPoint(int playerId, int value);
   void Funbari();
   Sequence IERespawn();
 
   void CreateSuperiorJobEffect();
+  bool AuraFollowsEp() const;
   void ActiveKetsujinAura();
   void ValidateSuperiorJobAuraEffectByEp();
   void ApplyPassive(NetworkData::PassiveType type, const std::string& name);
+  void ShowStatusAura(const std::string& name);
   void RemovePassives(const std::vector<std::string>& names);
   Sequence PlayFireSupportEffect() { return Shine(1); }
   Sequence PlayCatchAndThrowEffect() { return Shine(-1); }
   Sequence Shine(int direction);
-  bool StopShine(RunningSequence& shine);
+  void StopShine(const RunningSequence& shine);
   Sequence PlayDeadlyAura();
   Sequence PlayDeadlyAttackAura();
   Sequence DragonAirPlayDeadlyAttackAura();

@@ -1,0 +1,176 @@
+#include "battle/layout/participant.h"
+
+#include "battle/layout/chat_bubble.h"
+#include "battle/layout/screen_plan.h"
+#include "battle/presentation/animation_position_display.h"
+#include "battle/presentation/chat_text.h"
+#include "battle/presentation/gauges.h"
+#include "battle/presentation/job_icon.h"
+#include "battle/presentation/status_icon_list.h"
+#include "battle/presentation/vexa_main_cam.h"
+#include "battle/rules/player_model.h"
+#include "engine/assets/resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/theme/theme.h"
+
+namespace {
+
+namespace order = battle_plan::world_order;
+
+// World units, up the plane that faces the camera.
+constexpr Vec2 kAvatarSize{1.75f, 1.45f};
+constexpr float kFeet = -0.12f;  // A little before the cell's centre, so that the figure stands within its ring.
+constexpr float kBubbleHeight = 1.75f;
+constexpr float kCrystalHeight = 2.05f;
+
+// Pixels of the plate, from the feet.
+constexpr float kUnitsPerPixel = 0.01f;
+constexpr Vec2 kHealthBar{86, 16};
+constexpr Vec2 kThinBar{86, 11};
+constexpr float kBarX = 11;
+constexpr float kHealthBarY = 134;
+constexpr float kNameY = 160;
+constexpr TextStyle kName = theme::kNumber.Sized(25).Outlined(3.5f, theme::kLacquerDeep).Plain();
+
+const Quat& FacingCamera() {
+  static const Quat rotation = Euler({VexaMainCam::kPitch, 0, 0});
+  return rotation;
+}
+
+SceneObject& AddAt(SceneObject& parent, std::string name, Vec3 position) {
+  SceneObject& child = parent.AddChild(std::move(name));
+  child.SetLocalPosition(position);
+  return child;
+}
+
+Ref<SpriteRenderer> AddSprite(SceneObject& object, std::string_view path, int sortOrder) {
+  const auto renderer = object.Add<SpriteRenderer>(Resources::LoadSprite(path));
+  renderer->sortOrder = sortOrder;
+  return renderer;
+}
+
+Ui BuildPlate(SceneObject& parent, std::string name) {
+  return Ui(parent).WorldCanvas(std::move(name), Vec2(0), kUnitsPerPixel, order::kGauges);
+}
+
+Ref<SpriteRenderer> BuildAvatar(SceneObject& parent) {
+  SceneObject& object = AddAt(parent, "Avatar", {0, kFeet + kAvatarSize.y / 2, 0});
+  const auto avatar = AddSprite(object, "Figures/DefaultAvatar", order::kStanding);
+  avatar->size = kAvatarSize;
+  avatar->flipX = true;  // The pictures face right, and an unturned participant faces left.
+  return avatar;
+}
+
+Ref<SpriteRenderer> BuildShadow(SceneObject& root) {
+  SceneObject& ring = root.AddChild("Shadow");
+  ring.SetLocalRotation(Euler({90, 0, 0}));
+  AddSprite(ring.AddChild("Shade"), "Unit/Shade", order::kShadows - 1);
+  return AddSprite(ring, "Unit/Ring", order::kShadows);
+}
+
+template <class Gauge>
+Widget<Gauge> BuildBar(Ui plate, std::string name, Vec2 size, float fill, Color color) {
+  const auto frame = plate.Image(std::move(name), "Unit/BarFrame").Size(size).X(kBarX);
+  const auto gauge = frame.Add<Gauge>();
+  gauge->WhiteBar = frame.Solid("Trail", colors::kWhite).Stretch(2.5f);
+  gauge->Bar = frame.Image("Bar", "Unit/Bar").Stretch(2.5f).Tinted(color);
+  gauge->WhiteBar->fillAmount = gauge->Bar->fillAmount = fill;
+  return Widget<Gauge>(gauge);
+}
+
+void BuildGauges(Ui plate, PlayerModel& model) {
+  using namespace Vexa::UI;
+  model.healthBarFillGauge = BuildBar<HealthBarFillGauge>(plate, "Health", kHealthBar, 1, colors::kWhite).Y(kHealthBarY);
+  model.healthBarFore = model.healthBarFillGauge->Bar;
+  model.BlueGauge = Resources::LoadSprite("Unit/BarBlue");
+  model.RedGauge = Resources::LoadSprite("Unit/BarRed");
+
+  const auto plusHp = BuildBar<PlusHpValueBarFillGauge>(plate, "PlusHp", kThinBar, 0, colors::kYellow);
+  model.plusHpValueBarFillGauge = plusHp.Y(kHealthBarY + 6).Hidden();
+  model.plusHpValueGaugeObject = plusHp;
+
+  const auto ketsujin = BuildBar<KetsujinValueBarFillGauge>(plate, "Ketsujin", kThinBar, 0, colors::kGreen);
+  model.ketsujinValueBarFillGauge = ketsujin.Y(kHealthBarY - 12).Hidden();
+  model.ketsujinValueGaugeObject = ketsujin;
+
+  const auto emotion = BuildBar<EmotionBarFillGauge>(plate, "Emotion", kThinBar, 1, Color::Hex(0xffb02e));
+  model.emotionBarFillGauge = emotion.Y(kHealthBarY + 15);
+  model.emotionalGaugeObject = emotion;
+  model.emotionalLabel = plate.Text("EmotionValue", kName.Colored(Color::Hex(0xffd98a))).Size(100, 36).At(kBarX, kNameY + 8);
+}
+
+Ref<StatusIconList> BuildStatusIcons(Ui plate) {
+  const auto list = plate.Group("StatusIcons").Size(0, 0).Y(-12).Add<StatusIconList>();
+  list->rootStatusIcons = [](Ui area) {
+    const float overlap = StatusIcon::kSize * (1 - StatusIconList::kParticipantIconScale);
+    area.Group("Row").Size(3 * StatusIcon::kSize, StatusIcon::kSize).Row(-overlap);
+  };
+  return list;
+}
+
+Ref<Text> BuildName(Ui plate) { return plate.Text("Name", kName).Size(150, 38).Y(kNameY); }
+
+// A moving picture from content/builtin/units, hidden to begin with.
+Ref<SceneObject> BuildOrnament(SceneObject& parent, std::string name, Vec3 position) {
+  SceneObject& holder = AddAt(parent, name, position);
+  holder.SetActive(false);
+  if (const auto ornament = Resources::FindTemplate("Unit/" + name)) ornament.GetBuilder()(holder);
+  return holder;
+}
+
+// They are not turned themselves, since effects become their children.
+Ref<AnimationPositionDisplay> BuildAnchors(SceneObject& root) {
+  SceneObject& anchors = root.AddChild("DisplayPoint");
+  const auto at = [&](const char* name, float x, float y) -> Ref<SceneObject> {
+    return AddAt(anchors, name, FacingCamera() * Vec3(x, y, 0));
+  };
+  const auto display = anchors.Add<AnimationPositionDisplay>();
+  display->position = {at("Up", 0, 1.1f), at("Down", 0, 0), at("Right", 0.5f, 0.6f), at("Left", -0.5f, 0.6f),
+                       at("Center", 0, 0.6f)};
+  return display;
+}
+
+void BuildGroundAvatar(PlayerModel& model) {
+  model.rootAvatarParentObj = model.avatarRoot->AddChild("Ground");
+  const auto avatar = BuildAvatar(*model.rootAvatarParentObj);
+  avatar->color = Color::Hex(0x9fb4d8, 0.55f);
+  model.rootAvatarObj = avatar->Object();
+  model.rootAvatarObj->SetActive(false);
+
+  // A canvas of its own, so that it can leave the plane of the others.
+  model.rootAvatarNameLabelRootObj = model.billboardRoot->AddChild("GroundName");
+  const Ui label = BuildPlate(*model.rootAvatarNameLabelRootObj, "Name").Size(150, 38).Y(kFeet - 0.14f).Hidden();
+  model.avatarNameLabel = label.Add<Text>(kName);
+}
+
+}  // namespace
+
+Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
+  SceneObject& root = parent.AddChild("Participant");
+  const auto model = root.Add<PlayerModel>();
+  model->shadowSprite = BuildShadow(root);
+  model->DisplayPoint = BuildAnchors(root);
+
+  SceneObject& billboard = root.AddChild("Billboard");
+  billboard.SetLocalRotation(FacingCamera());
+  model->billboardRoot = billboard;
+  model->avatarRoot = billboard.AddChild("Figure");
+  model->avatarImage = BuildAvatar(*model->avatarRoot);
+  BuildGroundAvatar(*model);
+
+  const Ui plate = BuildPlate(billboard, "Plate");
+  BuildGauges(plate, *model);
+  const auto emblem = plate.Image("JobIcon").Size(34, 34).At(-42, kHealthBarY - 1);
+  model->jobicon = emblem.Add<JobIcon>();
+  model->jobicon->icon = emblem;
+  model->nameLabel = BuildName(plate);
+  model->ownNameColor = Color::Hex(0xffe45c);
+  model->iconLists = BuildStatusIcons(plate);
+
+  model->BlueCrystal = BuildOrnament(billboard, "BlueCrystal", {0, kCrystalHeight, 0});
+  model->RedCrystal = BuildOrnament(billboard, "RedCrystal", {0, kCrystalHeight, 0});
+  model->crownSkillEffect = BuildOrnament(billboard, "CrownSkill", {0.5f, 1.0f, 0});
+  model->chatText = BuildChatText(AddAt(billboard, "Chat", {0, kBubbleHeight, 0}));
+  model->chatText->autoDestroy = false;
+  return model;
+}
