@@ -4,6 +4,7 @@
 #include "battle/layout/screen_plan.h"
 #include "battle/presentation/animation_position_display.h"
 #include "battle/presentation/chat_text.h"
+#include "battle/presentation/effect_helpers.h"
 #include "battle/presentation/gauges.h"
 #include "battle/presentation/job_icon.h"
 #include "battle/presentation/status_icon_list.h"
@@ -80,7 +81,8 @@ Widget<Gauge> BuildBar(Ui plate, std::string name, Vec2 size, float fill, Color 
 
 void BuildGauges(Ui plate, PlayerModel& model) {
   using namespace Vexa::UI;
-  model.healthBarFillGauge = BuildBar<HealthBarFillGauge>(plate, "Health", kHealthBar, 1, colors::kWhite).Y(kHealthBarY);
+  model.healthBarFillGauge =
+      BuildBar<HealthBarFillGauge>(plate, "Health", kHealthBar, 1, colors::kWhite).Y(kHealthBarY);
   model.healthBarFore = model.healthBarFillGauge->Bar;
   model.BlueGauge = Resources::LoadSprite("Unit/BarBlue");
   model.RedGauge = Resources::LoadSprite("Unit/BarRed");
@@ -96,7 +98,8 @@ void BuildGauges(Ui plate, PlayerModel& model) {
   const auto emotion = BuildBar<EmotionBarFillGauge>(plate, "Emotion", kThinBar, 1, Color::Hex(0xffb02e));
   model.emotionBarFillGauge = emotion.Y(kHealthBarY + 15);
   model.emotionalGaugeObject = emotion;
-  model.emotionalLabel = plate.Text("EmotionValue", kName.Colored(Color::Hex(0xffd98a))).Size(100, 36).At(kBarX, kNameY + 8);
+  model.emotionalLabel =
+      plate.Text("EmotionValue", kName.Colored(Color::Hex(0xffd98a))).Size(100, 36).At(kBarX, kNameY + 8);
 }
 
 Ref<StatusIconList> BuildStatusIcons(Ui plate) {
@@ -148,6 +151,7 @@ void BuildGroundAvatar(PlayerModel& model) {
 Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
   SceneObject& root = parent.AddChild("Participant");
   const auto model = root.Add<PlayerModel>();
+  root.Add<DustEffect>()->playerModelTransform = root;
   model->shadowSprite = BuildShadow(root);
   model->DisplayPoint = BuildAnchors(root);
 

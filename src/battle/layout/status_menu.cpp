@@ -46,7 +46,7 @@ Ref<PlayerInfoPresenter> BuildOwnPanel(Ui panel) {
 
   const Ui hp = GaugeRow(panel, "Hp", "体力", 0);
   info->HPGauge = BuildSliderGauge<PlayerGaugeSliderPresenter>(hp, "Gauge", {kGaugeSize, Color::Hex(0x4fd060)});
-  info->hpValueText = info->HPGauge->valueText->Object();
+  info->hpValueText = info->HPGauge->valueText->Object().Parent();  // The gauge shows the text itself at each change.
   const Ui plusHp = hp.Group("PlusHp").Hidden();
   info->plusHpValueGaugeObject = plusHp;
   info->PlusHPGauge = BuildSliderGauge<PlayerGaugeSliderPresenter>(plusHp, "Gauge", {kGaugeSize, colors::kYellow});

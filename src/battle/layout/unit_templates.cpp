@@ -36,7 +36,8 @@ Ref<SceneObject> BuildOverlay(SceneObject& parent, const std::string& name) {
   SceneObject& carrier = BuildCarrier(parent, name);
   SceneObject& picture = carrier.AddChild("Picture");
   picture.SetLocalPosition({kOverlayOffset, 0});
-  picture.Add<SpriteRenderer>(Resources::LoadSprite("ReadOut/" + name))->sortOrder = battle_plan::world_order::kReadOuts;
+  picture.Add<SpriteRenderer>(Resources::LoadSprite("ReadOut/" + name))->sortOrder =
+      battle_plan::world_order::kReadOuts;
   return carrier;
 }
 
@@ -61,7 +62,8 @@ void BuildDamageDisplay(SceneObject& parent) {
 void BuildComboCounter(Ui parent) {
   const auto stroke = parent.Image("ComboCounter", "Theme/BrushStroke").Size(330, 96).Tinted(theme::kVermilion);
   stroke.Right(10).Top(battle_plan::kHeaderHeight + 90).Add<CanvasGroup>();
-  stroke.Add<ComboCounter>()->numberLbl = stroke.Text("Number", kCombo.Sized(76).Aligned(Align::Right)).Size(120, 110).Left();
+  stroke.Add<ComboCounter>()->numberLbl =
+      stroke.Text("Number", kCombo.Sized(76).Aligned(Align::Right)).Size(120, 110).Left();
   stroke.Text("Caption", kCombo.Sized(34).Aligned(Align::Left), "COMBO!").Size(180, 60).Left(128).Y(-8);
 }
 
@@ -83,7 +85,8 @@ std::vector<Sprite> LevelsOf(const std::string& path) {
 void BuildIconPool(SceneObject& parent) {
   const auto pool = parent.AddChild("GroupBattleIconPool").Add<GroupBattleIconPool>();
   for (int id = JobLib::Bushi; id <= JobLib::Tokenshi; ++id) {
-    if (id <= JobLib::Air || JobLib::IsSuperiorJob(id)) pool->jobIcons.push_back({id, Resources::FindSprite(fmt::format("Icons/Job/{}", id))});
+    if (id <= JobLib::Air || JobLib::IsSuperiorJob(id))
+      pool->jobIcons.push_back({id, Resources::FindSprite(fmt::format("Icons/Job/{}", id))});
   }
   boost::mp11::mp_for_each<boost::describe::describe_enumerators<NetworkData::PassiveType>>([&](auto member) {
     const auto levels = LevelsOf(fmt::format("Icons/Status/{}", member.name));

@@ -97,7 +97,8 @@ void PlayerModel::Init(const Shared<NetworkData::InitPlayer>& p, bool isKurovane
 
 void PlayerModel::TakePictures(bool isKurovane) {
   if (!InitPlayer->displayCardUrl.empty() && InitPlayer->displaySkillCardId != 0) {
-    myDisplayCard = ImageCache::Instance()->FetchAvatarImage(ImageCache::ImageType::displayCard, InitPlayer->displayCardUrl);
+    myDisplayCard =
+        ImageCache::Instance()->FetchAvatarImage(ImageCache::ImageType::displayCard, InitPlayer->displayCardUrl);
   }
   if (isKurovane) {
     LoadKurovane();
@@ -109,7 +110,8 @@ void PlayerModel::TakePictures(bool isKurovane) {
 // The figure keeps the template's picture until its own has come.
 Sequence PlayerModel::IELoadImage(std::string url) {
   const auto loaded = std::make_shared<bool>(false);
-  const Sprite avatar = ImageCache::Instance()->FetchAvatarImage(ImageCache::ImageType::avatar, url, [loaded] { *loaded = true; });
+  const Sprite avatar =
+      ImageCache::Instance()->FetchAvatarImage(ImageCache::ImageType::avatar, url, [loaded] { *loaded = true; });
   co_await Until([loaded] { return *loaded; });
   ShowAvatar(avatar);
 }

@@ -27,7 +27,8 @@ bool CheckInStep(const Ref<SceneObject>& connectionProblemIcon) {
   return stable;
 }
 
-Sequence ReviveGate(PlayerModel::Passives passives, Shared<NetworkData::AttackableGates> hit, Ref<GateController> gate) {
+Sequence ReviveGate(PlayerModel::Passives passives, Shared<NetworkData::AttackableGates> hit,
+                    Ref<GateController> gate) {
   gate->Reraise(passives, NetworkData::AttackableGates{.id = hit->id,
                                                        .statusEffects = hit->statusEffects,
                                                        .unsetStatusEffects = hit->unsetStatusEffects,
@@ -52,7 +53,8 @@ Sequence PlayerModel::ShowSkill(Ref<SceneObject> connectionProblemIcon, int chan
   const auto card = InitPlayer->GetDefaultCard();
   const auto weapon = isRight ? InitPlayer->rightSkillWeapon : InitPlayer->leftSkillWeapon;
   if (!myDisplayCard && !InitPlayer->newCardUrl.empty()) {
-    myDisplayCard = ImageCache::Instance()->FetchAvatarImage(ImageCache::ImageType::displayCard, InitPlayer->newCardUrl);
+    myDisplayCard =
+        ImageCache::Instance()->FetchAvatarImage(ImageCache::ImageType::displayCard, InitPlayer->newCardUrl);
   }
   if (!CheckInStep(connectionProblemIcon)) co_return;
 
@@ -87,7 +89,8 @@ Sequence PlayerModel::ShowDeadly(Ref<SceneObject> connectionProblemIcon, int cha
   }
   co_await EffectFactory::Instance()->PlayDeadlySkillAnimations(this, false, isSpecialDeadlyAttack);
 
-  const bool hasOtherDeadlyLeft = JobId() == JobLib::DragonAir && (isSpecialDeadlyAttack ? couldUseDeadly : couldUseSuperDeadly);
+  const bool hasOtherDeadlyLeft =
+      JobId() == JobLib::DragonAir && (isSpecialDeadlyAttack ? couldUseDeadly : couldUseSuperDeadly);
   if (changedEp != 0) {
     SpendEp(changedEp);
   } else if (!AuraFollowsEp() && !hasOtherDeadlyLeft) {
@@ -140,7 +143,8 @@ Sequence PlayerModel::AttackGates(Shared<NetworkData::ActionPlayer> actionPlayer
     const auto gate = hit ? GateController::Find(hit->id) : nullptr;
     if (!gate) continue;
     struck.emplace_back(hit, gate);
-    exploded |= gate->TakeDamage(actionPlayer->passives, hit, false, false, clientPanelEffectName, arrowStormActionOrder);
+    exploded |=
+        gate->TakeDamage(actionPlayer->passives, hit, false, false, clientPanelEffectName, arrowStormActionOrder);
     co_await Seconds(ReadOutSeconds(*hit, arrowStormActionOrder));
   }
   co_await Seconds(isAttack ? lunge.outtime + kAfterLunge : kAfterGateHits);

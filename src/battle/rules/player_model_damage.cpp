@@ -2,7 +2,7 @@
 #include "battle/presentation/damage_display.h"
 #include "battle/presentation/effect_factory.h"
 #include "battle/presentation/player_info_presenter.h"
-#include "battle/presentation/view_helpers.h"
+#include "battle/presentation/sprite_flicker.h"
 #include "battle/rules/passive_names.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
@@ -143,7 +143,9 @@ void PlayerModel::ApplyDamage(int changedHp, int changedEp, int ketsujinValue, b
   ApplyChange(hangsOn ? 1 - hp : changedHp, changedEp, ketsujinValue);
 }
 
-void PlayerModel::TakeActionPoint(int playerId, int value) { SetActionPoint(Player::Instance()->Find(playerId), value); }
+void PlayerModel::TakeActionPoint(int playerId, int value) {
+  SetActionPoint(Player::Instance()->Find(playerId), value);
+}
 
 Sequence PlayerModel::Flinch(std::string effect) {
   Tween::ShakePosition(Object(), kShake, {.time = kShakeSeconds});

@@ -49,7 +49,8 @@ float PlayerModel::JumpBeforeAction(int x, int y, float delay, bool /*isGhost*/,
 
 float PlayerModel::ShowBump(int x, int y, float delay) {
   constexpr float kEachWay = kBumpSeconds / 2;
-  Tween::MoveTo(Object(), stageBuilder->GetPositionFor(x, y), {.time = kEachWay, .delay = delay, .ease = Ease::QuintOut});
+  Tween::MoveTo(Object(), stageBuilder->GetPositionFor(x, y),
+                {.time = kEachWay, .delay = delay, .ease = Ease::QuintOut});
   Tween::MoveTo(Object(), stageBuilder->GetPositionFor(RealPosition.x, RealPosition.y),
                 {.time = kEachWay, .delay = delay + kEachWay, .ease = Ease::QuintOut});
   return kBumpSeconds;
@@ -74,7 +75,8 @@ PlayerModel::AnimationTimes PlayerModel::AttackAnim(const Records<NetworkData::A
 PlayerModel::AnimationTimes PlayerModel::AttackAnim(const Records<NetworkData::AttackableGates>& attackableGates) {
   std::vector<Ref<SceneObject>> targets;
   for (const auto& hit : attackableGates.OrEmpty()) {
-    if (const auto panel = hit ? stageBuilder->PanelsById.Find(hit->id) : nullptr) targets.emplace_back(panel->Object());
+    if (const auto panel = hit ? stageBuilder->PanelsById.Find(hit->id) : nullptr)
+      targets.emplace_back(panel->Object());
   }
   return AttackAnim(targets);
 }
@@ -87,7 +89,8 @@ PlayerModel::AnimationTimes PlayerModel::AttackAnimTutorial(int x, int y) {
 PlayerModel::AnimationTimes PlayerModel::AttackAnim(const std::vector<Ref<SceneObject>>& objs) {
   if (objs.empty()) return {};
   const Vec3 start = Object().Position();
-  const auto nearest = std::ranges::min(objs, {}, [start](const auto& each) { return glm::distance(start, each->Position()); });
+  const auto nearest =
+      std::ranges::min(objs, {}, [start](const auto& each) { return glm::distance(start, each->Position()); });
   const Vec3 half = (nearest->Position() - start) / 2.0f;
   const Vec3 back = glm::length(half) > 0 ? start - kBackSwing * glm::normalize(half) : start;
   half.x > 0 ? FaceRight() : FaceLeft();

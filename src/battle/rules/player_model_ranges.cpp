@@ -25,7 +25,8 @@ void Offer(PanelList& panels, const Ref<Panel>& panel, bool isAction) {
 void PlayerModel::SetMovability(const Records<NetworkData::SyncPlayer>& syncPlay, int playerId) {
   using enum NetworkData::PassiveType;
   const auto& records = syncPlay.OrEmpty();
-  const auto record = std::ranges::find_if(records, [playerId](const auto& each) { return each && each->id == playerId; });
+  const auto record =
+      std::ranges::find_if(records, [playerId](const auto& each) { return each && each->id == playerId; });
   const Passives passives = record == records.end() ? Passives() : (*record)->passives;
 
   isUnderIainuki = HasPassive(passives, iainuki);
