@@ -16,10 +16,12 @@
 using Norvet::Common::FadeManager;
 using Response::AssetBundleMaster;
 
+// Before the scene's first frame is drawn.
+void AbDownloadController::OnWake() { FadeManager::Instance()->CutToBlack(); }
+
 void AbDownloadController::OnStart() {
   const int serverVersion = Prefs().GetInt(prefs::kServerBundleVersion);
   isUpToDate_ = serverVersion == Prefs().GetInt(prefs::kClientBundleVersion, prefs::kNoBundleVersion);
-  FadeManager::Instance()->CutToBlack();
 
   WebRequestParameters request(UrlType::Master);
   request.addRequestParam(WebParamType::MethodAlias, "asset");

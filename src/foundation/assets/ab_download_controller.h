@@ -22,6 +22,7 @@ class AbDownloadController : public ManagedUpdateBehavior {
   void UpdateMe() override;
 
  private:
+  void OnWake() override;
   void OnStart() override;
   void OnMaster(const WebReply& reply);
 

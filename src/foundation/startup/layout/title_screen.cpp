@@ -28,9 +28,9 @@ Ui BuildPrompt(Ui parent) {
 // The button breathes, in a glow and over a prompt, for as long as it may be pressed.
 Ref<Button> BuildStartButton(Ui parent) {
   const auto area = parent.Group("Start").Size(476, 156).Bottom(230);
-  const Ref<SceneObject> glow = area.Image("Glow", "Theme/Glow").Size(760, 330).Tinted(theme::kGoldLight);
+  const Ref<SceneObject> glow = area.Image("Glow", "Theme/Glow").Size(760, 330).Tinted(theme::kGoldLight).Hidden();
   const Ref<Button> button = area.ImageButton("StartButton", "Title/StartButton").Stretch().KeepAspect();
-  const Ref<SceneObject> prompt = BuildPrompt(area);
+  const Ref<SceneObject> prompt = BuildPrompt(area).Hidden();
   button->SetEnabled(false);
   button->image->SetEnabled(false);
 
@@ -85,7 +85,8 @@ TitleScreen BuildTitleScreen(SceneObject& scene, const Ref<WebRequestFactory>& r
   starter->startButtonImageSet = Resources::LoadSprite("Title/StartButton");
 
   const auto screen = Ui(scene).Canvas("TitleScreen", theme::order::kScreen);
-  screen.Image("Backdrop", "Theme/Backdrop").Stretch();
+  // Seen only if the server cannot be asked which art to put over it.
+  screen.Image("Backdrop", "Theme/Backdrop").Stretch().Image("Logo", "Title/Logo").Y(380);
   starter->titleImageCanvas = screen.Group("Art");
   starter->txtVersionNumber = screen.Text("Version", kOverArt.Aligned(Align::Right)).Size(240, 30).Right(28).Bottom(12);
 
