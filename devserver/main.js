@@ -7,6 +7,7 @@ const USAGE = `Usage: node devserver/main.js [options]
   --game-port N      game socket (3000)
   --chat-port N      chat socket (3001)
   --content DIR      the built content (build/release/content)
+  --asset-version N  the bundles' version; a client that has it checks no file (1)
   --exit-with-stdin  end when standard input closes`;
 
 function portOption(values, name, fallback) {
@@ -22,11 +23,13 @@ async function main() {
       'game-port': { type: 'string' },
       'chat-port': { type: 'string' },
       content: { type: 'string' },
+      'asset-version': { type: 'string', default: '1' },
       'exit-with-stdin': { type: 'boolean' },
       help: { type: 'boolean' },
     },
   });
   if (values.help) return console.log(USAGE);
+  if (!/^\d+$/.test(values['asset-version'])) throw new Error('--asset-version needs a number');
 
   const server = await startServer({
     port: portOption(values, 'port', 8080),
@@ -34,6 +37,7 @@ async function main() {
     chatPort: portOption(values, 'chat-port', 3001),
     contentDir: values.content,
   });
+  server.switches.set({ assetVersion: Number(values['asset-version']) });
   if (values['exit-with-stdin']) process.stdin.on('end', () => process.exit(0)).resume();
   console.log(JSON.stringify(server.ports));
 }
