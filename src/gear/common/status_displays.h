@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -25,7 +26,7 @@ class StatusDisplay : public Component {
   void HideDifference();
 
  private:
-  void WriteDifference(int difference, bool asGain);
+  void WriteDifference(std::int64_t difference, bool asGain);
 
   int defaultStatus_ = 0;
 };

@@ -29,3 +29,8 @@ class UrlSpriteCache {
   std::map<std::string, Sprite> spriteStorage_;
   std::vector<CacheTime> cacheTime_;
 };
+
+namespace gear {
+// A part's or a card's list picture, from the image cache. No address is no sprite.
+Sprite FetchItemPicture(const std::string& url, bool isCard);
+}  // namespace gear

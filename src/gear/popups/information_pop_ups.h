@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,10 @@ class InformationPopUp : public Component {
   Ref<Text> strengthLevel;
   Ref<Slider> itemTuneGauge;
   Ref<Button> itemTuneBtn;
+  Ref<Button> marketBtn;
   Ref<Button> btnResonance;
   Ref<TuneStarDisplay> stars;
+  Ref<SceneObject> rangeArea;  // Holds the grid, its title and its arrows.
   Ref<SkillEffectPresenter> skillEffectDisplay;
   Ref<Text> skillDisplayTitle;
   Ref<InfoPopUpManager> popUpManager;
@@ -59,7 +62,8 @@ class InformationPopUp : public Component {
   void ShowStars(bool isTuneStar, int tuneStar);
   void ShowTuning(const NetworkData::ItemPopupDetail& detail);
   void ShowTuning(const Equipment::ResponseDetail& detail);
-  // Shows the button with that as its only action, or hides it.
+  // Shows the button with that action in place of the last filling's, or hides it.
+  void OfferSkill(const Ref<Button>& button, bool isOffered, std::function<void()> open);
   void OfferSkill(const Ref<Button>& button, bool isOffered, void (SkillPopUp::*view)());
 };
 
@@ -67,13 +71,10 @@ class InformationPopUp : public Component {
 class EquipmentInformationPopUp : public InformationPopUp {
  public:
   Ref<SceneObject> levelArea;
-  Ref<Text> itemTuneLevel;
   Ref<Button> bossBattleSkill;
   Ref<Button> groupBattleSkill;
   Ref<Button> crownSkill;
   Ref<Button> protectionButton;
-  Ref<Button> nextSkillDisplay;
-  Ref<Button> previousSkillDisplay;
   Ref<CrownPopUp> crownPopUp;
 
   void Show(const Shared<NetworkData::WebItem>& armedPart, const NetworkData::ItemPopupDataResult& itemPopupDetail,
@@ -105,7 +106,6 @@ class EquipmentInformationPopUp : public InformationPopUp {
 
   void SetRanges(const Shared<NetworkData::ItemPopupDetail>& detail);
   void SetRanges(const Equipment::ResponseDetail& detail);
-  void ShowRangeGroup(bool shown);
   void ShowRange(int view);
 
   Shared<NetworkData::WebItem> displayedPart_;
@@ -120,6 +120,7 @@ class CardInformationPopUp : public InformationPopUp {
   Ref<Button> deadlySkill;
   Ref<Text> skillName;
   Ref<Text> skillLevel;
+  Ref<SceneObject> zoomView;
   Ref<Image> bigImage;
 
   void Show(const Shared<NetworkData::WebItem>& armedPart, const NetworkData::ItemPopupDataResult& itemPopupDetail);
@@ -129,9 +130,10 @@ class CardInformationPopUp : public InformationPopUp {
   void ShowGroupBattleSkillPopUp();
   void ChangeSceneToMarket() const;
   void zoomImageAction();
-  void hideImage();
+  void hideImage() { zoomView->SetActive(false); }
 
  private:
+  void ShowCard(int ownedItemId, const std::string& name, const std::string& imageUrl);
   void ShowCardSkill(bool hasSkill, const std::string& name, const std::string& description, int level);
   void ShowDeadlySkill(const Equipment::DetailSkills& skills);
 
