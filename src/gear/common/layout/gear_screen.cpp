@@ -65,12 +65,12 @@ Ref<StatusDisplay> StatusRow(Ui panel, int index, StatusOf subject) {
   return row;
 }
 
-void CentrePictureWhileHidden(const Ref<SceneObject>& buttons, const Ref<SceneObject>& picture) {
+void CentrePictureWhileHidden(const Ref<SceneObject>& buttons, const Ref<Image>& picture) {
   Watch(
       picture, [buttons] { return buttons->IsActiveSelf(); },
       [picture](bool shown) {
-        const auto move = [picture](float x) { Ui(*picture).X(x); };
-        Tween::Value(picture, picture->Anchoring().position.x, shown ? kPictureX : 0, move, {.time = 0.35f});
+        const auto move = [picture](float x) { Ui(picture->Object()).X(x); };
+        Tween::Value(picture, picture->Object().Anchoring().position.x, shown ? kPictureX : 0, move, {.time = 0.35f});
       });
 }
 
@@ -141,7 +141,7 @@ Ref<FloatingButtonController> BuildFloatingButtons(const GearScreen& screen) {
   Ui(sort->label->Object()).StretchX(50, 16);
   buttons->sort = sort;
 
-  CentrePictureWhileHidden(root, alcove);
+  CentrePictureWhileHidden(root, alcove.Object().Get<Image>());
   return buttons;
 }
 
