@@ -9,11 +9,13 @@
 #include "foundation/core/scene_names.h"
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/layout/request_road.h"
+#include "gear/popups/layout/pop_ups.h"
 
 namespace app {
 
 void Compose() {
   RegisterAnimatedWidgets();
+  gear::RegisterTemplates();
   Resources::RegisterTemplate(std::string(ErrorPopUpController::kTemplate), BuildErrorPopUp);
   Resources::RegisterTemplate(std::string(PopUpController::kTemplate), BuildConfirmationPopUp);
 

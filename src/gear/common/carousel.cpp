@@ -40,7 +40,8 @@ void Carousel::Initialize(std::vector<Ref<CarouselNode>> nodes, int pickupIndex,
   PrepareEndlessRow();
 }
 
-void Carousel::Adopt(std::vector<Ref<CarouselNode>> nodes, int pickupIndex, bool isInfiniteScroll, MoveDir autoMoveDir) {
+void Carousel::Adopt(std::vector<Ref<CarouselNode>> nodes, int pickupIndex, bool isInfiniteScroll,
+                     MoveDir autoMoveDir) {
   StopAllSequences();
   targetX_ = Object().Parent()->Position().x;
   isInfiniteScroll_ = isInfiniteScroll;

@@ -63,17 +63,12 @@ void KeepKind(WebItems& items, const SortParameters& param) {
 // Goods have no current values.
 int BaseKey(const WebItem& item, SortParams order) {
   switch (order) {
-    case SortParams::Attack:
-      return item.attack;
-    case SortParams::Defense:
-      return item.defense;
-    case SortParams::Speed:
-      return item.speed;
+    case SortParams::Attack: return item.attack;
+    case SortParams::Defense: return item.defense;
+    case SortParams::Speed: return item.speed;
     case SortParams::HP:
-    case SortParams::Emotion:
-      return item.level;
-    default:
-      return gear::CurrentKey(item, order);
+    case SortParams::Emotion: return item.level;
+    default: return gear::CurrentKey(item, order);
   }
 }
 

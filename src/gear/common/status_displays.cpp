@@ -65,7 +65,8 @@ void EquipmentStatusDisplayManager::SetStatus(const Equipment::Status& status) {
 void EquipmentStatusDisplayManager::SetCurrentStatus(int positionId, const Records<Equipment::Equip>& equip) {
   for (const auto& part : equip.OrEmpty()) {
     if (!part || part->position_id != positionId) continue;
-    return Write(&StatusDisplay::SetDefaultWeaponStatus, {part->break_ap, part->break_dp, part->break_sp, part->break_ep});
+    return Write(&StatusDisplay::SetDefaultWeaponStatus,
+                 {part->break_ap, part->break_dp, part->break_sp, part->break_ep});
   }
   SetUserWeaponStatus(nullptr);
 }

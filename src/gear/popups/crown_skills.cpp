@@ -93,7 +93,8 @@ void Wire(const Records<Master::CrownSkillStatusSkill>& statusSkills,
 void SetCrownSkillJobSkillInfo(const Records<Master::CrownSkillStatusSkill>& statusSkills,
                                const Records<Master::CrownSkillUtilitySkill>& utilitySkills,
                                const Records<Master::CrownSkillJobSKill>& jobSkills,
-                               const Template<Button>& crownSkillButton, const Ref<SceneObject>& crownSkillButtonContainer,
+                               const Template<Button>& crownSkillButton,
+                               const Ref<SceneObject>& crownSkillButtonContainer,
                                const Ref<CrownPopUp>& crownSkillDetailWindow) {
   SceneObjectExtensions::ClearChild(crownSkillButtonContainer);
   Wire(statusSkills, utilitySkills, jobSkills, crownSkillDetailWindow, [&](const Master::CrownSkill& skill) {
@@ -103,8 +104,8 @@ void SetCrownSkillJobSkillInfo(const Records<Master::CrownSkillStatusSkill>& sta
 
 void SetCrownSkillJobSkillInfo(const Records<Master::CrownSkillStatusSkill>& statusSkills,
                                const Records<Master::CrownSkillUtilitySkill>& utilitySkills,
-                               const Records<Master::CrownSkillJobSKill>& jobSkills, const Ref<Button>& crownSkillButton,
-                               const Ref<CrownPopUp>& crownSkillDetailWindow) {
+                               const Records<Master::CrownSkillJobSKill>& jobSkills,
+                               const Ref<Button>& crownSkillButton, const Ref<CrownPopUp>& crownSkillDetailWindow) {
   crownSkillButton->onClick.Remove(crownSkillDetailWindow.Get());
   Wire(statusSkills, utilitySkills, jobSkills, crownSkillDetailWindow,
        [&](const Master::CrownSkill&) { return crownSkillButton; });

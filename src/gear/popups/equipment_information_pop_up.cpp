@@ -118,7 +118,9 @@ void EquipmentInformationPopUp::Hide() {
   SetShown(false, btnResonance, crownSkill, protectionButton, groupBattleSkill, bossBattleSkill);
 }
 
-void EquipmentInformationPopUp::ShowGroupBattleSkillPopUp() { popUpManager->ShowBattleSkillPopUp(*displayedPart_, false); }
+void EquipmentInformationPopUp::ShowGroupBattleSkillPopUp() {
+  popUpManager->ShowBattleSkillPopUp(*displayedPart_, false);
+}
 
 void EquipmentInformationPopUp::ShowBossBattleSkillPopup() { popUpManager->ShowBossBattleSkillPopUp(*displayedPart_); }
 
@@ -164,11 +166,12 @@ void EquipmentInformationPopUp::ShowProtections(const Records<Equipment::Protect
 void EquipmentInformationPopUp::SetRanges(const Shared<NetworkData::ItemPopupDetail>& detail) {
   const auto view = [&](std::string_view title, const Array<Position>& cells, Color color, std::string_view step,
                         std::string_view key) {
-    const std::string lack = !detail           ? " is null!"
-                             : !cells           ? fmt::format(".{} is null!", key)
+    const std::string lack = !detail             ? " is null!"
+                             : !cells            ? fmt::format(".{} is null!", key)
                              : !cells.HasItems() ? fmt::format(".{} is an empty array!", key)
                                                  : "";
-    return RangeView{title, cells, color, lack.empty() ? "" : fmt::format("{} itemPopupInfo.item_detail{}", step, lack)};
+    return RangeView{title, cells, color,
+                     lack.empty() ? "" : fmt::format("{} itemPopupInfo.item_detail{}", step, lack)};
   };
   const auto& known = OrBlank(detail);
   ranges_ = {view(kSkillTitle, known.weapon_skill_range, kSkillMark, "DisplayWeaponSkillZone", "weapon_skill_range"),

@@ -1,12 +1,12 @@
+#include "gear/popups/information_pop_ups.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/controls.h"
 #include "foundation/core/point_manager.h"
 #include "foundation/core/shell_link.h"
 #include "gear/common/status_displays.h"
 #include "gear/common/url_sprite_cache.h"
 #include "gear/common/widgets.h"
-#include "engine/text/numbers.h"
 #include "gear/popups/info_pop_up_manager.h"
-#include "gear/popups/information_pop_ups.h"
 #include "gear/popups/skill_pop_up.h"
 
 namespace {

@@ -73,7 +73,8 @@ void SkillPopUp::SetProtectionPopup(const Equipment::Protection& protection, boo
 }
 
 void SkillPopUp::ShowBossBossBattle() {
-  OpenWeaponSkill(View::BossBattle, BossSkillName(skill_.name, skill_.level), std::to_string(skill_.useEp), skill_.effect);
+  OpenWeaponSkill(View::BossBattle, BossSkillName(skill_.name, skill_.level), std::to_string(skill_.useEp),
+                  skill_.effect);
 }
 
 void SkillPopUp::ShowGroupBattle() {
@@ -81,7 +82,9 @@ void SkillPopUp::ShowGroupBattle() {
   OpenWeaponSkill(View::GroupBattle, skill.name, std::to_string(skill.useEp), skill.effect);
 }
 
-void SkillPopUp::ShowCard() { OpenCardSkill(cardSkill_.name, cardSkill_.description, std::to_string(cardSkill_.level)); }
+void SkillPopUp::ShowCard() {
+  OpenCardSkill(cardSkill_.name, cardSkill_.description, std::to_string(cardSkill_.level));
+}
 
 void SkillPopUp::ShowDeadly() {
   weaponSkillName->SetText(skill_.name);

@@ -6,7 +6,8 @@
 namespace gear {
 namespace {
 
-constexpr ButtonStyle kNode{"Gear/NodeOff", theme::kButtonLabel.Sized(23).Outlined(2.5f, theme::kLacquerDeep), {148, 46}};
+constexpr ButtonStyle kNode{
+    "Gear/NodeOff", theme::kButtonLabel.Sized(23).Outlined(2.5f, theme::kLacquerDeep), {148, 46}};
 constexpr float kTabGap = 4;
 constexpr Vec2 kCellPicture{124, 120};
 constexpr Vec2 kCellTag{112, 26};
@@ -87,7 +88,9 @@ void DrawListCell(ListCell& cell, CellOptions options) {
   cell.infoButton = info;
 }
 
-Ui BuildCellGrid(Ui parent) { return parent.Group("Grid").Size(kGridSize).Grid(4, kCellSize, kCellSpacing, Align::TopLeft); }
+Ui BuildCellGrid(Ui parent) {
+  return parent.Group("Grid").Size(kGridSize).Grid(4, kCellSize, kCellSpacing, Align::TopLeft);
+}
 
 Ui DrawPagedList(PagedList& list) {
   constexpr float kLabelHeight = 32;
@@ -98,8 +101,14 @@ Ui DrawPagedList(PagedList& list) {
     slots.Image("Slot", "Theme/PanelInset").Tinted(colors::kWhite.WithAlpha(0.45f));
   }
   const Ui grid = BuildCellGrid(page).Top();
-  theme::IconButton(page, "Previous", "Theme/ArrowLeft").Left(10).Y(kLabelHeight / 2).OnClick(&list, &PagedList::ShowPreviousSublist);
-  theme::IconButton(page, "Next", "Theme/ArrowRight").Right(10).Y(kLabelHeight / 2).OnClick(&list, &PagedList::ShowNextSublist);
+  theme::IconButton(page, "Previous", "Theme/ArrowLeft")
+      .Left(10)
+      .Y(kLabelHeight / 2)
+      .OnClick(&list, &PagedList::ShowPreviousSublist);
+  theme::IconButton(page, "Next", "Theme/ArrowRight")
+      .Right(10)
+      .Y(kLabelHeight / 2)
+      .OnClick(&list, &PagedList::ShowNextSublist);
   list.pageStatus = page.Text("PageStatus", theme::kNumber).Size(200, kLabelHeight).Bottom();
   return grid;
 }

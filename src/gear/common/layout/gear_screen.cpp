@@ -56,7 +56,8 @@ Ref<StatusDisplay> StatusRow(Ui panel, int index, StatusOf subject) {
   if (isPlayer) {
     const auto small = theme::kLabel.Sized(21);
     row->currentWeaponStatus = well.Text("Part", small.Aligned(Align::Left)).Size(76, 28).Bottom(6).Left(48);
-    row->differenceWeaponStatus = well.Text("Difference", small.Bold().Aligned(Align::Right)).Size(72, 28).Bottom(6).Right(12);
+    row->differenceWeaponStatus =
+        well.Text("Difference", small.Bold().Aligned(Align::Right)).Size(72, 28).Bottom(6).Right(12);
   } else {
     total.Hidden();
     row->currentWeaponStatus = well.Text("Part", large).Width(86).Right(12);
@@ -82,7 +83,9 @@ GearScreen BuildGearScreen(SceneObject& scene, std::string title, WithCarousel w
   canvas.Image("Backdrop", "Theme/Backdrop").Stretch();
 
   float top = kHeaderHeight + 8;
-  const auto below = [&top](Ui area, float height) { return area.Height(height).Top(std::exchange(top, top + height)); };
+  const auto below = [&top](Ui area, float height) {
+    return area.Height(height).Top(std::exchange(top, top + height));
+  };
 
   const Ui stage = below(canvas.Group("Stage"), kStageHeight);
   const Ui side = stage.Group("Side").Size(kSideWidth, kPictureSize.y).Top().X((kInnerWidth - kSideWidth) / 2);
@@ -97,7 +100,8 @@ GearScreen BuildGearScreen(SceneObject& scene, std::string title, WithCarousel w
   top += 4;
   const Ui tabs = below(canvas.Group("Tabs").Width(kInnerWidth), kTabsHeight);
 
-  const Ui shelf = canvas.Solid("Shelf", theme::kLacquerDeep.WithAlpha(0.55f)).StretchY(top, kFooterHeight + kActionsHeight);
+  const Ui shelf =
+      canvas.Solid("Shelf", theme::kLacquerDeep.WithAlpha(0.55f)).StretchY(top, kFooterHeight + kActionsHeight);
   shelf.Solid("Edge", theme::kGold).Height(2).Top();
   shelf.Solid("Edge", theme::kGoldDeep).Height(2).Bottom();
   const Ui carousel = canvas.Group("Kinds").Height(kCarouselHeight).Top(top);
@@ -134,7 +138,8 @@ Ref<FloatingButtonController> BuildFloatingButtons(const GearScreen& screen) {
   const auto buttons = root.Add<FloatingButtonController>();
   buttons->avatarButton = avatarButton;
   buttons->hideStats = theme::IconButton(root, "HideStats", "Gear/Expand", 60).Top(12).Right(12);
-  buttons->favoriteStatus = root.Text("Favorite", theme::kNumber.Sized(20).Aligned(Align::Left)).Size(220, 30).Left(20).Bottom(16);
+  buttons->favoriteStatus =
+      root.Text("Favorite", theme::kNumber.Sized(20).Aligned(Align::Left)).Size(220, 30).Left(20).Bottom(16);
 
   const auto sort = root.Button("Sort", "並替", theme::kSmall).Size(132, 58).Bottom(10).Right(12);
   sort.Image("Sign", "Gear/Sort").Size(30, 30).Left(18).Y(2);

@@ -6,7 +6,8 @@
 namespace gear {
 namespace {
 
-constexpr std::array kOrderNames{"レベル", "HP", "攻撃", "防御", "早さ", "気合い", "高コスト", "低コスト", "新しい順", "古い順"};
+constexpr std::array kOrderNames{"レベル", "HP",       "攻撃",     "防御",     "早さ",
+                                 "気合い", "高コスト", "低コスト", "新しい順", "古い順"};
 constexpr std::array kJobNames{"武士", "槍術士", "狙撃手", "巫女", "忍者", "拳士", "全職"};
 constexpr std::array kRarityNames{"並", "上", "特上", "極"};
 
@@ -120,7 +121,8 @@ Ref<PSSortDisplay> BuildSellSortPopUp(Ui canvas, const Ref<Button>& sortButton) 
 }
 
 Ref<PBSortDisplay> BuildBuySortPopUp(Ui canvas, const Ref<Button>& sortButton) {
-  return BuildShopSort<PBSortDisplay>(canvas, sortButton, {.currentValues = false, .jobs = static_cast<int>(JobFilter::AllJob)});
+  return BuildShopSort<PBSortDisplay>(canvas, sortButton,
+                                      {.currentValues = false, .jobs = static_cast<int>(JobFilter::AllJob)});
 }
 
 }  // namespace gear

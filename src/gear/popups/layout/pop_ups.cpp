@@ -36,7 +36,8 @@ Ref<TuneStarDisplay> BuildStars(Ui parent) {
 }
 
 Ui DrawFacts(Ui facts, InformationPopUp& popUp) {
-  popUp.itemName = facts.Text("Name", theme::kHeading.Sized(34).Colored(colors::kWhite).Aligned(Align::Left)).Height(50).Top();
+  popUp.itemName =
+      facts.Text("Name", theme::kHeading.Sized(34).Colored(colors::kWhite).Aligned(Align::Left)).Height(50).Top();
   facts.Image("Rule", "Theme/Divider").Size(kFactsWidth, 16).Top(50);
   popUp.itemCost = facts.Text("Cost", theme::kLabel.Aligned(Align::Left)).Size(170, 36).Top(68).Left();
   popUp.wornRate = facts.Text("Rate", theme::kLabel.Aligned(Align::Right)).Size(200, 36).Top(68).Right();
@@ -54,7 +55,9 @@ void DrawStats(Ui panel, InformationPopUp& popUp) {
   const Ui stats = panel.Group("Stats").Size(kInnerWidth, 112).Grid(2, kWell, {8, 8});
   const std::array labels{&popUp.attack, &popUp.defense, &popUp.speed, &popUp.emotion};
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    *labels[i] = StatWell(stats, kStats[i], kWell, kWell.y).Text("Value", theme::kNumber.Aligned(Align::Right)).StretchX(118, 14);
+    *labels[i] = StatWell(stats, kStats[i], kWell, kWell.y)
+                     .Text("Value", theme::kNumber.Aligned(Align::Right))
+                     .StretchX(118, 14);
   }
 }
 
@@ -68,7 +71,8 @@ Ui DrawRange(Ui panel, InformationPopUp& popUp) {
 }
 
 template <class PopUp>
-std::pair<Ref<PopUp>, Sheet> DrawInformation(Ui canvas, std::string name, std::string title, InfoPopUpManager& manager) {
+std::pair<Ref<PopUp>, Sheet> DrawInformation(Ui canvas, std::string name, std::string title,
+                                             InfoPopUpManager& manager) {
   const auto modal = theme::Modal(canvas, std::move(name), kPanelSize, std::move(title));
   const Ui panel = modal.panel;
   const auto popUp = modal.root.Hidden().Add<PopUp>();
@@ -91,8 +95,10 @@ std::pair<Ref<PopUp>, Sheet> DrawInformation(Ui canvas, std::string name, std::s
   const Ui skills = panel.Group("Skills").Size(kInnerWidth, 0).Row(8).FitHeight();
 
   const Ui links = panel.Group("Links").Size(kInnerWidth, 0).Row(24).FitHeight();
-  popUp->marketBtn = links.Button("Market", "楽市で探す", theme::kSecondary).Height(76).OnClick(popUp, &PopUp::ChangeSceneToMarket);
-  popUp->itemTuneBtn = links.Button("Tune", "強化する", theme::kPrimary).Height(76).OnClick(popUp, &PopUp::ChangeSceneToTune);
+  popUp->marketBtn =
+      links.Button("Market", "楽市で探す", theme::kSecondary).Height(76).OnClick(popUp, &PopUp::ChangeSceneToMarket);
+  popUp->itemTuneBtn =
+      links.Button("Tune", "強化する", theme::kPrimary).Height(76).OnClick(popUp, &PopUp::ChangeSceneToTune);
   return {popUp, {frame, level, range, skills}};
 }
 

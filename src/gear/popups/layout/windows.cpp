@@ -107,7 +107,8 @@ Ref<SkillPopUp> BuildSkillPopUp(Ui canvas) {
 }
 
 Ref<ResonanceListPopup> BuildResonanceListPopup(Ui canvas) {
-  const auto [root, panel, title] = theme::Modal(canvas, "ResonancePopUp", {kWindowWidth, 780}, "共鳴一覧", kOverInformation);
+  const auto [root, panel, title] =
+      theme::Modal(canvas, "ResonancePopUp", {kWindowWidth, 780}, "共鳴一覧", kOverInformation);
   const auto popUp = root.Hidden().Add<ResonanceListPopup>();
   panel.Text("Hint", theme::kCaption.Sized(22), "縁ある札と装備を共に着けると力が増す").Size(kInnerWidth, 36).Top(58);
   const auto list = List(panel, "Partners", 636).Top(104);
