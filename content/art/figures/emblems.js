@@ -10,7 +10,7 @@ import { INK, oval } from './ink.js';
 const shape = (data) => path(data, { fillRule: 'evenodd' });
 const leaning = (rotate, data) => place(0, 0, shape(data), { rotate });
 const SWORD = 'M-5 10Q-3 -18 -8 -39Q6 -32 6 -20V10H13V16H5V37H-4V16H-12V10Z';
-const GLYPHS = {
+export const GLYPHS = {
   sword: leaning(40, SWORD),
   swords: mirrored(leaning(40, SWORD)),
   spear: leaning(40, 'M0 -40Q9 -26 5 -13Q14 -12 20 -21Q20 -4 3.5 -3V38H-3.5V-3Q-20 -4 -20 -21Q-14 -12 -5 -13Q-9 -26 0 -40Z'),
