@@ -2,6 +2,7 @@
 
 #include "app/scenes/download_scene.h"
 #include "app/scenes/title_scene.h"
+#include "battle/layout/battle_scene.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
 #include "foundation/assets/layout/download_screen.h"
@@ -16,6 +17,7 @@ namespace app {
 void Compose() {
   RegisterAnimatedWidgets();
   gear::RegisterTemplates();
+  RegisterBattleTemplates();
   Resources::RegisterTemplate(std::string(ErrorPopUpController::kTemplate), BuildErrorPopUp);
   Resources::RegisterTemplate(std::string(PopUpController::kTemplate), BuildConfirmationPopUp);
 

@@ -63,6 +63,13 @@ bool CanTap(std::string_view target) {
   });
 }
 
+int CopiesShowing(std::string_view name) {
+  int count = 0;
+  const auto copy = std::string(name) + "(Clone)";
+  engine::VisitActiveObjects([&](engine::SceneObject& object) { count += object.name == copy; });
+  return count;
+}
+
 std::string DescribeScreen() {
   std::string lines;
   for (const SeenWidget& widget : engine::InspectScreen()) {

@@ -22,6 +22,9 @@ bool Sees(std::string_view piece);
 // Whether a control with that label or path is showing, uncovered, and would answer a tap.
 bool CanTap(std::string_view target);
 
+// How many copies of the template of that name are active in the scene.
+int CopiesShowing(std::string_view name);
+
 // One line for each visible text and control.
 std::string DescribeScreen();
 
