@@ -1,6 +1,6 @@
 // The common part that every API reply carries, and the record behind the native header and footer.
 
-const RECOVERY = {
+export const RECOVERY = {
   hp_interval: 10,
   hp_cure_volume: 12,
   ep_interval: 15,

@@ -11,7 +11,8 @@ class Markup {
 /** Marks trusted text, such as an SVG drawing, as markup. */
 export const raw = (text) => new Markup(text);
 
-function render(value) {
+/** The text of markup; anything else is escaped. */
+export function render(value) {
   if (value instanceof Markup) return value.text;
   if (Array.isArray(value)) return value.map(render).join('');
   if (value === undefined || value === null || value === false) return '';
@@ -28,11 +29,13 @@ export function command(name, args = {}) {
 }
 
 /**
- * A whole page. `display` is a display-setting record, sent to the game as the page loads; `styles` and `scripts`
- * name further files under static/; `heading: false` leaves the title out of the body.
+ * A whole page. `display` is a display-setting record, sent to the game as the page loads; such a page also answers
+ * the footer's menu and chat buttons. `styles` and `scripts` name further files under static/; `heading: false` leaves
+ * the title out of the body.
  */
 export function page({ title, body, display, heading = true, styles = [], scripts = [] }) {
   const onLoad = display && command('header', { displaySettingInfo: JSON.stringify(display) });
+  const shell = (extension) => (display ? [`shell.${extension}`] : []);
   return render(html`<!doctype html>
 <html lang="ja">
   <head>
@@ -40,8 +43,8 @@ export function page({ title, body, display, heading = true, styles = [], script
     <meta name="viewport" content="width=375">
     <title>${title}</title>
     <link rel="icon" href="data:,">
-    ${['theme.css', ...styles].map((name) => html`<link rel="stylesheet" href="/static/${name}">`)}
-    ${['page.js', ...scripts].map((name) => html`<script defer src="/static/${name}"></script>`)}
+    ${['theme.css', ...shell('css'), ...styles].map((name) => html`<link rel="stylesheet" href="/static/${name}">`)}
+    ${['page.js', ...shell('js'), ...scripts].map((name) => html`<script defer src="/static/${name}"></script>`)}
   </head>
   <body data-send-on-load="${onLoad}">
     ${heading && html`<h1>${title}</h1>`}

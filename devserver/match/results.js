@@ -13,8 +13,7 @@ function summaryOf({ name, look, job, groupId, tally }, isUser) {
   return { name, look, jobName: job.name, groupId, isUser, ...tally, merit: meritOf(tally) };
 }
 
-function grant(account, { zeni, exp }) {
-  account.zeni += zeni;
+export function gainExperience(account, exp) {
   account.exp += exp;
   if (account.exp < account.nextExp) return;
   account.exp -= account.nextExp;
@@ -28,7 +27,8 @@ export function settle(battle, player, winnerId) {
   const base = REWARDS[hasWon ? 'won' : 'lost'];
   const reward = { ...base, zeni: base.zeni + ZENI_PER_DEFEAT * player.tally.defeats };
   account[hasWon ? 'wins' : 'losses'] += 1;
-  grant(account, reward);
+  account.zeni += reward.zeni;
+  gainExperience(account, reward.exp);
   warRecord(account).last = {
     hasWon,
     reward,

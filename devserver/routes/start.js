@@ -1,16 +1,11 @@
 // What the title and the download ask for: the asset master, the start checks, notices and the start button's picture.
-import { readFileSync } from 'node:fs';
 import { renderPngAsync } from '../../content/art/render.js';
 import { AUTUMN, SPRING, startButton } from '../../content/art/title.js';
 import { formatTime } from '../core/envelope.js';
+import { notices } from '../core/notices.js';
 import { html, page } from '../core/page.js';
 
-const NOTICES = JSON.parse(readFileSync(new URL('../seed/notices.json', import.meta.url), 'utf8'));
 const HOUR = 3_600_000;
-const DAYS_BETWEEN_NOTICES = 3;
-
-const publishedOn = (index) => formatTime(new Date(Date.now() - index * DAYS_BETWEEN_NOTICES * 24 * HOUR)).slice(0, 10);
-const notices = () => NOTICES.map((notice, index) => ({ ...notice, published: publishedOn(index) }));
 
 const noticePage = ({ title, published, paragraphs }) =>
   page({
@@ -28,7 +23,7 @@ export default ({ api, app, pageRoute, ok, content, switches, assetVersion }) =>
   const adminUser = switches.define('adminUser', false);
   const update = switches.define('update', '');
   const playerStatus = switches.define('playerStatus', null);
-  const noticeCount = switches.define('noticeCount', NOTICES.length);
+  const noticeCount = switches.define('noticeCount', notices().length);
   const startImageId = switches.define('startImageId', 1);
 
   api('/api/start/master', ({ account }) => {

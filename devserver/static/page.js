@@ -1,4 +1,4 @@
-// Lets markup talk to the game: `data-send` on anything tapped, `data-send-on-load` on the body.
+// Lets markup talk to the game: `data-send` on anything tapped, `data-send-on-load` on any element.
 
 /** Outside the game, in a plain browser, messages go to the console. */
 function sendToGame(message) {
@@ -11,4 +11,6 @@ document.addEventListener('click', (event) => {
   if (sender) sendToGame(sender.dataset.send);
 });
 
-if (document.body.dataset.sendOnLoad) sendToGame(document.body.dataset.sendOnLoad);
+for (const { dataset } of document.querySelectorAll('[data-send-on-load]')) {
+  if (dataset.sendOnLoad) sendToGame(dataset.sendOnLoad);
+}

@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "app/scenes/download_scene.h"
+#include "app/scenes/main_scene.h"
 #include "app/scenes/title_scene.h"
 #include "battle/layout/battle_scene.h"
 #include "engine/assets/resources.h"
@@ -11,6 +12,8 @@
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/layout/request_road.h"
 #include "gear/popups/layout/pop_ups.h"
+#include "foundation/core/shell_link.h"
+#include "shell/push/push_service_manager.h"
 
 namespace app {
 
@@ -20,9 +23,11 @@ void Compose() {
   RegisterBattleTemplates();
   Resources::RegisterTemplate(std::string(ErrorPopUpController::kTemplate), BuildErrorPopUp);
   Resources::RegisterTemplate(std::string(PopUpController::kTemplate), BuildConfirmationPopUp);
+  ShellLink::PushIdentifier() = [] { return PushServiceManager::GetPushIdentifier().value_or(""); };
 
   Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
   Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
+  Scenes().Register(std::string(scenes::kMain), BuildMainScene);
 }
 
 }  // namespace app

@@ -9,6 +9,9 @@
 #include "foundation/net/layout/request_road.h"
 #include "foundation/startup/layout/title_screen.h"
 #include "foundation/startup/starter.h"
+#include "shell/pages/simple_webview.h"
+#include "shell/pages/web_view_wrapper.h"
+#include "shell/push/push_service_manager.h"
 #include "sound/layout/sounds.h"
 
 namespace app {
@@ -21,16 +24,30 @@ void AddButtonSounds(SceneObject& scene, const Ref<AudioSource>& sound, const Re
   }
 }
 
+void PlugInWebView(const TitleScreen& title) {
+  const auto notices = title.noticeArea->Add<SimpleWebview>();
+  notices->webviewDisplay = title.noticeArea;
+  title.noticePanel->webview = notices;
+  title.cacheController->resetWebView.Add(title.cacheController, [] {
+    const auto view = Norvet::WebView::Instance();
+    view->InitializeOldWebview();
+    view->Close();
+    Norvet::WebView::Release();
+  });
+}
+
 }  // namespace
 
 void BuildTitleScene(SceneObject& scene) {
   BuildSettings(scene);
   scene.AddChild("Auth").Add<Auth>();
+  scene.AddChild("PushServiceManager").Add<PushServiceManager>();
   const auto road = BuildRequestRoad(scene, GiveUpTo::Title);
   BuildBundleDownloader(scene, road)->downloadInterface->isLandingScene = true;
 
   const auto sounds = BuildTitleSounds(scene);
   const TitleScreen title = BuildTitleScreen(scene, road, sounds);
+  PlugInWebView(title);
   AddButtonSounds(scene, sounds->buttonSE, title.starter->gameStartButton);
 }
 
