@@ -9,10 +9,10 @@
 #include "foundation/assets/layout/download_screen.h"
 #include "foundation/assets/pop_up_controller.h"
 #include "foundation/core/scene_names.h"
+#include "foundation/core/shell_link.h"
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/layout/request_road.h"
 #include "gear/popups/layout/pop_ups.h"
-#include "foundation/core/shell_link.h"
 #include "shell/push/push_service_manager.h"
 
 namespace app {

@@ -8,6 +8,7 @@
 namespace support {
 
 GameTest::GameTest() {
+  log.AllowError("Webview: Ready");  // Scene "Main" logs it at that level when all is well.
   options.seed = 1;
   options.server = "game.test";
   options.bundleUrl = "http://game.test/bundles/";

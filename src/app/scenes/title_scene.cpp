@@ -3,13 +3,15 @@
 #include "engine/ui/button.h"
 #include "foundation/assets/ab_download_controller.h"
 #include "foundation/assets/asset_bundle_interface.h"
+#include "foundation/assets/cache_controller.h"
 #include "foundation/assets/layout/download_screen.h"
 #include "foundation/config/settings.h"
 #include "foundation/net/auth.h"
 #include "foundation/net/layout/request_road.h"
 #include "foundation/startup/layout/title_screen.h"
+#include "foundation/startup/notices.h"
 #include "foundation/startup/starter.h"
-#include "shell/pages/simple_webview.h"
+#include "shell/pages/layout/notice_view.h"
 #include "shell/pages/web_view_wrapper.h"
 #include "shell/push/push_service_manager.h"
 #include "sound/layout/sounds.h"
@@ -25,9 +27,7 @@ void AddButtonSounds(SceneObject& scene, const Ref<AudioSource>& sound, const Re
 }
 
 void PlugInWebView(const TitleScreen& title) {
-  const auto notices = title.noticeArea->Add<SimpleWebview>();
-  notices->webviewDisplay = title.noticeArea;
-  title.noticePanel->webview = notices;
+  title.noticePanel->webview = BuildNoticeView(*title.noticeArea);
   title.cacheController->resetWebView.Add(title.cacheController, [] {
     const auto view = Norvet::WebView::Instance();
     view->InitializeOldWebview();

@@ -49,7 +49,8 @@ Sequence NotificationManager::PollForToken() {
 }
 
 Sequence NotificationManager::Register(std::string token) {
-  const auto reply = co_await Fetch({.url = Settings::Instance()->GetURL(kRegisterPath), .form = RegistrationForm(token)});
+  const auto reply =
+      co_await Fetch({.url = Settings::Instance()->GetURL(kRegisterPath), .form = RegistrationForm(token)});
   if (!reply.error.empty()) {
     Log::Warning(reply.error);
     co_return;

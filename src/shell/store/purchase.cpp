@@ -70,7 +70,9 @@ bool Purchase::Execute(const std::string& productId) {
   return true;
 }
 
-void Purchase::PurchaseProduct(const std::string& productId) { Platform().store.Purchase(productId, kDeveloperPayload); }
+void Purchase::PurchaseProduct(const std::string& productId) {
+  Platform().store.Purchase(productId, kDeveloperPayload);
+}
 
 void Purchase::Check() const { Log::Info("[Purchase] Android"); }
 

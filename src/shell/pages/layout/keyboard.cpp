@@ -7,7 +7,8 @@
 namespace {
 
 void AddCounter(Ui sheet, const Ref<InputField>& field) {
-  const Ref<Text> counter = sheet.Text("Counter", theme::kCaption.Aligned(Align::Right)).Size(200, 36).Right(48).Top(40);
+  const Ref<Text> counter =
+      sheet.Text("Counter", theme::kCaption.Aligned(Align::Right)).Size(200, 36).Right(48).Top(40);
   Watch(
       counter, [field] { return Utf16Length(field->GetText()); },
       [counter](int length) {
@@ -26,7 +27,10 @@ Ref<TouchScreenKeyboard> BuildKeyboard(SceneObject& parent) {
   keyboard->field = sheet.InputField("Field", theme::kField).Size(650, 240).Top(80);
   keyboard->field->multiLine = true;
   AddCounter(sheet, keyboard->field);
-  sheet.Button("Cancel", "やめる", theme::kSecondary).X(-140).Bottom(44).OnClick(keyboard, &TouchScreenKeyboard::Dismiss);
+  sheet.Button("Cancel", "やめる", theme::kSecondary)
+      .X(-140)
+      .Bottom(44)
+      .OnClick(keyboard, &TouchScreenKeyboard::Dismiss);
   sheet.Button("Done", "決定", theme::kPrimary).X(140).Bottom(44).OnClick(keyboard, &TouchScreenKeyboard::Confirm);
   return keyboard;
 }

@@ -25,7 +25,9 @@ void BuildStoreDialog(SceneObject& parent) {
   AddKobanFan(panel);
   store->product = panel.Text("Product", theme::kHeading.Sized(42).Plain()).Size(540, 60).Top(240);
   panel.Image("Divider", "Theme/Divider").Width(460).Top(306);
-  panel.Text("Note", theme::kBody, "これはテスト用のストアです。\n実際のお金は一切かかりません。").Size(540, 100).Top(328);
+  panel.Text("Note", theme::kBody, "これはテスト用のストアです。\n実際のお金は一切かかりません。")
+      .Size(540, 100)
+      .Top(328);
   panel.Button("Cancel", "やめる", theme::kSecondary).Left(60).Bottom(48).OnClick(store, &StoreDialog::Answer, false);
   panel.Button("Buy", "購入する", theme::kPrimary).Right(60).Bottom(48).OnClick(store, &StoreDialog::Answer, true);
 }
