@@ -5,6 +5,7 @@
 #include "battle/rules/game_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/core/fade_manager.h"
 #include "support/bundles.h"
 
 namespace {
@@ -86,6 +87,7 @@ void BattleTest::OpenScene() {
     link = scene.AddChild("Connection").Add<FakeLink>();
   });
   LoadScene(kScene);
+  Norvet::Common::FadeManager::Release();  // The title has drawn the curtain.
 }
 
 void BattleTest::Begin() {

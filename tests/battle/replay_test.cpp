@@ -1,0 +1,144 @@
+#include "battle/battle_test.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+using namespace NetworkData;
+
+class ReplayTest : public BattleTest {
+ protected:
+  static Shared<MovePlayer> MoveOf(int id, Position to, int hp = 1000) {
+    return MovePlayer{
+        .id = id, .hp = hp, .ep = 600, .x = to.x, .y = to.y, .warpPositionX = to.x, .warpPositionY = to.y};
+  }
+  static Shared<ActionPlayer> ActionOf(int id, std::string action, int hp = 1000) {
+    return ActionPlayer{.id = id, .action = std::move(action), .hp = hp, .emotion = 600, .deadlyActivated = true};
+  }
+  static Shared<ActionPlayer> Strike(std::string action, int target, int damage) {
+    auto record = ActionOf(kUser, std::move(action));
+    record->attackablePlayers.push_back(AttackablePlayers{.id = target, .changedHp = -damage});
+    return record;
+  }
+  void StartPhase(Records<SyncPlayer> records) {
+    battle.player->Run(battle.player->IEPhaseStart(std::move(records), nullptr));
+  }
+  Vec3 PlaceOf(int id) { return Model(id).Object().Position(); }
+};
+
+TEST_F(ReplayTest, AGhostSnapsBackWhenTheCountdownEnds) {
+  Begin();
+  battle.player->ShowPreMove(PreMoveEvent{.playerId = kAlly, .x = 4, .y = 6});
+  StepSeconds(1);
+  EXPECT_EQ(PlaceOf(kAlly), Vec3(4, 0, -6));
+  EXPECT_EQ(Model(kAlly).avatarImage->color.a, 0.5f);
+  battle.player->OnEndCountdown();
+  EXPECT_EQ(PlaceOf(kAlly), Vec3(2, 0, -6));
+}
+
+TEST_F(ReplayTest, MovesBumpsAndWarps) {
+  Begin();
+  auto hurt = MoveOf(kUser, {1, 3}, 850);
+  hurt->damageValue = -150;
+  auto bump = MoveOf(kAlly, {3, 6});
+  bump->bump = true;
+  bump->warpPositionX = 9;
+  auto warp = MoveOf(kEnemy, {4, 4});
+  warp->warpPositionY = 9;
+
+  // Three records, a warp's two glides, and the pauses before and after the closing step.
+  EXPECT_NEAR(Replay({hurt, bump, warp}), 0.6 + 1.6 + 3, 0.3);
+  EXPECT_EQ(PlaceOf(kUser), Vec3(1, 0, -3));
+  EXPECT_EQ(Model(kUser).hp, 850);
+  EXPECT_EQ(PlaceOf(kAlly), Vec3(2, 0, -6));
+  EXPECT_EQ(PlaceOf(kEnemy), Vec3(4, 0, -9));
+  EXPECT_EQ(Model(kEnemy).RealPosition, (Position{4, 9}));
+  EXPECT_TRUE(Model(kEnemy).billboardRoot->IsActiveSelf());
+}
+
+TEST_F(ReplayTest, OutOfStepTheRestIsSkippedButTheFinalValuesStand) {
+  Begin();
+  After(link, 0.1f, [] { ++BattleLink::Turns().serverCurrentTurnNumber; });
+  Replay({MoveOf(kUser, {2, 5}), MoveOf(kAlly, {4, 6}, 700)});
+  EXPECT_TRUE(battle.connectionProblemIcon->IsActiveSelf());
+  EXPECT_EQ(PlaceOf(kAlly), Vec3(2, 0, -6));
+  EXPECT_EQ(Model(kAlly).hp, 700);
+
+  Replay({Strike("A", kEnemy, 10)});
+  EXPECT_FALSE(battle.connectionProblemIcon->IsActiveSelf());
+}
+
+// The user has no weapon, buddy or deadly, and two ids are nobody's.
+TEST_F(ReplayTest, EveryActionEndsWhateverItsRecordLacks) {
+  log.ExpectError("999");
+  Begin();
+  int hp = 1000;
+  for (const char* action : {"A", "RS", "LS", "B", "D", "SP_D", "I", "W", "?"}) {
+    auto record = Strike(action, kEnemy, 50);
+    record->attackablePlayers.push_back(AttackablePlayers{.id = 999, .changedHp = -1});
+    record->attackableGates.push_back(AttackableGates{.id = 999, .changedHp = -1});
+    auto stranger = Strike(action, kAlly, 50);
+    stranger->id = 999;
+    const bool hits = std::string_view("IW?").find(action) == std::string_view::npos;
+    Replay({stranger, record});
+    EXPECT_EQ(Model(kEnemy).hp, hp -= hits ? 50 : 0) << action;
+    EXPECT_EQ(Model(kAlly).hp, 1000) << action;
+  }
+  Replay({MoveOf(999, {1, 1}), MoveOf(kEnemy, {5, 4}, 123)});
+  EXPECT_EQ(Model(kEnemy).hp, 123);
+}
+
+TEST_F(ReplayTest, OnlyADeadlyThatWentOffIsReplacedButCellsChangeEitherWay) {
+  roster[0]->deadly = Master::Deadly{.id = 1, .jobId = 1};
+  Begin();
+  auto record = ActionOf(kUser, "D");
+  record->deadly = Master::Deadly{.id = 2, .jobId = 2, .effectablePositions = Within(1)};
+  record->changeMass.push_back(Master::Panels{.x = 2, .y = 3, .code = "square_normal"});
+  record->deadlyActivated = false;
+  Replay({record});
+  EXPECT_FALSE(Cell(2, 3).obstacle);
+  EXPECT_EQ(Model(kUser).MyDeadlyMaster->id, 1);
+
+  record->deadlyActivated = true;
+  Replay({record});
+  EXPECT_EQ(Model(kUser).MyDeadlyMaster->id, 2);
+  EXPECT_EQ(Model(kUser).DeadlyRange.Length(), 4);
+}
+
+TEST_F(ReplayTest, AnEagleTakesOffWithOneDeadlyAndLandsWithTheNext) {
+  roster[0]->jobId = 23;
+  roster[0]->deadly = Master::Deadly{.id = 23, .jobId = 23};
+  Begin();
+  auto record = ActionOf(kUser, "D");
+  record->x = 2;
+  record->y = 4;
+  record->attackablePlayers.push_back(AttackablePlayers{.statusEffects = {std::string("eagle")}, .id = kUser});
+  Replay({record});
+  EXPECT_EQ(PlaceOf(kUser), Vec3(2, 20, -4));
+
+  record = Strike("D", kEnemy, 100);
+  record->x = record->y = 5;
+  Replay({record});
+  EXPECT_EQ(PlaceOf(kUser), Vec3(5, 0, -5));
+}
+
+TEST_F(ReplayTest, ThePhaseStartRevivesOnlyWithoutRebornAndBearsWhatItDoesNotKnow) {
+  Begin();
+  Replay({Strike("A", kEnemy, 1000), ActionOf(kEnemy, "W", 0)});
+  StartPhase({SyncPlayer{.id = kEnemy, .x = 8, .y = 4, .passives = {PassiveOf("REBORN")}}});
+  StepSeconds(1.2);
+  EXPECT_TRUE(Model(kEnemy).IsDead);
+
+  log.ExpectError("999");
+  log.ExpectError("moonstruck");
+  StartPhase({SyncPlayer{.id = 999},
+              SyncPlayer{.id = kUser, .gateId = kBlueGate, .passives = {PassiveOf("moonstruck")}, .canUseDeadly = true},
+              SyncPlayer{.id = kEnemy, .x = 8, .y = 4}});
+  EXPECT_FALSE(Model(kEnemy).IsDead);
+  EXPECT_EQ(PlaceOf(kEnemy), Vec3(8, 0, -4));
+  EXPECT_EQ(Player::GateId(), kBlueGate);
+  EXPECT_FALSE(Model(kUser).CanUseDeadly);
+  StepSeconds(1.1);
+  EXPECT_TRUE(Model(kUser).CanUseDeadly);
+}
+
+}  // namespace
