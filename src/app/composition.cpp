@@ -2,6 +2,7 @@
 
 #include "app/scenes/download_scene.h"
 #include "app/scenes/main_scene.h"
+#include "app/scenes/stage_scene.h"
 #include "app/scenes/title_scene.h"
 #include "battle/layout/battle_scene.h"
 #include "engine/assets/resources.h"
@@ -14,6 +15,7 @@
 #include "foundation/net/layout/request_road.h"
 #include "gear/popups/layout/pop_ups.h"
 #include "shell/push/push_service_manager.h"
+#include "realtime/chat/layout/chat_menus.h"
 
 namespace app {
 
@@ -28,6 +30,11 @@ void Compose() {
   Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
   Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
   Scenes().Register(std::string(scenes::kMain), BuildMainScene);
+  RegisterChatTemplates();
+
+  Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
+  Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
+  Scenes().Register(std::string(scenes::kStage), BuildStageScene);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@ export default {
   images: {
     'Chat/BalloonYellow': balloon('#fff8d6', '#ffdf7a'),
     'Chat/BalloonBlue': balloon('#e6f3ff', '#9ccbff'),
+    'Chat/BalloonWhite': balloon(c.white, c.washi),
     'Chat/Tail': svg(22, 14, path('M0 0H22Q14 5 11 14Q8 5 0 0Z', c.ink)),
   },
 };

@@ -8,6 +8,7 @@ namespace scenes {
 inline constexpr std::string_view kTitle = "root";
 inline constexpr std::string_view kDownload = "Download";
 inline constexpr std::string_view kMain = "Main";
+inline constexpr std::string_view kStage = "stage";
 inline constexpr std::string_view kScenario = "Scenario";
 
 }  // namespace scenes

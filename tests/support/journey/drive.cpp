@@ -110,6 +110,7 @@ const Command kCommands[] = {
     {"shot NAME|FILE", [](Driver& d, Text file) { std::cout << d.Shot(file).string() << '\n'; }},
     {"restart", [](Driver& d, Text) { d.Launch(); }},
     {"main", [](Driver& d, Text) { d.LaunchToMain(); }, Needs::Nothing},
+    {"room HASH", [](Driver& d, Text hash) { d.LaunchToRoom(hash); }, Needs::Nothing},
     {"control PATH [JSON]", Control, Needs::Nothing},
     {"server stop|start", Server, Needs::Nothing},
     {"patience SECONDS", [](Driver& d, Text limit) { d.patience = std::chrono::seconds(engine::ParseInt(limit)); },

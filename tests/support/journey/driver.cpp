@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
+#include "battle/rules/stage_builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "foundation/core/scene_names.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/files.h"
+#include "realtime/link/enter_room.h"
 #include "support/bundles.h"
 
 namespace journey {
@@ -75,6 +77,15 @@ void Driver::LaunchToMain() {
   });
   WaitForScene(scenes::kMain);
   WaitForQuiet();
+}
+
+void Driver::LaunchToRoom(const std::string& hash) {
+  Launch([&hash] {
+    support::InstallBundles();
+    EnterRoom(hash);
+  });
+  WaitForScene(scenes::kStage);
+  WaitUntil([] { return StageBuilder::Instance()->isInit; }, "the room's map");
 }
 
 void Driver::CloseGame() {

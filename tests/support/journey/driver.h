@@ -39,6 +39,8 @@ class Driver {
   // Launches as a returning player whose bundles are on the device, leaves out the title, and plays until "Main" has
   // loaded and nothing is under way.
   void LaunchToMain();
+  // Launches likewise, but straight into the dev server's room of that hash, and plays until the room has answered.
+  void LaunchToRoom(const std::string& hash);
   void CloseGame();
   bool IsLaunched() const { return run_ != nullptr; }
   bool HasQuit() const;

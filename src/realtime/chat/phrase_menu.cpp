@@ -1,0 +1,68 @@
+#include "realtime/chat/phrase_menu.h"
+
+#include "battle/presentation/menu_manager.h"
+#include "engine/ui/button.h"
+#include "foundation/config/settings.h"
+#include "foundation/config/vexa_settings.h"
+#include "foundation/net/auth.h"
+#include "foundation/net/error_pop_up_controller.h"
+#include "foundation/net/www_utility.h"
+#include "foundation/records/json_utility.h"
+
+namespace {
+
+constexpr std::string_view kSetPhrasesPath = "/internal/group-battle/api-get-group-battle-free-messages";
+constexpr int kTries = 5;
+
+}  // namespace
+
+Sequence PhraseMenu::StartUp() {
+  co_await GetFreeChatMessages();
+  chatCategoryList = {
+      {.ChatMessages = everydayMassage, .isPrivate = isEverydayPrivate_},
+      {.ChatMessages = strategyMessage},
+      {.ChatMessages = VexaSettings::Instance()->GetStampNameList(), .isStamp = true},
+      {.ChatMessages = freeInputMessage},
+  };
+  OnNextFrame(this, [this] { SetChatMessage(); });
+  dailyButton->onClick.Invoke();
+}
+
+// An unreadable reply ends this sequence alone, so the other tabs are still built.
+Sequence PhraseMenu::GetFreeChatMessages() {
+  if (IsTutorial) co_await NextFrame();
+  WebReply reply;
+  co_await WWWUtility::GetWWW(
+      Settings::Instance()->GetURL(kSetPhrasesPath), {{"device_id", Auth::Instance()->GetDeviceId()}},
+      {{"User-Agent", Auth::Instance()->GetUserAgent()}}, [&reply](const WebReply& last) { reply = last; }, kTries);
+
+  if (!reply.error.empty()) {
+    MenuManager::Instance()->errorPopUp->Show(reply.error);
+  } else if (!reply.body.empty()) {
+    const auto phrases = StrictJson::FromJson<FreeChatObject>(reply.body);
+    for (const auto& phrase : phrases->freeChat.OrEmpty()) freeInputMessage.push_back(phrase->message);
+  }
+}
+
+void PhraseMenu::SetChatMessage() {
+  for (std::size_t tab = 0; tab < chatCategoryList.size(); ++tab) {
+    const ChatCategory& category = chatCategoryList[tab];
+    const auto& node = category.isStamp ? nodeBaseStamp : category.isPrivate ? privateNodeBase : nodeBase;
+    for (const std::string& message : category.ChatMessages) {
+      node.Instantiate(panelContents.at(tab))->SetData({category.isPrivate, category.isStamp, message});
+    }
+  }
+}
+
+void PhraseMenu::TabButtonCallBack(int selectTab) {
+  if (!IsTutorial) ShowTab(selectTab);
+}
+
+void PhraseMenu::ShowTab(int selectTab) {
+  for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+    const bool isSelected = std::cmp_equal(tab, selectTab);
+    tabs[tab]->pressedSprite = tabs[tab]->disabledSprite = isSelected ? onButton : offButton;
+    tabs[tab]->SetInteractable(!isSelected);
+    panelContents.at(tab)->SetActive(isSelected);
+  }
+}
