@@ -14,8 +14,8 @@
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/layout/request_road.h"
 #include "gear/popups/layout/pop_ups.h"
-#include "shell/push/push_service_manager.h"
 #include "realtime/chat/layout/chat_menus.h"
+#include "shell/push/push_service_manager.h"
 
 namespace app {
 

@@ -10,8 +10,11 @@
 // The group of a chat line that is meant for both teams.
 inline constexpr int kWorldChat = 0;
 
+inline constexpr int kChatRowLength = 15;
+
 // A chat line with a break after every full row, but none at the end of the longest line that can be sent.
-std::string BreakIntoChatRows(std::string_view text, int rowLength = 15, PairBreak pairBreak = PairBreak::Before);
+std::string BreakIntoChatRows(std::string_view text, int rowLength = kChatRowLength,
+                              PairBreak pairBreak = PairBreak::Before);
 
 // The speech bubble over a unit: a line or a stamp, for three seconds.
 class ChatText : public Component {

@@ -133,7 +133,8 @@ void CharacterInformationPopUp::ShowBuddy(const InitPlayer& participant) {
   if (showsReason) noBuddyBlastText->SetText(kNoBuddyReasons[reason]);
   if (!buddy) return;
 
-  buddyBlast.picture->sprite = buddy->buddyThumUrl.empty() ? noSetCard : Picture(ImageType::button, buddy->buddyThumUrl);
+  buddyBlast.picture->sprite =
+      buddy->buddyThumUrl.empty() ? noSetCard : Picture(ImageType::button, buddy->buddyThumUrl);
   buddyBlast.name->SetText(buddy->buddyName);
   buddyBlast.effect->SetText(buddy->buddySkillBlast->contentExplain);
   Array<Position> range;
@@ -153,7 +154,8 @@ void CharacterInformationPopUp::ShowInformationKurovane() {
   Object().SetActive(true);
   nameLabel->SetText(kGuideName);
   jobIcon->SetJobIcon(kGuideJob);
-  for (const auto& label : {levelLabel, hpLabel, manaLabel, attackLabel, defenseLabel, speedLabel}) label->SetText("100");
+  for (const auto& label : {levelLabel, hpLabel, manaLabel, attackLabel, defenseLabel, speedLabel})
+    label->SetText("100");
   rightWeapon.skillName->SetText("<color=red>悠久の大号令</color>");
   rightWeapon.effect->SetText("効果範囲内にいる味方全体の攻撃力を中UPする");
   rightWeapon.range->UpdateDisplay(kGuideRange);

@@ -28,7 +28,8 @@ constexpr const char* kNoCard = "Figures/NoCard";
 
 constexpr TextStyle kItemName = theme::kHeading.Sized(25).Aligned(Align::Left).Plain();
 constexpr TextStyle kSkillName = theme::kLabel.Sized(23).Bold().Aligned(Align::Left);
-constexpr TextStyle kEffect = theme::kCaption.Colored(theme::kWashi).Aligned(Align::TopLeft).Overflowing(Overflow::Wrap);
+constexpr TextStyle kEffect =
+    theme::kCaption.Colored(theme::kWashi).Aligned(Align::TopLeft).Overflowing(Overflow::Wrap);
 constexpr TextStyle kNotice = theme::kBody.Colored(theme::kWashiDeep);
 
 void BuildHeading(Ui panel, PopUp& popUp) {
