@@ -1,0 +1,180 @@
+#include "battle/battle_test.h"
+#include "battle/presentation/gauges.h"
+#include "battle/presentation/header_presenter.h"
+#include "battle/presentation/menu_manager.h"
+#include "battle/presentation/status_icon_list.h"
+#include "battle/rules/game_manager.h"
+#include "battle/rules/gate_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "foundation/config/settings.h"
+
+using NetworkData::ActionGroup;
+using NetworkData::AttackableGates;
+
+namespace {
+
+class CastleTest : public BattleTest {
+ protected:
+  HeaderPresenter& Header() const { return *battle.menus->HeaderMenu; }
+  GateController& Blue() const { return *battle.stage->GetBlueGate(); }
+  GateController& Red() const { return *battle.stage->GetRedGate(); }
+  std::string Gauge(int side) const { return Header().gauge[side]->valueText->GetText(); }
+  static std::size_t Icons(const Ref<StatusIconList>& list) { return list->Object().GetAllInChildren<StatusIcon>().size(); }
+
+  static bool Hit(GateController& gate, int change) {
+    return gate.TakeDamage(nullptr, AttackableGates{.changedHp = change}, false, false, "effect_hit", 0);
+  }
+  static Shared<NetworkData::Passive> Reraise(float hp) {
+    const auto passive = PassiveOf("reraise");
+    passive->value1 = hp;
+    return passive;
+  }
+  // Gives the game seconds that it took.
+  double Update(Records<ActionGroup> records) {
+    const double start = Time::Now();
+    const RunningSequence replay = Header().Run(Header().UpdateAction(std::move(records), false));
+    StepUntil([&] { return !replay.IsRunning(); });
+    return Time::Now() - start;
+  }
+};
+
+TEST_F(CastleTest, ItsLookFollowsItsHitPointsAndOnlyAFallFreezesTheGame) {
+  struct Case {
+    int change, hp, level;
+    bool falls;
+  };
+  const Case cases[] = {{-500, 500, 2, false}, {-1, 499, 1, true},  {-900, 0, 0, true},
+                        {600, 600, 2, false},  {0, 600, 2, false}, {700, 1000, 2, false}};
+  Begin();
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.change);
+    EXPECT_EQ(Hit(Red(), step.change), step.falls);
+    Step(3);
+    EXPECT_EQ(Time::Scale(), step.falls ? 0.05f : 1);
+    EXPECT_EQ(Gauge(1), fmt::format("{}/1000", step.hp));
+    for (int level = 0; level < 3; ++level) EXPECT_EQ(Red().damageLevels[level]->IsActiveSelf(), level == step.level);
+    StepSeconds(0.3);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  EXPECT_EQ(Header().castleTotalDamageTexts[0]->GetText(), "1,401");
+  EXPECT_EQ(Header().damageGauge[0]->Value(), 1);
+}
+
+TEST_F(CastleTest, TheFreezeEndsWithTheScene) {
+  Begin();
+  Hit(Red(), -1000);
+  Scenes().Register("empty", [](SceneObject&) {});
+  LoadScene("empty");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CastleTest, OverlappingChangesDoNotCarryTheirTextAway) {
+  Begin();
+  const Text& text = *Header().castleHpChangeTexts[0];
+  const float rest = text.Object().LocalPosition().y;
+  for (const int change : {-30, -40, 25}) {
+    Hit(Blue(), change);
+    StepSeconds(0.35);
+    EXPECT_NEAR(text.Object().LocalPosition().y, rest + 15, 5);
+  }
+  StepSeconds(0.5);
+  EXPECT_TRUE(Sees("+25"));
+  EXPECT_EQ(text.color, colors::kGreen);
+  StepSeconds(0.3);
+  EXPECT_FALSE(text.Object().IsActiveSelf());
+  EXPECT_EQ(text.Object().LocalPosition().y, rest);
+}
+
+TEST_F(CastleTest, APenaltyLowersTheCeilingAndCountsForNobody) {
+  Begin();
+  EXPECT_EQ(Header().damageGauge[1]->Value(), 0.5f);
+  const Records<ActionGroup> phase{ActionGroup{.id = 1, .hp = 770, .damage = 30, .penaltyDamage = 200, .isPenaltyDamage = true},
+                                   ActionGroup{.id = 2, .hp = 880, .damage = 20, .penaltyDamage = 100}};
+  Header().Run(Header().UpdateAction(phase, false));
+  StepSeconds(0.25);
+  for (const char* shown : {"970/1000 1000/1000", "970/1000 980/1000", "770/800 980/1000", "770/800 880/900"}) {
+    StepSeconds(0.5);
+    EXPECT_EQ(Gauge(0) + " " + Gauge(1), shown);
+  }
+  EXPECT_TRUE(Header().PenaltyNoticeBlue->IsActiveSelf());
+  EXPECT_FALSE(Header().PenaltyNoticeRed->IsActiveSelf());
+  EXPECT_EQ(Header().totalCastleDamage, 50);
+
+  Hit(Blue(), 500);
+  EXPECT_EQ(Gauge(0), "800/800");
+  EXPECT_EQ(Update({ActionGroup{.id = 1, .hp = 800}, ActionGroup{.id = 2, .hp = 880}}), 0);
+  EXPECT_FALSE(Header().PenaltyNoticeBlue->IsActiveSelf());
+}
+
+TEST_F(CastleTest, ABrokenCastleWithAReraiseReturnsAndLosesItsIcons) {
+  Begin();
+  Player::GateId() = kBlueGate;
+  GateController::Instance()->SetStatus({AttackableGates{.id = kRedGate, .passives = {Reraise(100), Reraise(400)}}});
+  EXPECT_EQ(Icons(Header().team1StatusIconList), 0);
+  EXPECT_EQ(Icons(Header().team2StatusIconList), 2);
+
+  Update({ActionGroup{.id = 1, .hp = 1000}, ActionGroup{.id = 2, .hp = 400, .damage = 1200}});
+  Step();
+  EXPECT_EQ(Header().castleHpChangeTexts[1]->GetText(), "+400");
+  EXPECT_EQ(Red().nowDamageLevel, GateController::kDamaged);
+  EXPECT_FALSE(Red().IsReraise);
+  EXPECT_EQ(Icons(Header().team2StatusIconList), 0);
+}
+
+TEST_F(CastleTest, WhatCannotBeReadOfAStatusIsSkipped) {
+  Begin();
+  Player::GateId() = kBlueGate;
+  for (const char* error : {"No castle stands on panel 7", "'Reraise' is not", "2.5 is not"}) log.ExpectError(error);
+  const Records<AttackableGates> hits{
+      AttackableGates{.id = 7, .statusEffects = {"reraise"}},
+      AttackableGates{.id = kBlueGate, .statusEffects = {"Reraise", "reraise", "castleReflect"}, .passives = {Reraise(2.5f)}}};
+  GateController::Instance()->AddStatus(hits);
+  EXPECT_EQ(Icons(Header().team1StatusIconList), 2);
+  EXPECT_FALSE(Blue().IsReraise);
+
+  GateController::Instance()->RemoveStatus({AttackableGates{.id = kBlueGate, .unsetStatusEffects = {"castleReflect"}}});
+  Step();
+  EXPECT_EQ(Icons(Header().team1StatusIconList), 1);
+}
+
+TEST_F(CastleTest, OutsideReleaseTheFirstStatusesAreDroppedAndDefenceIsLogged) {
+  Begin();
+  Settings::Instance()->Buildtype = BuildType::staging;
+  Player::GateId() = kBlueGate;
+  const Records<AttackableGates> gates{AttackableGates{.id = kRedGate, .passives = {Reraise(1)}, .defense = 40}};
+  GateController::Instance()->SetStatus(gates);
+  EXPECT_FALSE(Red().IsReraise);
+  log.ExpectError("東軍防御力: 40");
+  GateController::Instance()->SetStatus(gates);
+  EXPECT_TRUE(Red().IsReraise);
+}
+
+TEST_F(CastleTest, TheHeadersReplayRunsWhateverIsThere) {
+  map = MapOf({"...........", "...........", "...........", "...........", "AA.........", "AA.........", "..........."});
+  Begin();
+  log.ExpectError("Group 2 has no castle");
+  log.ExpectError("There is no group 9");
+  const ActionGroup blue{.id = 1, .hp = 900};
+  const Records<ActionGroup> phases[] = {
+      nullptr,
+      Records<ActionGroup>::Empty(),
+      {blue},
+      {nullptr, ActionGroup{.id = 2, .hp = 700, .damage = 300, .penaltyDamage = 5}},
+      {ActionGroup{.id = 9, .hp = 1}, ActionGroup{.id = 2, .hp = 600}},
+  };
+  for (const auto& phase : phases) EXPECT_EQ(Update(phase), 0);
+  EXPECT_EQ(Blue().hp, 900);
+  EXPECT_EQ(Gauge(0) + " " + Gauge(1), "900/1000 600/1000");
+}
+
+TEST_F(CastleTest, ARepeatedOrMissingGroupSpoilsNoOtherCastle) {
+  groups = {NetworkData::InitGroup{2, "東軍", 800}, NetworkData::InitGroup{2, "偽物", 5}};
+  log.ExpectError("Group 2 is named twice");
+  log.ExpectError("There is no group 1");
+  Begin();
+  EXPECT_EQ(Red().hp, 800);
+}
+
+}  // namespace
