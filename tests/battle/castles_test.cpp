@@ -24,7 +24,7 @@ class CastleTest : public BattleTest {
   static std::size_t Icons(const Ref<StatusIconList>& list) { return list->Object().GetAllInChildren<StatusIcon>().size(); }
 
   static bool Hit(GateController& gate, int change) {
-    return gate.TakeDamage(nullptr, AttackableGates{.changedHp = change}, false, false, "effect_hit", 0);
+    return gate.TakeDamage({.changedHp = change}, false, "effect_hit");
   }
   static Shared<NetworkData::Passive> Reraise(float hp) {
     const auto passive = PassiveOf("reraise");

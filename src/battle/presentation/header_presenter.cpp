@@ -17,7 +17,6 @@
 #include "foundation/config/vexa_settings.h"
 
 using NetworkData::ActionGroup;
-using NetworkData::AttackableGates;
 
 namespace {
 
@@ -154,13 +153,12 @@ Sequence HeaderPresenter::ReplayDamage(int side, Shared<ActionGroup> group) {
   if (!gate) co_return;
 
   co_await Seconds(kBeforeEachStep);
-  const Shared<AttackableGates> hit = AttackableGates{.id = group->id, .changedHp = -group->damage};
   ShowPenalty(side, *gate, gate->hp - group->damage);
-  Strike(side, *gate, hit, false);
+  Strike(side, *gate, group->damage, false);
   if (!gate->MustReraise()) co_return;
 
   co_await Seconds(kBeforeEachStep);
-  gate->Reraise(nullptr, AttackableGates(*hit));
+  gate->Reraise();
 }
 
 Sequence HeaderPresenter::ReplayPenalty(int side, Shared<ActionGroup> group) {
@@ -171,15 +169,15 @@ Sequence HeaderPresenter::ReplayPenalty(int side, Shared<ActionGroup> group) {
   totalPenalty[side] += group->penaltyDamage;
   gate->totalPenaltyDamage += group->penaltyDamage;
   ShowPenalty(side, *gate, gate->hp - totalPenalty[side]);
-  Strike(side, *gate, AttackableGates{.changedHp = -group->penaltyDamage}, true);
+  Strike(side, *gate, group->penaltyDamage, true);
 }
 
 void HeaderPresenter::ShowPenalty(int side, const GateController& gate, int hp) {
   penaltyGauge[side]->SetPenaltyGaugevalue(totalPenalty[side], std::max(hp, 0), gate.rootMaxHp - totalPenalty[side]);
 }
 
-void HeaderPresenter::Strike(int side, GateController& gate, const Shared<AttackableGates>& hit, bool isPenalty) {
-  gate.TakeDamage(nullptr, hit, isPenalty, false, "effect_hit", 0);
+void HeaderPresenter::Strike(int side, GateController& gate, int damage, bool isPenalty) {
+  gate.TakeDamage({.changedHp = -damage}, isPenalty, "effect_hit");
   // The penalty gauge has handed the castle's gauge this loss already, so the hit took it off a second time.
   gauge[side]->SetGaugeValue(gate.hp, gate.rootMaxHp);
 }

@@ -92,7 +92,7 @@ class HeaderPresenter : public BaseMenuPresenter<HeaderPresenter> {
   Sequence ReplayDamage(int side, Shared<NetworkData::ActionGroup> group);
   Sequence ReplayPenalty(int side, Shared<NetworkData::ActionGroup> group);
   void ShowPenalty(int side, const GateController& gate, int hp);
-  void Strike(int side, GateController& gate, const Shared<NetworkData::AttackableGates>& hit, bool isPenalty);
+  void Strike(int side, GateController& gate, int damage, bool isPenalty);
   void ShowServerValues(const NetworkData::ActionGroup& group);
   void ShowChange(int side, int damage);
   static Sequence RaiseText(Ref<SceneObject> text, Vec2 rest);

@@ -109,10 +109,8 @@ void GateController::Thaw() {
   if (std::exchange(isFreezing_, false)) Time::SetScale(1);
 }
 
-bool GateController::TakeDamage(const Records<NetworkData::Passive>& /*passives*/, const Shared<AttackableGates>& hit,
-                                bool isPenalty, bool /*isMovePhase*/, const std::string& effect,
-                                int arrowStormActionOrder) {
-  const int change = hit->changedHp;
+bool GateController::TakeDamage(const AttackableGates& hit, bool isPenalty, const std::string& effect, int arrowStormActionOrder) {
+  const int change = hit.changedHp;
   const bool isDamage = change < 0;
   const int finalChange = std::min(change, maxHp - hp);
   const int levelBefore = nowDamageLevel;
@@ -121,9 +119,9 @@ bool GateController::TakeDamage(const Records<NetworkData::Passive>& /*passives*
   if (isDamage && !isPenalty) Header()->SetDamageHeaderInfo(groupId, -change);
   SetDamageSprites(std::max(hp + finalChange, 0), rootMaxHp);
 
-  const bool isDodged = change == 0 && hit->isForesight;
+  const bool isDodged = change == 0 && hit.isForesight;
   VEXASound::Play(isDamage || isDodged ? SENames::se_43_castle_attack : SENames::se_42_resurrection);
-  DamageDisplay::ShowCastleDamageDisplay(Object(), *hit, isDamage ? arrowStormActionOrder : 0);
+  DamageDisplay::ShowCastleDamageDisplay(Object(), hit, isDamage ? arrowStormActionOrder : 0);
   const bool hasFallen = isDamage && nowDamageLevel < levelBefore;
   if (hasFallen) Tween::ShakePosition(VexaMainCam::Instance()->Object(), kBreakShake, {.time = kBreakShakeSeconds});
 
@@ -132,9 +130,8 @@ bool GateController::TakeDamage(const Records<NetworkData::Passive>& /*passives*
   return hasFallen;
 }
 
-void GateController::Reraise(const Records<NetworkData::Passive>& passives, const Shared<AttackableGates>& hit) {
-  hit->changedHp = ReraiseValue;
-  TakeDamage(passives, hit, false, false, "effect_recovery", 0);
+void GateController::Reraise() {
+  TakeDamage({.changedHp = ReraiseValue}, false, "effect_recovery");
   IsReraise = false;
   ReraiseValue = 0;
   AllClearStatus(this);

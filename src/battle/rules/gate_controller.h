@@ -30,14 +30,13 @@ class GateController : public Norvet::Common::SingletonComponent<GateController>
 
   void Init();
   // Shows one hit or recovery. True when a hit has lowered the damage level.
-  bool TakeDamage(const Records<NetworkData::Passive>& passives, const Shared<NetworkData::AttackableGates>& hit,
-                  bool isPenalty, bool isMovePhase, const std::string& effect, int arrowStormActionOrder);
+  bool TakeDamage(const NetworkData::AttackableGates& hit, bool isPenalty, const std::string& effect, int arrowStormActionOrder = 0);
   void SetDamageSprites(int nowhp, int maxhp);
 
   // Whether it lies broken with a reraise pending.
   bool MustReraise() const { return IsReraise && nowDamageLevel <= kBroken; }
-  // Shows the recovery with `hit`, whose change it overwrites; the reraise and all status icons are then gone.
-  void Reraise(const Records<NetworkData::Passive>& passives, const Shared<NetworkData::AttackableGates>& hit);
+  // Shows the recovery; the reraise and all status icons are then gone.
+  void Reraise();
 
   void SetStatus(const Records<NetworkData::AttackableGates>& records);
   void AddStatus(const Records<NetworkData::AttackableGates>& records);

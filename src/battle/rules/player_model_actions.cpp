@@ -27,15 +27,6 @@ bool CheckInStep(const Ref<SceneObject>& connectionProblemIcon) {
   return stable;
 }
 
-Sequence ReviveGate(PlayerModel::Passives passives, Shared<NetworkData::AttackableGates> hit,
-                    Ref<GateController> gate) {
-  gate->Reraise(passives, NetworkData::AttackableGates{.id = hit->id,
-                                                       .statusEffects = hit->statusEffects,
-                                                       .unsetStatusEffects = hit->unsetStatusEffects,
-                                                       .passives = hit->passives});
-  co_await Seconds(kRevivalSeconds);
-}
-
 }  // namespace
 
 Sequence PlayerModel::DrawCamera() {
@@ -137,21 +128,23 @@ Sequence PlayerModel::AttackGates(Shared<NetworkData::ActionPlayer> actionPlayer
     co_await Seconds(lunge.intime);
   }
 
-  std::vector<std::pair<Shared<NetworkData::AttackableGates>, Ref<GateController>>> struck;
+  std::vector<Ref<GateController>> struck;
   bool exploded = false;
   for (const auto& hit : hits.OrEmpty()) {
     const auto gate = hit ? GateController::Find(hit->id) : nullptr;
     if (!gate) continue;
-    struck.emplace_back(hit, gate);
+    struck.push_back(gate);
     exploded |=
-        gate->TakeDamage(actionPlayer->passives, hit, false, false, clientPanelEffectName, arrowStormActionOrder);
+        gate->TakeDamage(*hit, false, clientPanelEffectName, arrowStormActionOrder);
     co_await Seconds(ReadOutSeconds(*hit, arrowStormActionOrder));
   }
   co_await Seconds(isAttack ? lunge.outtime + kAfterLunge : kAfterGateHits);
   if (exploded) co_await Seconds(kExplosionSeconds);
 
-  for (const auto& [hit, gate] : struck) {
-    if (gate && gate->MustReraise()) co_await ReviveGate(actionPlayer->passives, hit, gate);
+  for (const auto& gate : struck) {
+    if (!gate || !gate->MustReraise()) continue;
+    gate->Reraise();
+    co_await Seconds(kRevivalSeconds);
   }
   if (struck.empty()) co_return;
   GateController::Instance()->AddStatus(hits);
