@@ -21,7 +21,9 @@ class CastleTest : public BattleTest {
   GateController& Blue() const { return *battle.stage->GetBlueGate(); }
   GateController& Red() const { return *battle.stage->GetRedGate(); }
   std::string Gauge(int side) const { return Header().gauge[side]->valueText->GetText(); }
-  static std::size_t Icons(const Ref<StatusIconList>& list) { return list->Object().GetAllInChildren<StatusIcon>().size(); }
+  static std::size_t Icons(const Ref<StatusIconList>& list) {
+    return list->Object().GetAllInChildren<StatusIcon>().size();
+  }
 
   static bool Hit(GateController& gate, int change) {
     return gate.TakeDamage({.changedHp = change}, false, "effect_hit");
@@ -45,7 +47,7 @@ TEST_F(CastleTest, ItsLookFollowsItsHitPointsAndOnlyAFallFreezesTheGame) {
     int change, hp, level;
     bool falls;
   };
-  const Case cases[] = {{-500, 500, 2, false}, {-1, 499, 1, true},  {-900, 0, 0, true},
+  const Case cases[] = {{-500, 500, 2, false}, {-1, 499, 1, true}, {-900, 0, 0, true},
                         {600, 600, 2, false},  {0, 600, 2, false}, {700, 1000, 2, false}};
   Begin();
   for (const Case& step : cases) {
@@ -90,8 +92,9 @@ TEST_F(CastleTest, OverlappingChangesDoNotCarryTheirTextAway) {
 TEST_F(CastleTest, APenaltyLowersTheCeilingAndCountsForNobody) {
   Begin();
   EXPECT_EQ(Header().damageGauge[1]->Value(), 0.5f);
-  const Records<ActionGroup> phase{ActionGroup{.id = 1, .hp = 770, .damage = 30, .penaltyDamage = 200, .isPenaltyDamage = true},
-                                   ActionGroup{.id = 2, .hp = 880, .damage = 20, .penaltyDamage = 100}};
+  const Records<ActionGroup> phase{
+      ActionGroup{.id = 1, .hp = 770, .damage = 30, .penaltyDamage = 200, .isPenaltyDamage = true},
+      ActionGroup{.id = 2, .hp = 880, .damage = 20, .penaltyDamage = 100}};
   Header().Run(Header().UpdateAction(phase, false));
   StepSeconds(0.25);
   for (const char* shown : {"970/1000 1000/1000", "970/1000 980/1000", "770/800 980/1000", "770/800 880/900"}) {
@@ -129,7 +132,8 @@ TEST_F(CastleTest, WhatCannotBeReadOfAStatusIsSkipped) {
   for (const char* error : {"No castle stands on panel 7", "'Reraise' is not", "2.5 is not"}) log.ExpectError(error);
   const Records<AttackableGates> hits{
       AttackableGates{.id = 7, .statusEffects = {"reraise"}},
-      AttackableGates{.id = kBlueGate, .statusEffects = {"Reraise", "reraise", "castleReflect"}, .passives = {Reraise(2.5f)}}};
+      AttackableGates{
+          .id = kBlueGate, .statusEffects = {"Reraise", "reraise", "castleReflect"}, .passives = {Reraise(2.5f)}}};
   GateController::Instance()->AddStatus(hits);
   EXPECT_EQ(Icons(Header().team1StatusIconList), 2);
   EXPECT_FALSE(Blue().IsReraise);
@@ -152,7 +156,8 @@ TEST_F(CastleTest, OutsideReleaseTheFirstStatusesAreDroppedAndDefenceIsLogged) {
 }
 
 TEST_F(CastleTest, TheHeadersReplayRunsWhateverIsThere) {
-  map = MapOf({"...........", "...........", "...........", "...........", "AA.........", "AA.........", "..........."});
+  map =
+      MapOf({"...........", "...........", "...........", "...........", "AA.........", "AA.........", "..........."});
   Begin();
   log.ExpectError("Group 2 has no castle");
   log.ExpectError("There is no group 9");

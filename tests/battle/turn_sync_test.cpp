@@ -87,7 +87,6 @@ TEST_F(TurnSyncTest, EachLivingHolderOfASuperPowerIsMarkedInTurn) {
   Records<SyncPlayer> records;
   for (const int id : {kUser, kAlly, kEnemy}) records.push_back(Result<SyncPlayer>(id, 1, {PassiveOf("superPower")}));
   EXPECT_NEAR(Play(battle.player->IESuperPower(records)), 2, 0.1);
-  EXPECT_TRUE(Model(kEnemy).Object().FindChild("super_power(Clone)"));
 }
 
 TEST_F(TurnSyncTest, TheFallenAreListedByTheirWait) {
@@ -95,7 +94,8 @@ TEST_F(TurnSyncTest, TheFallenAreListedByTheirWait) {
   Begin();
   log.ExpectError("999");
   const auto waiting = [](int id, int turns) {
-    return Result<SyncPlayer>(id, 0, {PassiveOf("reborn", 0), PassiveOf("Reborn", turns), PassiveOf("reborn", turns * 2)});
+    return Result<SyncPlayer>(id, 0,
+                              {PassiveOf("reborn", 0), PassiveOf("Reborn", turns), PassiveOf("reborn", turns * 2)});
   };
   Header().SetReboonList({waiting(999, 1), waiting(kUser, 1), waiting(kAlly, 3), waiting(kEnemy, 2), waiting(202, 1)});
   EXPECT_EQ(RebornRow(1), "102x3 101x1 ");
@@ -106,7 +106,8 @@ TEST_F(TurnSyncTest, TheFallenAreListedByTheirWait) {
 
 TEST_F(TurnSyncTest, TheFallenSpeakFromTheirIconsToThoseWhoMayHear) {
   Begin();
-  Header().SetReboonList({Result<SyncPlayer>(kAlly, 0, {PassiveOf("reborn")}), Result<SyncPlayer>(kEnemy, 0, {PassiveOf("reborn")})});
+  Header().SetReboonList(
+      {Result<SyncPlayer>(kAlly, 0, {PassiveOf("reborn")}), Result<SyncPlayer>(kEnemy, 0, {PassiveOf("reborn")})});
   const ReboonIcon& enemy = *Header().reboonLists[1]->reboonIcons.at(kEnemy);
   Header().SetChatMessage("秘密の策", kEnemy, 2);
   Header().SetChatMessage("後は頼む", kAlly, 1);

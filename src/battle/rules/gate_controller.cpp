@@ -109,7 +109,8 @@ void GateController::Thaw() {
   if (std::exchange(isFreezing_, false)) Time::SetScale(1);
 }
 
-bool GateController::TakeDamage(const AttackableGates& hit, bool isPenalty, const std::string& effect, int arrowStormActionOrder) {
+bool GateController::TakeDamage(const AttackableGates& hit, bool isPenalty, const std::string& effect,
+                                int arrowStormActionOrder) {
   const int change = hit.changedHp;
   const bool isDamage = change < 0;
   const int finalChange = std::min(change, maxHp - hp);

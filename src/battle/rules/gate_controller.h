@@ -30,7 +30,8 @@ class GateController : public Norvet::Common::SingletonComponent<GateController>
 
   void Init();
   // Shows one hit or recovery. True when a hit has lowered the damage level.
-  bool TakeDamage(const NetworkData::AttackableGates& hit, bool isPenalty, const std::string& effect, int arrowStormActionOrder = 0);
+  bool TakeDamage(const NetworkData::AttackableGates& hit, bool isPenalty, const std::string& effect,
+                  int arrowStormActionOrder = 0);
   void SetDamageSprites(int nowhp, int maxhp);
 
   // Whether it lies broken with a reraise pending.

@@ -134,8 +134,7 @@ Sequence PlayerModel::AttackGates(Shared<NetworkData::ActionPlayer> actionPlayer
     const auto gate = hit ? GateController::Find(hit->id) : nullptr;
     if (!gate) continue;
     struck.push_back(gate);
-    exploded |=
-        gate->TakeDamage(*hit, false, clientPanelEffectName, arrowStormActionOrder);
+    exploded |= gate->TakeDamage(*hit, false, clientPanelEffectName, arrowStormActionOrder);
     co_await Seconds(ReadOutSeconds(*hit, arrowStormActionOrder));
   }
   co_await Seconds(isAttack ? lunge.outtime + kAfterLunge : kAfterGateHits);
