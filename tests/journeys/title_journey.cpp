@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime.h"
+#include "engine/scene/find.h"
+#include "engine/text/strings.h"
+#include "foundation/startup/notices.h"
+#include "platform/preferences.h"
+#include "support/audio_recorder.h"
+#include "support/journey/journey.h"
+
+namespace {
+
+class TitleJourney : public journey::Journey {
+ protected:
+  TitleJourney() { Server().Post("accounts", {{"isNewPlayer", false}}); }
+
+  // Until `text` shows and the overlay has lifted.
+  void WaitForTitle(std::string_view text = "タップして開始") {
+    WaitFor(text);
+    WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
+  }
+  void Start() {
+    Tap("StartButton");
+    WaitFor("MBのダウンロードを行います。");
+  }
+  void EnterCode(const std::string& code) {
+    Tap("Panel/Code");
+    for (int i = 0; i < 10; ++i) Press(platform::Key::Backspace);
+    Type(code);
+    Tap("送信");
+  }
+  std::size_t BundlesOffered() {
+    const auto request = Server().Get("requests?path=/api/start/get-asset-file-info").back();
+    return engine::Split(request.at("fields").at("asset_ids").get<std::string>(), ",").size();
+  }
+};
+
+// First, because the recorder must come before any other sound of the process.
+TEST_F(TitleJourney, TheMusicIsHeardUnlessThePlayerHasMutedIt) {
+  const support::AudioRecorder recorder;
+  Launch();
+  WaitForTitle();
+  EXPECT_GT(recorder.Listen(), 10 * recorder.kSilence);
+  engine::Prefs().SetInt("MUTE", 1);
+  Launch();
+  WaitForTitle();
+  EXPECT_LT(recorder.Listen(), recorder.kSilence);
+}
+
+TEST_F(TitleJourney, TheFirstStartDownloadsAndTheSecondShowsTheBundledArt) {
+  Launch();
+  WaitForTitle();
+  EXPECT_TRUE(Sees("Ver 3.24.0"));
+  Shot("title-spring");
+  Start();
+  Locate("はい");
+  Shot("download-question");
+  Tap("はい");
+  WaitFor("30/");
+  Shot("download-progress");
+  WaitFor("100.00%");
+  WaitForScene("Main");
+
+  Server().Post("clear-log", engine::Json::object());
+  Launch();
+  WaitForTitle();
+  EXPECT_TRUE(engine::FindObject("Title_001(Clone)"));
+  Shot("title-autumn");
+  Tap("StartButton");
+  WaitForScene("Main");
+  EXPECT_THAT(Server().Get("requests?path=/api/start/get-asset-file-info"), testing::IsEmpty());
+}
+
+TEST_F(TitleJourney, WithoutTheServerItSaysSoAndLoadsOnceItIsBack) {
+  Server().Stop();
+  Launch();
+  WaitForTitle("通信に失敗しました。");
+  Shot("title-no-server");
+  Server().Start();
+  Tap("OK");
+  WaitForTitle();
+
+  Back();
+  WaitFor("ゲームを終了しますか？");
+  Tap("はい");
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(TitleJourney, MaintenanceAForcedUpdateAndABanKeepTheGateShut) {
+  const auto launchWith = [this](const engine::Json& switches, std::string_view text, const char* shot) {
+    Server().Post("switches", switches);
+    Launch();
+    WaitForTitle(text);
+    EXPECT_FALSE(Sees("タップして開始"));
+    Shot(shot);
+  };
+  launchWith({{"update", "1"}}, "更新が必要です", "title-forced-update");
+  EXPECT_THAT(Device().openedLinks, testing::ElementsAre("https://store.example/android/vexa"));
+  launchWith({{"playerStatus", "perm_banned"}}, "アカウント停止中", "title-banned");
+  EXPECT_THAT(Device().openedLinks, testing::IsEmpty());
+  launchWith({{"update", ""}, {"playerStatus", nullptr}, {"maintenance", true}, {"adminUser", true}}, "メンテナンス中",
+             "title-maintenance");
+  Tap("管理者入場");
+  WaitForScene("Download");
+}
+
+TEST_F(TitleJourney, SevenNoticesFillTwoPagesAndARowOpensItsPage) {
+  Launch();
+  WaitForTitle();
+  Tap("お知らせ");
+  WaitFor("1/2");
+  Shot("title-notices");
+  Tap("Paging/Next");
+  WaitFor("2/2");
+  EXPECT_EQ(engine::FindObject("Rows")->GetAllInChildren<NoticeTitleDisplay>().size(), 2u);
+  Tap("戦国合戦絵巻へようこそ");
+  WaitFor("いざ、出陣！");
+  Shot("title-notice-page");
+  Tap("閉じる");
+  WaitForGone("いざ、出陣！");
+  Tap("Paging/Previous");
+  WaitFor("1/2");
+}
+
+TEST_F(TitleJourney, AWrongCodeIsCountedAndTheRightOneHandsOver) {
+  Launch();
+  WaitForTitle();
+  Tap("データ引き継ぎ");
+  EnterCode("ABC");
+  WaitFor("コードは10文字で入力してください。（失敗1回目）");
+  EnterCode("SENGOKU000");
+  WaitFor("コードが誤っています。（失敗2回目）");
+  Shot("title-hand-over");
+  EnterCode("SENGOKU777");
+  Tap("はい");
+  WaitFor("引き継ぎ完了");
+  Shot("title-handed-over");
+  Tap("タイトルへ");
+
+  Server().Post("accounts", {{"handOver", {{"attempts", 5}}}});
+  Tap("データ引き継ぎ");
+  WaitFor("24時間再入力できません。");
+  Shot("title-hand-over-locked");
+  Tap("Visible/Panel/Close");
+  Start();
+}
+
+TEST_F(TitleJourney, ADownloadThatIsCutOffResumesWithWhatIsLeft) {
+  log.ExpectError("Problem with url");
+  Server().Post("faults", {{"path", "/bundles/Android/se_*"}, {"mode", "drop"}});
+  Launch();
+  Start();
+  const std::size_t all = BundlesOffered();
+  Tap("はい");
+  WaitFor("通信に失敗しました。");
+  Shot("download-cut-off");
+  const auto saved =
+      std::ranges::distance(std::filesystem::directory_iterator(*options.dataFolder / "AssetBundleCache"));
+  ASSERT_GT(saved, 0);
+
+  Server().Post("clear-faults", engine::Json::object());
+  Tap("OK");
+  WaitFor("MBのダウンロードを行います。");
+  EXPECT_EQ(BundlesOffered(), all - saved);
+  Tap("はい");
+  WaitFor("100.00%");
+}
+
+}  // namespace
