@@ -1,0 +1,250 @@
+#include "battle/battle_test.h"
+#include "battle/presentation/auras.h"
+#include "battle/presentation/damage_display.h"
+#include "battle/presentation/main_ui_canvas.h"
+#include "battle/presentation/player_info_presenter.h"
+#include "battle/presentation/status_icon_list.h"
+#include "battle/rules/job_lib.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/config/vexa_settings.h"
+
+using NetworkData::AttackablePlayers;
+
+namespace {
+
+class ParticipantTest : public BattleTest {
+ protected:
+  PlayerModel& User() const { return Model(kUser); }
+
+  // Plays one hit on the user to its end, and gives the seconds that took.
+  double Suffer(AttackablePlayers hit) {
+    hit.id = kUser;
+    bool ended = false;
+    const double start = Time::Now();
+    battle.player->Run(User().ShowEffectOnAttackablePlayer({}, hit, "effect_hit", [&] { ended = true; }, 0));
+    StepUntil([&] { return ended; });
+    return Time::Now() - start;
+  }
+  void Play(Sequence sequence) {
+    const auto running = battle.player->Run(std::move(sequence));
+    StepUntil([&] { return !running.IsRunning(); });
+  }
+
+  static std::string PanelHp() { return PlayerInfoPresenter::Instance()->HPGauge->valueText->GetText(); }
+  static std::string PanelKiai() { return PlayerInfoPresenter::Instance()->KiaiGauge->valueText->GetText(); }
+  bool IsSeen() const { return User().avatarImage->Object().IsActiveInScene() && User().avatarImage->color.a == 1; }
+};
+
+TEST_F(ParticipantTest, TheGroupsFaceEachOtherUnderTheirNames) {
+  roster[0]->name = "武🐯者";
+  Begin();
+  EXPECT_EQ(User().nameLabel->GetText(), "武者");
+  EXPECT_EQ(PlayerInfoPresenter::Instance()->Name->GetText(), "武者");
+  EXPECT_EQ(User().avatarRoot->LocalScale().x, -1);
+  EXPECT_EQ(Model(kEnemy).avatarRoot->LocalScale().x, 1);
+  EXPECT_EQ(User().healthBarFore->sprite, User().BlueGauge);
+  EXPECT_EQ(Model(kEnemy).shadowSprite->color, colors::kRed);
+}
+
+TEST_F(ParticipantTest, SkillsAndDeadliesAskForTheirEp) {
+  roster[0]->jobId = JobLib::Nirenza;
+  roster[0]->maxEmotion = 1001;
+  roster[0]->canDeadly = true;
+  roster[0]->rightSkillWeaponId = roster[0]->leftSkillWeaponId = 1;
+  roster[0]->rightSkillWeapon = roster[0]->leftSkillWeapon = Master::Weapon{.jobId = JobLib::Bushi, .useEp = 300};
+  Begin();
+  EXPECT_FALSE(User().canUseDeadly());
+  for (const auto [deadly, least] : {std::pair(42, 333), {63, 500}, {53, 500}}) {
+    User().MyDeadlyMaster = Master::Deadly{.id = deadly};
+    User().SetEp(least);
+    EXPECT_TRUE(User().canUseDeadly()) << deadly;
+    User().SetEp(least - 1);
+    EXPECT_FALSE(User().canUseDeadly()) << deadly;
+  }
+
+  User().SetEp(299);
+  EXPECT_FALSE(User().CanUseRightSkill() || User().CanUseLeftSkill());
+  User().SetStatus({PassiveOf("emotion_cost_zero")});
+  EXPECT_TRUE(User().CanUseRightSkill() && User().CanUseLeftSkill());
+  User().MyLeftWeaponMaster->jobId = JobLib::Lancer;
+  EXPECT_FALSE(User().CanUseLeftSkill());
+}
+
+TEST_F(ParticipantTest, OnlyTheUsersGroupHasActionPoints) {
+  Begin();
+  User().SetActionPoint(Model(kEnemy), 300);
+  Model(kEnemy).SetActionPoint(Model(kAlly), 1200);
+  EXPECT_EQ(battle.player->Group1ActionPoint, 1000);
+  EXPECT_EQ(battle.player->Group2ActionPoint, 0);
+  EXPECT_EQ(MainUICanvas::Instance()->ActionPointBarFillGauge->text->GetText(), "1000/1000");
+}
+
+TEST_F(ParticipantTest, ALungeGoesHalfWayToTheNearestAndComesBack) {
+  log.ExpectError("999");
+  Begin();
+  PlayerModel& enemy = Model(kEnemy);
+  EXPECT_EQ(enemy.AttackAnim(Records<AttackablePlayers>{AttackablePlayers{.id = kEnemy}, AttackablePlayers{.id = 999}})
+                .intime,
+            0);
+
+  const auto times =
+      enemy.AttackAnim(Records<AttackablePlayers>{AttackablePlayers{.id = kAlly}, AttackablePlayers{.id = kUser}});
+  float nearest = 3;
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    nearest = std::min(nearest, enemy.Object().Position().x);
+  }
+  EXPECT_FLOAT_EQ(times.intime, 0.3f);
+  EXPECT_NEAR(nearest, 2.5f, 0.15f);
+  EXPECT_EQ(enemy.Object().Position(), Vec3(3, 0, -4));
+}
+
+TEST_F(ParticipantTest, AGhostLeavesTheCellAloneAndSnapsBack) {
+  Begin();
+  User().ChangePosition(4, 4, 0, true, 0.8f, false);
+  StepSeconds(0.5);
+  EXPECT_EQ(User().Position(), (Position{2, 4}));
+  EXPECT_FALSE(IsSeen());
+  User().ResetToRealPosition();
+  StepSeconds(1);
+  EXPECT_EQ(User().Object().Position(), Vec3(2, 0, -4));
+  EXPECT_TRUE(IsSeen());
+}
+
+TEST_F(ParticipantTest, EachChangeOfAHitCountsOnce) {
+  Begin();
+  Suffer({.changedHp = -400, .changedEp = -300});
+  Suffer({.changedHp = -350, .changedEp = 100});
+  EXPECT_EQ(User().hp, 250);
+  EXPECT_EQ(User().emotion, 400);
+  Suffer({.changedHp = 50, .changedEp = -100});
+  EXPECT_EQ(User().hp, 300);
+  EXPECT_EQ(PanelHp(), "300/1000");
+  EXPECT_EQ(PanelKiai(), "300/600");
+}
+
+TEST_F(ParticipantTest, AHitWaitsForEachLabelOfItsReadOut) {
+  Begin();
+  const double plain = Suffer({.changedHp = -1});
+  EXPECT_NEAR(plain, 0.3 + 0.35 + 0.5, 0.1);
+  EXPECT_NEAR(Suffer({.isForesight = true}) - plain, 0.35, 0.04);
+  EXPECT_NEAR(Suffer({.isCritical = true, .combo = 2, .changedHp = -1, .changedEp = -1}) - plain, 1.05, 0.04);
+}
+
+TEST_F(ParticipantTest, PassiveRecoveryIsReadOutAlone) {
+  Begin();
+  Suffer({.changedHp = -100, .passiveRecoverValue = 50, .maxPlusHp = 200, .changedPlusHp = 200});
+  const auto number = User().Object().GetAllInChildren<DamageDisplay>().back()->hpDmgValueText;
+  EXPECT_EQ(number->GetText(), "50");
+  EXPECT_EQ(number->color, VexaSettings::Instance()->damageDisplayColor.hpRecovery);
+  EXPECT_EQ(PanelHp(), "950/1000");
+}
+
+TEST_F(ParticipantTest, ALethalHitMayBeSurvivedOrLeftToTheSync) {
+  Begin();
+  Suffer({.statusEffects = {"survive"}, .changedHp = -1000});
+  EXPECT_EQ(User().hp, 1);
+  EXPECT_EQ(PanelHp(), "1/1000");
+  Suffer({.isUsingKamikaze = true, .changedHp = -5});
+  EXPECT_EQ(User().hp, 0);
+  EXPECT_FALSE(User().IsDead);
+  EXPECT_TRUE(IsSeen());
+}
+
+TEST_F(ParticipantTest, TheDeadFadeTakeNoStatusAndReturnAsTheyEntered) {
+  roster[0]->jobId = JobLib::Makenshi;
+  roster[0]->canDeadly = true;
+  roster[0]->deadly = Master::Deadly{.id = 62};
+  Begin();
+  User().MyDeadlyMaster = Master::Deadly{.id = 23};
+  Suffer({.statusEffects = {"eagle"}, .changedHp = -1000});
+  EXPECT_TRUE(User().IsDead);
+  EXPECT_FALSE(User().billboardRoot->IsActiveSelf() || User().IsEagle);
+  EXPECT_EQ(User().avatarImage->color.a, 0);
+  Suffer({.changedHp = 300});
+  EXPECT_EQ(User().hp, 0);
+
+  User().Respawn(2, 8);
+  StepSeconds(1.2);
+  EXPECT_TRUE(IsSeen());
+  EXPECT_EQ(User().Object().Position(), Vec3(2, 0, -8));
+  EXPECT_EQ(User().MyDeadlyMaster->id, 62);
+  EXPECT_EQ(PanelHp(), "1000/1000");
+}
+
+TEST_F(ParticipantTest, AReturnDuringTheFadeIsNotUndone) {
+  Begin();
+  battle.player->Run(User().Die());
+  StepSeconds(0.5);
+  User().Respawn(2, 4);
+  StepSeconds(2);
+  EXPECT_TRUE(IsSeen());
+}
+
+TEST_F(ParticipantTest, TheHpNumberStaysHiddenWhilePlusHpLasts) {
+  Begin();
+  PlayerInfoPresenter::Instance()->ChangePlusHpBarStatus(true, 200, 200);
+  Suffer({.changedHp = -10, .maxPlusHp = 200, .plusHp = 80, .changedPlusHp = 120});
+  EXPECT_TRUE(Sees("80/200"));
+  EXPECT_FALSE(Sees("990/1000"));
+  Suffer({.maxPlusHp = 200, .changedPlusHp = 80});
+  EXPECT_FALSE(Sees("/200"));
+  EXPECT_TRUE(Sees("990/1000"));
+}
+
+TEST_F(ParticipantTest, PassivesChangeTheLookAndAnUnknownOneIsSkipped) {
+  log.ExpectError("'sleepy' is not a member of the PassiveType enumeration.");
+  Begin();
+  Suffer({.statusEffects = {"sleepy", "fireSupport", "foresight", "eagle"}});
+  User().ChangePosition(3, 7, 0, false, 0.1f, true);
+  StepSeconds(0.5);
+  EXPECT_GT(User().avatarImage->shineLocation, 0);
+  EXPECT_EQ(User().iconLists->Object().GetAllInChildren<StatusIcon>().size(), 2);
+  EXPECT_NEAR(User().rootAvatarObj->Position().y, 0, 1);
+  EXPECT_TRUE(User().rootAvatarObj->IsActiveInScene());
+  EXPECT_NEAR(User().avatarNameLabel->Object().Position().y, 0, 1);
+
+  Suffer({.unsetStatusEffects = {"foresight", "eagle"}});
+  User().StopFireSupportEffect();
+  Step(2);
+  EXPECT_FALSE(User().rootAvatarObj->IsActiveInScene());
+  EXPECT_FALSE(User().iconLists->Object().GetInChildren<StatusIcon>());
+  EXPECT_EQ(User().avatarImage->shineWidth, 0);
+}
+
+TEST_F(ParticipantTest, EachBuddyBlastShowsItsOwnPictures) {
+  for (const auto& fighter : roster) fighter->buddy = NetworkData::Buddy{.buddyUrl = fighter->avatarUrl + "?buddy"};
+  Begin();
+  const auto picturesOf = [this](int id) {
+    Play(Model(id).ShowBuddyBlast(battle.connectionProblemIcon));
+    const auto hud = MainUICanvas::Instance();
+    return std::pair(hud->BuddyBlast_avatarImage->sprite.texture, hud->BuddyBlast_buddyImage->sprite.texture);
+  };
+  const auto first = picturesOf(kUser);
+  EXPECT_NE(picturesOf(kAlly).second, first.second);
+  EXPECT_EQ(picturesOf(kUser), first);
+}
+
+TEST_F(ParticipantTest, ASkillWithoutItsRecordsStillCostsButNotOutOfStep) {
+  Begin();
+  Play(User().ShowSkill(battle.connectionProblemIcon, -150, false, 0));
+  Play(User().ShowDeadly(battle.connectionProblemIcon, -50, true, false, false, false));
+  EXPECT_EQ(PanelKiai(), "400/600");
+
+  ++BattleLink::Turns().serverCurrentTurnNumber;
+  Play(User().ShowSkill(battle.connectionProblemIcon, -150, true, 0));
+  EXPECT_TRUE(battle.connectionProblemIcon->IsActiveSelf());
+  EXPECT_EQ(User().emotion, 400);
+}
+
+TEST_F(ParticipantTest, AHitWithoutARecordStillCallsBack) {
+  log.ExpectError("Exception");
+  Begin();
+  bool ended = false;
+  Play(User().ShowEffectOnAttackablePlayer({}, nullptr, "effect_hit", [&] { ended = true; }, 0));
+  EXPECT_TRUE(ended);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "battle/battle_test.h"
+#include "battle/layout/gauges.h"
+#include "battle/presentation/combo_counter.h"
+#include "battle/presentation/damage_display.h"
+#include "battle/presentation/destroy_particles.h"
+#include "battle/presentation/group_battle_icon_pool.h"
+#include "battle/presentation/menu_manager.h"
+#include "battle/presentation/status_icon_list.h"
+#include "engine/animation/particle_system.h"
+#include "foundation/config/vexa_settings.h"
+#include "foundation/core/enum_common.h"
+
+using NetworkData::AttackablePlayers;
+using NetworkData::PassiveType;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+class ReadOutTest : public BattleTest {
+ protected:
+  ReadOutTest() { Begin(); }
+
+  SceneObject& Target() const { return Model(kEnemy).Object(); }
+
+  // Plays the read-out to its end: its numbers and the names of its overlays, as they appeared.
+  Texts Watch() {
+    const auto display = Target().GetInChildren<DamageDisplay>();
+    std::vector<Ref<SceneObject>> seen;
+    Texts shown;
+    for (seconds = 0; display; seconds += Time::kFrameSeconds, Step()) {
+      for (const auto& part : display->Object().Children()) {
+        if (!part->IsActiveSelf() || std::ranges::count(seen, part) > 0) continue;
+        seen.push_back(part);
+        const auto label = part->GetInChildren<Text>();
+        shown.push_back(label ? label->GetText() : part->name);
+        if (label) lastColor = label->color;
+      }
+    }
+    return shown;
+  }
+  Texts Show(const AttackablePlayers& hit, int order = 0) {
+    DamageDisplay::ShowDamageDisplay(Target(), hit, order, nullptr);
+    return Watch();
+  }
+
+  float seconds = 0;
+  Color lastColor;
+};
+
+TEST_F(ReadOutTest, AHitShowsItsNumbersAndThenItsWords) {
+  struct Case {
+    AttackablePlayers hit;
+    int order;
+    Texts shown;
+    float seconds;
+  };
+  const Case cases[] = {
+      {{.changedHp = -50, .changedPlusHp = 30}, 0, {"80"}, 1.8f},
+      {{.isCritical = true, .changedHp = -90, .changedEp = -5}, 0, {"5", "90", "Critical"}, 2.4f},
+      {{.isShadow = true, .changedHp = -105, .additionalDamage = 10, .dualWieldDamage = 20},
+       0,
+       {"37", "37", "20", "10"},
+       3},
+      {{.isDoubleDamage = true, .changedHp = -70, .firstChangedHp = -30, .secondChangedHp = -40},
+       0,
+       {"-30", "-40"},
+       2.2f},
+      {{.changedHp = -1000, .vulcanAddDamage = 12}, 1, {"375", "325", "300", "12"}, 3},
+      {{.changedHp = -100}, 2, {"37", "32", "30"}, 2.6f},
+      {{.isLucky = true, .combo = 1, .changedHp = -100}, 1, {"100", "Lucky"}, 2.1f},
+      {{.statusEffects = {"survive"}, .isForesight = true}, 0, {"Miss"}, 1.8f},
+      {{.statusEffects = {"survive"},
+        .isCut = true,
+        .isRevenge = true,
+        .isSteal = true,
+        .isLateBenefit = true,
+        .combo = 2,
+        .changedHp = -1},
+       0,
+       {"1", "Guard", "Survive", "Revenge", "Steal", "LateBenefit", "2COMBO!"},
+       3.6f},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Show(each.hit, each.order), each.shown);
+    EXPECT_NEAR(seconds, each.seconds, 0.05f) << each.shown.front();
+  }
+}
+
+TEST_F(ReadOutTest, TheColourTellsWhatKindOfChangeItWas) {
+  const auto& colours = VexaSettings::Instance()->damageDisplayColor;
+  const std::tuple<int, int, Color> criticals[] = {{-9, 0, colours.criticalHpAttack},
+                                                   {-9, -1, colours.normalHpAttack},
+                                                   {9, 0, colours.hpRecovery},
+                                                   {0, -9, colours.criticalEpAttack},
+                                                   {0, 9, colours.epRecovery}};
+  for (const auto& [hp, ep, colour] : criticals) {
+    Show({.isCritical = true, .changedHp = hp, .changedEp = ep});
+    EXPECT_EQ(lastColor, colour) << hp << ", " << ep;
+  }
+}
+
+TEST_F(ReadOutTest, CastlesAndPlainChangesHaveOrdersOfTheirOwn) {
+  DamageDisplay::ShowCastleDamageDisplay(
+      Target(), {.isCritical = true, .combo = 3, .changedHp = -40, .isForesight = true, .isLateBenefitGuardian = true},
+      0);
+  EXPECT_EQ(Watch(), (Texts{"40", "Critical", "3COMBO!", "Miss", "LateBenefit"}));
+  DamageDisplay::ShowMoveDamageDisplay({PassiveOf("survive")}, Target(), -20, 5, true, true);
+  EXPECT_EQ(Watch(), (Texts{"5", "20", "Survive", "Miss", "Lucky"}));
+}
+
+TEST_F(ReadOutTest, ASecondComboKeepsTheCounterUp) {
+  const auto counter = battle.menus->ComboCounter();
+  counter->ShowCombo(2);
+  StepSeconds(0.5);
+  counter->ShowCombo(37);
+  StepSeconds(0.9);
+  EXPECT_TRUE(Sees("37"));
+  StepSeconds(0.2);
+  EXPECT_FALSE(Sees("37"));
+}
+
+TEST_F(ReadOutTest, AnEffectLastsForTheSumOfItsParticleSystems) {
+  const Ref<SceneObject> effect = Target().AddChild("Effect");
+  effect->Add<ParticleSystem>()->duration = 1;
+  effect->AddChild("Sparks").Add<ParticleSystem>()->duration = 2;
+  effect->Add<DestroyParticles>();
+  StepSeconds(2.9);
+  EXPECT_TRUE(effect);
+  StepSeconds(0.3);
+  EXPECT_FALSE(effect);
+}
+
+using GaugeTest = ReadOutTest;
+
+TEST_F(GaugeTest, ABarDropsAtOnceAndItsTrailFollows) {
+  const auto gauge = Model(kEnemy).healthBarFillGauge;
+  Model(kEnemy).SetHP(400);
+  Step();
+  EXPECT_FLOAT_EQ(gauge->Bar->fillAmount, 0.4f);
+  EXPECT_FLOAT_EQ(gauge->WhiteBar->fillAmount, 0.97f);
+  StepSeconds(4);
+  EXPECT_EQ(gauge->WhiteBar->fillAmount, gauge->Bar->fillAmount);
+  EXPECT_NEAR(gauge->Bar->fillAmount, 0.4f, 0.01f);
+
+  gauge->SetGaugeValue(5, 0);
+  EXPECT_EQ(gauge->Bar->fillAmount, 0);
+  gauge->ChangeGaugevalue(-600, 0.2f);
+  StepSeconds(0.3);
+  EXPECT_EQ(gauge->Bar->fillAmount, 1);
+}
+
+TEST_F(GaugeTest, APenaltyLowersTheCeilingThatTheCastlesGaugeShows) {
+  using Gauge = Vexa::UI::GateGaugeSliderPresenter;
+  Workbench bench;
+  const auto castle = BuildSliderGauge<Gauge>(bench.Top(), "Castle", {});
+  const auto penalty = BuildSliderGauge<Gauge>(bench.Top(), "Penalty", {.framed = false});
+  penalty->masterGateGaugeSliderPresenter = castle;
+  bench.Release(battle.canvas);
+  EXPECT_FALSE(castle.Object().IsActiveSelf());
+
+  castle->SetGaugeValue(12.7f, 30);
+  EXPECT_EQ(castle->valueText->GetText(), "12/30");
+  penalty->SetPenaltyGaugevalue(200, 500, 800);
+  EXPECT_FLOAT_EQ(penalty->mainSlider->Value(), 0.2f);
+  castle->ChangeGaugevalue(100, 1000);
+  EXPECT_EQ(castle->valueText->GetText(), "400/800");
+  Step(3);
+  EXPECT_TRUE(castle->damageSlider->Object().IsActiveInScene());
+  StepSeconds(2);
+  EXPECT_FALSE(castle->damageSlider->Object().IsActiveInScene());
+  EXPECT_FLOAT_EQ(castle->damageSlider->Value(), 0.4f);
+}
+
+class StatusIconTest : public ReadOutTest {
+ protected:
+  StatusIconList& List() const { return *Model(kEnemy).iconLists; }
+  Texts Shown() {
+    Step();
+    Texts names;
+    for (const auto& icon : List().Object().GetAllInChildren<StatusIcon>()) names.push_back(icon->img->sprite.name);
+    return names;
+  }
+};
+
+TEST_F(StatusIconTest, RowsTakeTurnsAndCloseUpAfterARemoval) {
+  Records<NetworkData::Passive> passives{
+      PassiveOf("kiba"),  PassiveOf("survive"), PassiveOf("flame", 0), nullptr,
+      PassiveOf("regen"), PassiveOf("Eagle"),   PassiveOf("shadow"),   PassiveOf("additionalAttack")};
+  passives[7]->value2 = 2.7f;
+  List().UpdateStatusList(passives);
+  List().AddStatusIcon(PassiveType::kiba, 0);
+  EXPECT_EQ(Shown(), (Texts{"kiba", "regen", "shadow"}));
+  StepUntil([&] { return Shown() == Texts{"additionalAttack_2"}; }, 2.1);
+  StepSeconds(1);
+  EXPECT_EQ(Shown().size(), 3);
+
+  List().RemoveStatusIcon(PassiveType::regen);
+  List().ResetStatusIconList();
+  EXPECT_EQ(Shown(), (Texts{"kiba", "shadow", "additionalAttack_2"}));
+}
+
+TEST_F(StatusIconTest, ACastlesIconsCanBeLiftedAndComeBack) {
+  List().UpdateCastleStatusList({PassiveOf("flame"), PassiveOf("reraise")});
+  List().RemoveStatusIcon(PassiveType::flame);
+  EXPECT_EQ(Shown(), Texts{"reraise"});
+  List().AllClear();
+  List().AddCastleStatusIcon(PassiveType::reraise, 0);
+  List().AddCastleStatusIcon(PassiveType::reraise, 0);
+  EXPECT_EQ(Shown(), Texts{"reraise"});
+}
+
+TEST_F(StatusIconTest, ThePoolHasAPictureForEveryJobAndStatus) {
+  const auto pool = GroupBattleIconPool::Instance();
+  EXPECT_EQ(std::ranges::count_if(pool->jobIcons, [](const auto& job) { return static_cast<bool>(job.sprite); }), 24);
+  for (int value = 0; value <= static_cast<int>(PassiveType::perfect_foresight); ++value) {
+    const auto type = static_cast<PassiveType>(value);
+    EXPECT_EQ(static_cast<bool>(pool->GetStatusIconSprite(type, 0)), StatusIconList::IsStatusPassive(type))
+        << EnumCommon::ToString(type);
+  }
+}
+
+}  // namespace
