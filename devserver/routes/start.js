@@ -4,10 +4,12 @@ import { AUTUMN, SPRING, startButton } from '../../content/art/title.js';
 import { formatTime } from '../core/envelope.js';
 import { notices } from '../core/notices.js';
 import { html, page } from '../core/page.js';
+import { buddyUrl, cast } from '../core/pictures.js';
 
 const HOUR = 3_600_000;
 
-const noticePage = ({ title, published, paragraphs }) =>
+// One of the cast brings each notice.
+const noticePage = (origin, { id = 0, title, published, paragraphs }) =>
   page({
     title,
     heading: false,
@@ -15,10 +17,11 @@ const noticePage = ({ title, published, paragraphs }) =>
       <h2>${title}</h2>
       <p class="note">${published}</p>
       ${paragraphs.map((paragraph) => html`<p>${paragraph}</p>`)}
-    </section>`,
+    </section>
+    <img src="${buddyUrl(origin, cast[id % cast.length].look)}" alt="" width="100%">`,
   });
 
-export default ({ api, app, pageRoute, ok, content, switches, assetVersion }) => {
+export default ({ api, app, origin, pageRoute, ok, content, switches, assetVersion }) => {
   const maintenance = switches.define('maintenance', false);
   const adminUser = switches.define('adminUser', false);
   const update = switches.define('update', '');
@@ -55,7 +58,7 @@ export default ({ api, app, pageRoute, ok, content, switches, assetVersion }) =>
   pageRoute('/initial/start/notice-news', ({ query, res }) => {
     const notice = notices().find(({ id }) => String(id) === query.notice_id);
     if (!notice) res.status(404);
-    return noticePage(notice ?? { title: 'お知らせ', paragraphs: ['このお知らせの掲載は終了しました。'] });
+    return noticePage(origin, notice ?? { title: 'お知らせ', paragraphs: ['このお知らせの掲載は終了しました。'] });
   }, { guest: true });
 
   app.get(/^\/img\/topTitle\/(\d{3})\.png$/, (req, res, next) => {

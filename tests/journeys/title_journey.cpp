@@ -117,6 +117,7 @@ TEST_F(TitleJourney, SevenNoticesFillTwoPagesAndARowOpensItsPage) {
   EXPECT_EQ(engine::FindObject("Rows")->GetAllInChildren<NoticeTitleDisplay>().size(), 2u);
   Tap("戦国合戦絵巻へようこそ");
   WaitFor("いざ、出陣！");
+  WaitForQuiet();
   Shot("title-notice-page");
   Tap("閉じる");
   WaitForGone("いざ、出陣！");
