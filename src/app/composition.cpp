@@ -2,6 +2,7 @@
 
 #include "app/scenes/download_scene.h"
 #include "app/scenes/main_scene.h"
+#include "app/scenes/scenario_scene.h"
 #include "app/scenes/stage_scene.h"
 #include "app/scenes/title_scene.h"
 #include "battle/layout/battle_scene.h"
@@ -35,6 +36,7 @@ void Compose() {
   Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
   Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
   Scenes().Register(std::string(scenes::kStage), BuildStageScene);
+  Scenes().Register(std::string(scenes::kScenario), BuildScenarioScene);
 }
 
 }  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace app {
+
+// "Scenario": a chapter of the story.
+void BuildScenarioScene(SceneObject& scene);
+
+}  // namespace app
