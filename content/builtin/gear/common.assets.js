@@ -1,6 +1,6 @@
 // What the gear screens and their pop-ups share: cells, marks, signs and badges.
 
-import { blossom, crest, CRESTS, diamond, flakes, glow, goldLeaf, goldTrim, inCorners, mist, sparkle } from '../../art/ornaments.js';
+import { crest, CRESTS, diamond, flakes, glow, goldLeaf, goldTrim, inCorners, mist, sparkle } from '../../art/ornaments.js';
 import { darken, lighten, palette as c } from '../../art/palette.js';
 import { around, circle, d, linear, path, place, polygon, radial, rect, stroke, svg, times } from '../../art/svg.js';
 import { lacquer, sheen, vermilion } from '../theme/surfaces.js';
@@ -46,12 +46,12 @@ const cell = [
 const checked = [
   rect(2.5, 2.5, 131, 151, stroke(c.vermilionLight, 5), 8),
   rect(6, 6, 124, 144, stroke(c.goldLight, 1.5), 5),
-  place(68, 62, [
-    glow(46, c.lacquerDeep, 0.75),
+  place(107, 72, [
+    glow(36, c.lacquerDeep, 0.75),
     circle(0, 0, 27, inked(goldTrim)),
     circle(0, 0, 23, vermilion),
     path('M-12 1L-3 10L13 -10', stroke(c.washiLight, 6)),
-  ]),
+  ], { scale: 0.72 }),
 ];
 
 /** A folding screen over tatami, behind whatever a screen shows off. */
@@ -109,7 +109,7 @@ export default {
     'Gear/Sort': about(48, line('M-19 -12H3M-19 0H-2M-19 12H-7M13 -14V14M6 7L13 15L20 7')),
     'Gear/Expand': about(48, inCorners(0, 0, line('M-16 -6V-16H-6'))),
     'Gear/Zoom': about(48, line('M7 7L18 18', 5), circle(-4, -4, 13, inked(c.goldLight)), circle(-4, -4, 9, c.lacquer), path('M-9 -4H1M-4 -9V1', stroke(c.goldLight, 2.5))),
-    'Gear/NodeOn': pill(linear([c.goldLight, '#d9a93c', '#96691c']), c.goldLight, 0.25),
+    'Gear/NodeOn': pill(linear([c.indigoLight, c.indigo, c.indigoDeep]), goldTrim, 0.2),
     'Gear/NodeOff': pill(lacquer, c.goldDeep, 0.08),
     'Gear/TileOn': tile(vermilion, goldTrim, 0.2),
     'Gear/TileOff': tile(lacquer, '#4d3b1c', 0.06),
@@ -117,7 +117,6 @@ export default {
     'Gear/CellChecked': svg(136, 156, checked),
     'Gear/RangeCell': svg(32, 32, [rect(0, 0, 32, 32, '#b9a67c', 4), rect(1.5, 1.5, 29, 29, linear([c.washiLight, c.washiDeep]), 3)]),
     'Gear/Alcove': svg(512, 424, alcove, { density: 2 }),
-    'Gear/AnyJob': about(96, circle(0, 0, 44, inked(goldTrim)), circle(0, 0, 39, lacquer), place(0, 0, blossom(goldLeaf, c.vermilion), { scale: 0.62 })),
     'Gear/CrownButton': svg(200, 64, crownButton, { slice: [56, 0, 14, 0] }),
     ...Object.fromEntries(METALS.map((colour, rarity) => [`Gear/Crown/${rarity}`, crownBadge(colour, rarity)])),
   },

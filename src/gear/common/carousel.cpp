@@ -102,13 +102,14 @@ void Carousel::Drag(float pixels) {
   isDragging = true;
   SetX(X() + (Scenes().ActiveName() == kBattleScene ? pixels : pixels / kPixelsPerUnit));
 
-  // Picking a node builds a list, so only the nearest is picked, and not each on the way to it.
-  Ref<CarouselNode> nearest = PickupNode;
+  float best = std::abs(OffCentre(*PickupNode));
   for (const auto& node : Nodes) {
     if (!node || !node->Object().IsActiveSelf()) continue;
-    if (std::abs(OffCentre(*node)) < std::abs(OffCentre(*nearest))) nearest = node;
+    const float distance = std::abs(OffCentre(*node));
+    if (distance >= best) continue;
+    changePickup(node);
+    best = distance;
   }
-  changePickup(nearest);
 }
 
 void Carousel::changePickup(const Ref<CarouselNode>& next) {

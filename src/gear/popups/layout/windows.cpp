@@ -1,5 +1,7 @@
 #include "gear/popups/layout/windows.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "foundation/core/screen_fitting.h"
 #include "gear/common/layout/gear_screen.h"
@@ -14,13 +16,25 @@ namespace {
 
 constexpr float kWindowWidth = 620;
 constexpr float kInnerWidth = 540;
-constexpr float kRowWidth = kInnerWidth - 20;  // Beside a scroll bar.
+constexpr float kRowWidth = kInnerWidth - 24;  // Beside a scroll bar.
 constexpr TextStyle kSkillName = theme::kHeading.Sized(36).Outlined(2, theme::kLacquerDeep);
 
-Widget<ScrollView> List(Ui parent, std::string name, float height) {
+// Keeps a list as tall as its rows, until they are too many and scroll.
+class ListFitter : public Component {
+  void OnLateUpdate() override {
+    constexpr float kLeast = 132;
+    constexpr float kMost = 680;
+    SceneObject& rows = *Object().Get<ScrollView>()->content;
+    LayOutNow(rows);
+    Object().SetSize({kInnerWidth, std::clamp(rows.LocalRect().height, kLeast, kMost)});
+  }
+};
+
+Widget<ScrollView> List(Ui parent, std::string name) {
   const auto view = parent.ScrollView(std::move(name), ScrollView::Direction::Vertical, "Theme/ScrollThumb");
-  Ui(*view->content).Column(10, Align::TopLeft);
-  return view.Size(kInnerWidth, height);
+  Ui(*view->content).Column(10, Align::Top);
+  view.Add<ListFitter>();
+  return view.Size(kInnerWidth, 0);
 }
 
 Ref<SizeFitter> GrowWith(Ui panel, Ui text) {
@@ -99,7 +113,7 @@ Ref<SkillPopUp> BuildSkillPopUp(Ui canvas) {
   popUp->cardSkillDescription = Note(panel, "CardSkill", {kInnerWidth, 170});
   popUp->cardSkillInfo = popUp->cardSkillDescription->Object().Parent();
 
-  const auto protections = List(panel, "Protections", 470);
+  const auto protections = List(panel, "Protections");
   popUp->protectionViewObj = protections.Object();
   popUp->protectionContent = protections->content;
   popUp->protectionListItem = BuildProtectionRow;
@@ -110,12 +124,13 @@ Ref<ResonanceListPopup> BuildResonanceListPopup(Ui canvas) {
   const auto [root, panel, title] =
       theme::Modal(canvas, "ResonancePopUp", {kWindowWidth, 780}, "共鳴一覧", kOverInformation);
   const auto popUp = root.Hidden().Add<ResonanceListPopup>();
-  panel.Text("Hint", theme::kCaption.Sized(22), "縁ある札と装備を共に着けると力が増す").Size(kInnerWidth, 36).Top(58);
-  const auto list = List(panel, "Partners", 636).Top(104);
+  theme::CloseButton(panel).OnClick(popUp, &ResonanceListPopup::ClosePopup);
+  StackContents(panel);
+  panel.Text("Hint", theme::kCaption.Sized(22), "縁ある札と装備を共に着けると力が増す").Size(kInnerWidth, 36);
+  const auto list = List(panel, "Partners");
   popUp->scrollView = list;
   popUp->contents = list->content;
   popUp->objResonanceItem = BuildResonanceEntry;
-  theme::CloseButton(panel).OnClick(popUp, &ResonanceListPopup::ClosePopup);
   return popUp;
 }
 
