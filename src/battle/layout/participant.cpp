@@ -4,6 +4,7 @@
 #include "battle/layout/screen_plan.h"
 #include "battle/presentation/animation_position_display.h"
 #include "battle/presentation/chat_text.h"
+#include "battle/presentation/crown_skill_effect.h"
 #include "battle/presentation/effect_helpers.h"
 #include "battle/presentation/gauges.h"
 #include "battle/presentation/job_icon.h"
@@ -174,6 +175,10 @@ Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
   model->BlueCrystal = BuildOrnament(billboard, "BlueCrystal", {0, kCrystalHeight, 0});
   model->RedCrystal = BuildOrnament(billboard, "RedCrystal", {0, kCrystalHeight, 0});
   model->crownSkillEffect = BuildOrnament(billboard, "CrownSkill", {0.5f, 1.0f, 0});
+  if (const auto crown = model->crownSkillEffect->GetInChildren<SpriteRenderer>()) {
+    crown->shineLocation = 0.5f;
+    crown->Object().Add<CrownSkillEffect>();
+  }
   model->chatText = BuildChatText(AddAt(billboard, "Chat", {0, kBubbleHeight, 0}));
   model->chatText->autoDestroy = false;
   return model;

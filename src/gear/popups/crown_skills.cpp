@@ -1,10 +1,8 @@
 #include "gear/popups/crown_skills.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/assets/resources.h"
-#include "engine/render/sprite_renderer.h"
 #include "foundation/core/extensions.h"
 #include "gear/common/widgets.h"
 
@@ -122,13 +120,3 @@ Ref<Button> InstantiateCrownSkillButton(const Master::CrownSkill& skill, const T
 }
 
 }  // namespace CrownSkillLib
-
-void CrownSkillEffect::OnStart() {
-  const auto renderer = Object().Get<SpriteRenderer>();
-  if (!renderer) return;
-  EveryFrame(this, [this, renderer] {
-    const auto calm = static_cast<float>(1 - std::abs(std::sin(Time::Now() * speed)));
-    renderer->color = {1, calm, calm, 1};
-    renderer->shineWidth = calm;
-  });
-}

@@ -81,12 +81,3 @@ Ref<Button> InstantiateCrownSkillButton(const Master::CrownSkill& skill, const T
                                         const Ref<SceneObject>& container);
 
 }  // namespace CrownSkillLib
-
-// Makes the sprite on its object pulse red, with a band of light.
-class CrownSkillEffect : public Component {
- public:
-  float speed = 2;
-
- private:
-  void OnStart() override;
-};

@@ -137,9 +137,10 @@ TEST_F(SortTest, ShortStoredFlagsAreNeverWrittenPastTheirEnd) {
 
 TEST_F(SortTest, OnTheEquipmentScreenOnlyCardsPassOnASuperiorJob) {
   const auto popUp = gear::BuildEquipmentSortPopUp(canvas, sortButton);
-  const EquipmentSortPopupController::Items owned{Equipment::Item{.item_name = "a", .cost = 2, .job_id = 1, .level = 1},
-                                                  Equipment::Item{.item_name = "b", .cost = 1, .job_id = 11, .level = 2},
-                                                  Equipment::Item{.item_name = "c", .cost = 2, .job_id = 1000, .level = 3}};
+  const EquipmentSortPopupController::Items owned{
+      Equipment::Item{.item_name = "a", .cost = 2, .job_id = 1, .level = 1},
+      Equipment::Item{.item_name = "b", .cost = 1, .job_id = 11, .level = 2},
+      Equipment::Item{.item_name = "c", .cost = 2, .job_id = 1000, .level = 3}};
   EXPECT_EQ(Names(popUp->Sort(owned, 3)), "ca");
   popUp->Show();
   Step();

@@ -125,7 +125,8 @@ TEST_F(InfoPopUpTest, ProtectionsListTheirStepsAndFitTheirRows) {
 }
 
 TEST_F(InfoPopUpTest, AListedCardZoomsAndSurvivesAReplyWithoutItsSkill) {
-  constexpr auto kCard = R"({"parts_kind":"2010","item_name":"虎 & 龍","break_rate":"0.253","image":"http://host/1_thum.png"})";
+  constexpr auto kCard =
+      R"({"parts_kind":"2010","item_name":"虎 & 龍","break_rate":"0.253","image":"http://host/1_thum.png"})";
   Open(kCard, R"({"card_skills":{"name":"風林火山","skill_level":"3"}})");
   EXPECT_TRUE(Sees("親密度 25.3%") && Sees("Lv.3") && CanTap("陰陽秘術"));
   Open(kCard, "{}");
@@ -160,9 +161,11 @@ TEST_F(InfoPopUpTest, AContainerHoldsOneButtonForEachCrownSkillOfTheLatestFillin
   const Ui list = Ui(popUps->Object()).Group("Crowns").Column();
   const Template<Button> button = gear::BuildCrownSkillButton;
   const auto window = popUps->equipPopUp->crownPopUp;
-  const Records<Master::CrownSkillUtilitySkill> utility{Master::CrownSkillUtilitySkill{{.name = "商い上手", .rarity = -1}}};
+  const Records<Master::CrownSkillUtilitySkill> utility{
+      Master::CrownSkillUtilitySkill{{.name = "商い上手", .rarity = -1}}};
   const Records<Master::CrownSkillJobSKill> job{Master::CrownSkillJobSKill{{.name = "好敵手"}, 12}};
-  for (int filling = 0; filling < 2; ++filling) CrownSkillLib::SetCrownSkillJobSkillInfo({}, utility, job, button, list, window);
+  for (int filling = 0; filling < 2; ++filling)
+    CrownSkillLib::SetCrownSkillJobSkillInfo({}, utility, job, button, list, window);
   Step();
   EXPECT_THAT(VisibleTexts(), testing::ElementsAre("商い上手", "好敵手"));
 

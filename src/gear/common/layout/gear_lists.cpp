@@ -6,8 +6,7 @@
 namespace gear {
 namespace {
 
-constexpr ButtonStyle kNode{
-    "Gear/NodeOff", theme::kButtonLabel.Sized(23), {148, 46}};
+constexpr ButtonStyle kNode{"Gear/NodeOff", theme::kButtonLabel.Sized(23), {148, 46}};
 constexpr float kTabGap = 4;
 constexpr Vec2 kCellPicture{124, 120};
 constexpr Vec2 kCellTag{112, 26};
