@@ -32,9 +32,6 @@ void Compose() {
   Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
   Scenes().Register(std::string(scenes::kMain), BuildMainScene);
   RegisterChatTemplates();
-
-  Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
-  Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);
   Scenes().Register(std::string(scenes::kStage), BuildStageScene);
   Scenes().Register(std::string(scenes::kScenario), BuildScenarioScene);
 }
