@@ -1,0 +1,244 @@
+#include "shell/bars/new_header.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime.h"
+#include "engine/text/numbers.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "shell/bars/mini_gauge_recover.h"
+#include "shell/bars/number_textures.h"
+#include "shell/pages/webview.h"
+#include "sound/shell_sounds.h"
+
+namespace {
+
+constexpr float kDialEmpty = 340;  // Degrees; a full bar turns it 130 further.
+constexpr float kDialSweep = 130;
+
+// The pages of the opening, which carry their flags as texts and nothing else that the header shows.
+constexpr std::string_view kOpeningPages[] = {"/opening_start/load", "hero/title/", "/opening_start/index/",
+                                              "/opening_start/start", "/opening_start/present"};
+constexpr std::string_view kOpeningBattle = "/opening_battle/index";
+
+bool IsOpeningPage(std::string_view name) { return std::ranges::find(kOpeningPages, name) != std::end(kOpeningPages); }
+
+std::string_view TrueFalse(bool flag) { return flag ? "True" : "False"; }
+
+const Json* Field(const Json& json, std::string_view key) {
+  const auto found = json.find(key);
+  return found == json.end() ? nullptr : &*found;
+}
+
+// A text reads as a flag when it says "true".
+bool AsBool(const Json& value) { return value.is_boolean() ? value.get<bool>() : value == "true"; }
+
+std::string AsText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+  if (value.is_number()) return FloatText(value.get<float>());
+  return value.dump();
+}
+
+// Numbers are read as floats and cut toward zero.
+int AsWhole(const Json& value) {
+  const float number = value.is_string() ? ParseFloat(value.get<std::string>()) : value.get<float>();
+  return TruncateToInt(number);
+}
+
+void ReadText(const Json& json, std::string_view key, std::string& into) {
+  if (const Json* value = Field(json, key)) into = AsText(*value);
+}
+void ReadFlag(const Json& json, std::string_view key, bool& into) {
+  if (const Json* value = Field(json, key)) into = AsBool(*value);
+}
+void ReadWhole(const Json& json, std::string_view key, int& into) {
+  if (const Json* value = Field(json, key)) into = AsWhole(*value);
+}
+
+}  // namespace
+
+// --- The level
+
+void NewLvScore::SetScore(int score) {
+  _score = score;
+  for (const auto& slot : display) slot->Object().SetActive(false);
+  const std::vector<int> digits = bars::DigitsOf(score);
+  const auto put = [this](std::size_t slot, int digit) {
+    display[slot]->sprite = textMan->GetWhiteNumber(digit);
+    display[slot]->Object().SetActive(true);
+  };
+  switch (NewHeader::GetDigit(score)) {
+    case 1: put(1, digits[0]); break;
+    case 2:
+      put(0, digits[1]);
+      put(1, digits[0]);
+      break;
+    default:  // The last three digits; a negative level shows 000.
+      put(0, digits.size() > 2 ? digits[2] : 0);
+      put(1, digits.size() > 1 ? digits[1] : 0);
+      put(2, digits.empty() ? 0 : digits[0]);
+  }
+}
+
+void NewLvScore::SetLevelExp(float percent) {
+  Log::Info("Percent = {}", percent);
+  const float angle = percent * kDialSweep + kDialEmpty;
+  newExp = angle;
+  Log::Info("rotation angle = {}", angle);
+  Tween::RotateTo(levelGauge, {0, 0, angle});
+}
+
+// --- The purses
+
+void NewScore::SetScore(int score) {
+  _score = score;
+  if (!isIn) {
+    Run(RefreshScore(score));
+    return;
+  }
+  Run([this, score]() -> Sequence {
+    co_await Until([this] { return !isIn; });
+    co_await RefreshScore(score);
+  });
+}
+
+Sequence NewScore::RefreshScore(int score) {
+  isIn = true;
+  const std::size_t slots = display.size();
+  if (std::to_string(score).size() <= slots) {
+    for (const auto& slot : display) slot->Object().SetActive(false);
+    co_await NextFrame();
+    std::size_t slot = 0;
+    for (const int digit : bars::DigitsOf(score)) Put(slot++, textMan->GetWhiteNumber(digit));
+    co_await NextFrame();
+  } else {
+    // Too long to show: nines with a slash, one slot a frame.
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      Put(slot, slot == slots / 2 + 1 ? textMan->GetWhiteSlash() : textMan->GetWhiteNumber(9));
+      co_await NextFrame();
+    }
+  }
+  isIn = false;
+}
+
+void NewScore::Put(std::size_t slot, const Sprite& picture) {
+  display[slot]->sprite = picture;
+  display[slot]->Object().SetActive(true);
+}
+
+// --- The header
+
+void NewHeader::SetDisplaySettingInfo(const std::string& info) {
+  Log::Info("SetDisplaySettingInfo: {}", info);
+  if (info.empty()) return;
+  Json json = Json::object();
+  try {
+    if (Json parsed = Json::parse(info); parsed.is_object()) json = std::move(parsed);
+  } catch (const std::exception& error) {
+    Log::Warning("SetDisplaySettingInfo: not an object: {}", error.what());
+  }
+  ReadText(json, "display_name", display_name);
+  ReadFlag(json, "header_display", is_header);
+  ReadFlag(json, "footer_display", is_footer);
+  ReadText(json, "bgm_type", bgm_type);
+  Log::Info("display_name: {}", display_name);
+
+  if (IsOpeningPage(display_name)) {
+    // Only the texts "true" count here.
+    if (const Json* value = Field(json, "header_display")) is_header = *value == "true";
+    if (const Json* value = Field(json, "footer_display")) is_footer = *value == "true";
+    ReadText(json, "bgm_type", bgm_type);
+  } else if (display_name == kOpeningBattle) {
+    ParseJsonBattle(json);
+  } else {
+    ParseJson(json);
+  }
+  Log::Info("SetDisplaySettingInfo() -> header: {}, footer: {}, bgm: {}", TrueFalse(is_header), TrueFalse(is_footer),
+            bgm_type);
+
+  if (Object().IsActiveInScene()) Run(ShowHeader());
+  bgm->Play(bgm_type);
+  if (_webview) _webview->Resize();
+}
+
+void NewHeader::ParseJson(const Json& json) {
+  Log::Info("Header.ParseJson {}", json.dump());
+  try {
+    if (const Json* value = Field(json, "fightable")) is_fightable = *value == "yes";
+    ReadWhole(json, "level", level);
+    if (const Json* value = Field(json, "gold_str")) {
+      gold = ParseInt(AsText(*value));
+      Log::Info("gold after {}", gold);
+    }
+    if (const Json* value = Field(json, "koban_str")) {
+      koban = ParseInt(AsText(*value));
+      Log::Info("koban after {}", koban);
+    }
+    ParseJsonGauge(json);
+  } catch (const std::exception& error) {
+    Log::Error("Header ParseJson Error: {} -- {}", error.what(), StackTraceOf(error));
+  }
+  Log::Info("header.ParseJson finished");
+}
+
+void NewHeader::ParseJsonBattle(const Json& json) {
+  Log::Info("Header.ParseJsonBattle: {}", json.dump());
+  try {
+    const Json* fightable = Field(json, "fightable");
+    is_fightable = fightable ? *fightable == "yes" : true;
+    ParseJsonGauge(json);
+  } catch (const std::exception&) {
+    Log::Error("ParseJsonBattle error");
+  }
+}
+
+void NewHeader::ParseJsonGauge(const Json& json) {
+  ReadWhole(json, "exp", exp);
+  ReadWhole(json, "next_exp", exp_next);
+  ReadWhole(json, "hp", hp);
+  ReadWhole(json, "max_hp", hp_max);
+  ReadWhole(json, "hp_cure_volume", hp_cure);
+  ReadWhole(json, "hp_interval", hp_interval);
+  ReadWhole(json, "gasoline", sta);
+  ReadWhole(json, "max_gasoline", sta_max);
+  ReadWhole(json, "gasoline_cure_volume", sta_cure);
+  ReadWhole(json, "gasoline_interval", sta_interval);
+  ReadWhole(json, "ep", emo);
+  ReadWhole(json, "max_ep", emo_max);
+  ReadWhole(json, "ep_cure_volume", emo_cure);
+  ReadWhole(json, "ep_interval", emo_interval);
+}
+
+Sequence NewHeader::ShowHeader() {
+  exp_percent = bars::RatioOf(exp, exp_next);
+  lvScore->SetScore(level);
+  lvScore->SetLevelExp(exp_percent);
+
+  const auto prepare = [](MiniGaugeRecover& gauge, int interval, int cure, int value, int maximum) {
+    gauge.Object().SetActive(true);
+    gauge.Init(interval, cure);
+    gauge.SetPercentage(bars::RatioOf(value, maximum));
+  };
+  hpScore->Object().SetActive(true);
+  hpScore->SetAsHPGauge();
+  prepare(*hpScore, hp_interval, hp_cure, hp, hp_max);
+  prepare(*emScore, emo_interval, emo_cure, emo, emo_max);
+  prepare(*stScore, sta_interval, sta_cure, sta, sta_max);
+
+  co_await hpScore->Run(hpScore->SetScoreWitMax(hp, hp_max, is_fightable));
+  co_await emScore->Run(emScore->SetScoreWitMax(emo, emo_max, true));
+  co_await stScore->Run(stScore->SetScoreWitMax(sta, sta_max, true));
+  scoreZeni->SetScore(gold);
+  scoreKoban->SetScore(koban);
+  co_await NextFrame();
+}
+
+void NewHeader::SetKoban(int amount) { scoreKoban->SetScore(amount); }
+
+float NewHeader::GetHeaderHeight() const {
+  const AnchoredRect& anchors = headerRect->Anchoring();
+  return (anchors.anchorMax.y - anchors.anchorMin.y) * ScreenSize().y;
+}
+
+int NewHeader::GetDigit(int score) { return static_cast<int>(bars::DigitsOf(score).size()); }
