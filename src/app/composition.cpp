@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "app/scenes/download_scene.h"
+#include "app/scenes/general_scene.h"
 #include "app/scenes/main_scene.h"
 #include "app/scenes/scenario_scene.h"
 #include "app/scenes/stage_scene.h"
@@ -34,6 +35,7 @@ void Compose() {
   RegisterChatTemplates();
   Scenes().Register(std::string(scenes::kStage), BuildStageScene);
   Scenes().Register(std::string(scenes::kScenario), BuildScenarioScene);
+  Scenes().Register(std::string(kGeneralSceneName), BuildGeneralScene);
 }
 
 }  // namespace app
