@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kBarHeight = 130;  // The header's and the footer's, which lie on canvases of their own.
 constexpr Vec2 kAlcoveSize{640, 530};
-constexpr Vec2 kPanelSize{714, 430};
+constexpr Vec2 kPanelSize{714, 450};
 constexpr Vec2 kGaugeSize{420, 40};
 constexpr float kGrantButtonSize = 210;
 constexpr int kListColumns = 4;
@@ -63,7 +63,7 @@ Ref<SceneObject> BuildCharacterShine(Ui parent) {
 }
 
 Ref<AvatarDisplayController> BuildPortrait(Ui canvas, const Ref<StoneGrantButton>& panel) {
-  const Ui alcove = canvas.Image("Alcove", "Gear/Alcove").Size(kAlcoveSize).Top(kBarHeight + 10);
+  const Ui alcove = canvas.Image("Alcove", "Gear/Alcove").Size(kAlcoveSize).Top(kBarHeight + 16);
   const auto avatar = gear::BuildAvatarDisplay(alcove.Group("Picture").Stretch(4));
   alcove.Image("Rim", "Theme/Frame").Stretch(-2);
   panel->kiraAnimationChara = BuildCharacterShine(alcove);
@@ -102,7 +102,7 @@ void BuildGrantButton(Ui panel, StoneGrantButton& grant) {
 
 Ref<StoneGrantButton> BuildGrantPanel(Ui canvas, const Ref<AudioSource>& grantSound) {
   const Ui panel =
-      canvas.Image("GrantPanel", "Theme/PanelLacquer").Size(kPanelSize).Top(kBarHeight + kAlcoveSize.y + 22);
+      canvas.Image("GrantPanel", "Theme/PanelLacquer").Size(kPanelSize).Top(kBarHeight + kAlcoveSize.y + 36);
   const auto grant = panel.Add<StoneGrantButton>();
   grant->stoneGrantSE = grantSound;
   grant->generalName =
@@ -187,7 +187,7 @@ Ref<StoneSceneUpdater> BuildStoneScreen(SceneObject& scene, const Ref<WebRequest
 
   canvas.Button("Back", "戻る", theme::kSmall)
       .Left(20)
-      .Top(kBarHeight + 24)
+      .Top(kBarHeight + 30)
       .OnClick(updater, &StoneSceneUpdater::MoveToGeneralPage);
   return updater;
 }
