@@ -1,0 +1,114 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/find.h"
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/core/scene_names.h"
+#include "support/audio_recorder.h"
+#include "support/bundles.h"
+#include "support/journey/journey.h"
+
+namespace {
+
+constexpr float kBarsHeight = 130 + 130;
+
+class ShellJourney : public journey::Journey {
+ protected:
+  // A returning player whose bundles are on the device, at the title.
+  void LaunchAtTitle() {
+    Server().Post("accounts", {{"isNewPlayer", false}, {"display", {{"hp_interval", 1}}}});
+    const int assetVersion = Server().Get("switches").at("assetVersion");
+    Launch([assetVersion] { support::InstallBundles(assetVersion); });
+    WaitFor("タップして開始");
+  }
+
+  std::string PagePath() { return Page("location.pathname").get<std::string>(); }
+
+  void WaitForPage(const std::string& path) {
+    WaitUntil([&] { return PagePath() == path; }, path);
+    WaitForQuiet();
+  }
+
+  static std::string TextOf(std::string_view path) { return engine::FindObject(path)->Get<engine::Text>()->GetText(); }
+
+  // The value before the slash of a read-out such as "860/1200".
+  static int PointOf(std::string_view path) { return engine::ParseInt(engine::Split(TextOf(path), "/").at(0)); }
+
+  // What a row of digit pictures shows. The purses' slot 0 is at the right, the level's at the left.
+  static std::string DigitsShown(std::string_view row, int slots, bool fromRight = true) {
+    std::string shown;
+    for (int i = 0; i < slots; ++i) {
+      const int slot = fromRight ? slots - 1 - i : i;
+      const auto digit = engine::FindObject(fmt::format("{}/Digit{}", row, slot));
+      if (!digit) continue;
+      const engine::Sprite& picture = digit->Get<engine::Image>()->sprite;
+      for (int n = 0; n < 10; ++n) {
+        if (picture == engine::Resources::LoadSprite(fmt::format("Images/Header/Number/Num0{}", n)))
+          shown += char('0' + n);
+      }
+    }
+    return shown;
+  }
+};
+
+TEST_F(ShellJourney, StartLogsInAndMyPageShowsBetweenTheBarsWhoseButtonsChangeThePage) {
+  LaunchAtTitle();
+  Tap("StartButton");
+  WaitForScene(scenes::kMain);
+  WaitFor("いざ合戦へ");
+  WaitForQuiet();
+  EXPECT_FALSE(Server().Get("requests?path=/nologin/login/auth/").empty());
+  EXPECT_EQ(PagePath(), "/my/my");
+  EXPECT_TRUE(Sees("真田の若武者"));
+  EXPECT_TRUE(Sees("128,000"));
+  EXPECT_TRUE(Sees("Lv24"));
+  // The page fills what the bars leave, at the page's two pixels to each of the screen's.
+  EXPECT_NEAR(Page("innerHeight").get<float>(), (1334 - kBarsHeight) / 2, 1);
+  Shot("shell-my-page");
+
+  const int hp = PointOf("Header/Points/HP/Numbers");
+  WaitUntil([&] { return PointOf("Header/Points/HP/Numbers") > hp; }, "the header's HP to recover");
+
+  Tap("Footer/Buttons/Battle");
+  WaitForPage("/group-battle/");
+  Tap("Footer/Buttons/Avatar");
+  WaitForPage("/avatar/avatar");
+  Tap("Footer/Buttons/Gacha");
+  WaitForPage("/gacha");
+  Tap("Footer/Buttons/Tune");
+  WaitForPage("/item-tune/");
+  Shot("shell-tune");
+  Tap("Footer/Buttons/MyPage");
+  WaitForPage("/my/my");
+}
+
+TEST_F(ShellJourney, TurningTheNewLookAndTheSoundOffShowsTheOlderBarsInSilence) {
+  const support::AudioRecorder recorder;
+  LaunchAtTitle();
+  Tap("StartButton");
+  WaitForScene(scenes::kMain);
+  WaitFor("いざ合戦へ");
+  EXPECT_GT(recorder.Listen(), 10 * recorder.kSilence);
+
+  Page("location.href = '/settings'");
+  WaitForPage("/settings");
+  Tap("#sound-off");
+  Tap("#bars-off");
+  WaitUntil([] { return engine::FindObject("OldHeader") && engine::FindObject("OldFooter/Chat"); }, "the older bars");
+  EXPECT_FALSE(engine::FindObject("Header/Points"));
+  WaitUntil([] { return DigitsShown("OldHeader/Zeni/Digits", 8) == "128000"; }, "the zeni in pictures");
+  EXPECT_EQ(DigitsShown("OldHeader/Koban/Digits", 8), "300");
+  EXPECT_EQ(DigitsShown("OldHeader/Dial/Level", 3, false), "24");
+  EXPECT_LT(recorder.Listen(), recorder.kSilence);
+  Shot("shell-older-bars");
+
+  Tap("OldFooter/Battle");
+  WaitForPage("/group-battle/");
+  EXPECT_TRUE(engine::FindObject("OldHeader"));
+  EXPECT_LT(recorder.Listen(), recorder.kSilence);
+}
+
+}  // namespace
