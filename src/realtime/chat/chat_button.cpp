@@ -40,8 +40,10 @@ void ChatButton::ShowStamp() {
 }
 
 void ChatButton::ShowPhrase() {
-  const bool fits = ShiftJisByteCount(messageDisplayed) <= kWidestWholeLabelBytes;
-  text->SetText(fits ? messageDisplayed : CutUtf16(messageDisplayed, kCutLabelLength) + "...");
+  const int bytes = ShiftJisByteCount(messageDisplayed);
+  if (bytes == 0) return;
+  text->SetText(bytes <= kWidestWholeLabelBytes ? messageDisplayed
+                                                : CutUtf16(messageDisplayed, kCutLabelLength) + "...");
   const ButtonColours& colours = VexaSettings::Instance()->buttonColours;
   button->image->color = isPrivate ? colours.TeamChatButton : colours.WorldChatButton;
 }

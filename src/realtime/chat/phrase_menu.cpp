@@ -16,14 +16,21 @@ constexpr int kTries = 5;
 
 }  // namespace
 
+PhraseMenu::ChatCategory::ChatCategory(std::string name, bool isPrivate, const std::vector<std::string>& texts,
+                                       bool isStamp, bool isStrategy)
+    : name(std::move(name)), isPrivate(isPrivate), isStamp(isStamp), isStrategy(isStrategy) {
+  for (const std::string& text : texts) ChatMessages.push_back({isPrivate, isStamp, text});
+}
+
 Sequence PhraseMenu::StartUp() {
   co_await GetFreeChatMessages();
-  chatCategoryList = {
-      {.ChatMessages = everydayMassage, .isPrivate = isEverydayPrivate_},
-      {.ChatMessages = strategyMessage},
-      {.ChatMessages = VexaSettings::Instance()->GetStampNameList(), .isStamp = true},
-      {.ChatMessages = freeInputMessage},
+  const std::vector<ChatCategory> all{
+      {kTabNames[0], isEverydayPrivate_, everydayMassage, false, false},
+      {kTabNames[1], true, strategyMessage, false, true},
+      {kTabNames[2], true, VexaSettings::Instance()->GetStampNameList(), true, false},
+      {kTabNames[3], true, freeInputMessage, false, false},
   };
+  chatCategoryList.assign(all.begin(), all.begin() + std::min(all.size(), tabs.size()));
   OnNextFrame(this, [this] { SetChatMessage(); });
   dailyButton->onClick.Invoke();
 }
@@ -48,9 +55,7 @@ void PhraseMenu::SetChatMessage() {
   for (std::size_t tab = 0; tab < chatCategoryList.size(); ++tab) {
     const ChatCategory& category = chatCategoryList[tab];
     const auto& node = category.isStamp ? nodeBaseStamp : category.isPrivate ? privateNodeBase : nodeBase;
-    for (const std::string& message : category.ChatMessages) {
-      node.Instantiate(panelContents.at(tab))->SetData({category.isPrivate, category.isStamp, message});
-    }
+    for (const ChatLine& line : category.ChatMessages) node.Instantiate(panelContents.at(tab))->SetData(line);
   }
 }
 

@@ -16,9 +16,14 @@ class PhraseMenu : public FadingMenu {
 
   // What one tab offers.
   struct ChatCategory {
-    std::vector<std::string> ChatMessages;
+    std::string name;
     bool isPrivate = true;
     bool isStamp = false;
+    bool isStrategy = false;
+    std::vector<ChatLine> ChatMessages;  // Each with the tab's two flags.
+
+    ChatCategory(std::string name, bool isPrivate, const std::vector<std::string>& texts, bool isStamp,
+                 bool isStrategy);
   };
 
   std::vector<std::string> everydayMassage = EverydayPhrases();

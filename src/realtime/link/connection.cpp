@@ -49,7 +49,7 @@ void Connection::OnDestroy() {
 void Connection::ListenToGame() {
   Listen(*game_socket, "open", &Connection::OnOpen, {.prefix = "[InGame] OnOpen Event Exception: ", .separator = " "});
   game_socket->client.On("error", Guarded(this, [this](const SocketEvent& event) { OnError(event); }));
-  game_socket->client.On("close", Guarded(this, [this](const SocketEvent&) { isError = true; }));
+  game_socket->client.On("close", Guarded(this, [this](const SocketEvent&) { OnClose(); }));
 
   const auto on = [this](const std::string& name, Handler handler, std::string_view failure) {
     Listen(*game_socket, name, handler, {failure});

@@ -54,6 +54,8 @@ class Connection : public BattleLink {
   void ConnectStart();
   void OnOpen(const SocketEvent& event);
   void OnError(const SocketEvent& event);
+  // For the rest of the scene, whether the socket opens again or not.
+  void OnClose() { isError = true; }
   void ShowLostConnection();
   void Later(float seconds, std::function<void()> action);
 

@@ -13,9 +13,10 @@
 
 using NetworkData::InitPlayer;
 using ImageType = ImageCache::ImageType;
-using SkillView = CharacterInformationPopUp::SkillView;
 
 namespace {
+
+enum TabIndex : std::size_t { kEquip, kCrown, kProtection, kBuddyBlast };
 
 // Why a participant shows no buddy, by `buddySkillOpenStatus`.
 constexpr const char* kNoBuddyReasons[] = {"相棒がいません", "装備中の相棒のレアリティが\n[極上]に達していません"};
@@ -30,12 +31,6 @@ std::string CardSkillTitle(std::string_view name, int level) {
   return fmt::format("<color=red>{}</color> <color=orange>  Lv </color>{}", name, level);
 }
 
-void Write(const SkillView& shown, std::string name, std::string skillName, std::string effect) {
-  shown.name->SetText(std::move(name));
-  shown.skillName->SetText(std::move(skillName));
-  shown.effect->SetText(std::move(effect));
-}
-
 void Empty(const SceneObject& list) {
   for (const auto& row : list.Children()) row->Destroy();
 }
@@ -43,23 +38,39 @@ void Empty(const SceneObject& list) {
 }  // namespace
 
 void CharacterInformationPopUp::OnStart() {
-  equipTab.button->onClick.Add(this, &CharacterInformationPopUp::ShowEquipWindow);
-  crownTab.button->onClick.Add(this, &CharacterInformationPopUp::ShowCrownWindow);
-  protectionTab.button->onClick.Add(this, &CharacterInformationPopUp::ShowProtectionWindow);
-  buddyBlastTab.button->onClick.Add(this, &CharacterInformationPopUp::ShowBuddyBlastWindow);
+  if (!selectEquipButton || !selectCrownButton || !selectProtectionButton || !selectBuddyBlastButton) return;
+  selectEquipButton->onClick.Add(this, &CharacterInformationPopUp::ShowEquipWindow);
+  selectCrownButton->onClick.Add(this, &CharacterInformationPopUp::ShowCrownWindow);
+  selectProtectionButton->onClick.Add(this, &CharacterInformationPopUp::ShowProtectionWindow);
+  selectBuddyBlastButton->onClick.Add(this, &CharacterInformationPopUp::ShowBuddyBlastWindow);
 }
 
-void CharacterInformationPopUp::Select(const Tab& chosen) {
-  for (const Tab* tab : {&equipTab, &crownTab, &protectionTab, &buddyBlastTab}) {
-    tab->button->image->sprite = tab == &chosen ? selectedTabSprite : unselectedTabSprite;
-    tab->view->SetActive(tab == &chosen);
+std::array<CharacterInformationPopUp::Tab, 4> CharacterInformationPopUp::Tabs() const {
+  return {{{equipImage, &equipSprites, equipView, equipContentRect},
+           {crownImage, &crownSprites, crownView, crownContentRect},
+           {protectionImage, &protectionSprites, protectionView, protectionContentRect},
+           {buddyBlastImage, &buddyBlastSprites, buddyBlastView, buddyBlastContentRect}}};
+}
+
+void CharacterInformationPopUp::ShowEquipWindow() { Select(kEquip); }
+void CharacterInformationPopUp::ShowCrownWindow() { Select(kCrown); }
+void CharacterInformationPopUp::ShowProtectionWindow() { Select(kProtection); }
+void CharacterInformationPopUp::ShowBuddyBlastWindow() { Select(kBuddyBlast); }
+
+void CharacterInformationPopUp::Select(std::size_t chosen) {
+  const auto tabs = Tabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    tabs[i].image->sprite = (*tabs[i].sprites)[i == chosen ? 0 : 1];
+    tabs[i].view->SetActive(i == chosen);
   }
-  chosen.contentRect->SetAnchoredPosition(Vec2(0));
+  tabs[chosen].contentRect->SetAnchoredPosition(Vec2(0));
 }
 
 void CharacterInformationPopUp::ShowInformation(const InitPlayer& participant) {
   ShowValues(participant);
-  ShowEquipment(participant);
+  ShowWeapons(participant);
+  ShowCards(participant);
+  GetCardImage(participant);
   ShowCrownSkills(participant);
   ShowProtections(participant.protectionSkills);
   ShowBuddy(participant);
@@ -78,45 +89,75 @@ void CharacterInformationPopUp::ShowValues(const InitPlayer& participant) {
   speedLabel->SetText(std::to_string(participant.speed));
 }
 
-void CharacterInformationPopUp::ShowEquipment(const InitPlayer& p) {
-  ShowWeapon(rightWeapon, p.rightSkillWeaponId, p.rightSkillWeaponItemName, p.rightSkillWeapon,
-             p.rightWeaponThumbnailUrl);
-  ShowWeapon(leftWeapon, p.leftSkillWeaponId, p.leftSkillWeaponItemName, p.leftSkillWeapon, p.leftWeaponThumbnailUrl);
-  ShowCard(cards[0], p.skillCardId, p.skillCardItemName, p.skillCardLevel, p.skillCard, p.newCardUrl);
-  ShowCard(cards[1], p.skillCardId1, p.skillCardItemName1, p.skillCardLevel1, p.skillCard1, p.newCardUrl1);
-  ShowCard(cards[2], p.skillCardId2, p.skillCardItemName2, p.skillCardLevel2, p.skillCard2, p.newCardUrl2);
+void CharacterInformationPopUp::ShowWeapons(const InitPlayer& p) {
+  const auto show = [](const SkillView& shown, const Ref<SkillEffectPresenter>& range, int id,
+                       const std::string& itemName, const Shared<Master::Weapon>& weapon) {
+    if (id < 1) {
+      for (const auto& label : {shown.name, shown.skillName, shown.effect}) label->SetText("");
+      return;
+    }
+    shown.name->SetText(itemName);
+    shown.skillName->SetText(weapon->name);
+    shown.effect->SetText(weapon->explain);
+    if (range) range->UpdateDisplay(weapon->effectablePositions);
+  };
+  show({rightWeaponName, rightWeaponAttackNameLabel, rightWeaponAttackEffectLabel}, rightSkillEffectDisplay,
+       p.rightSkillWeaponId, p.rightSkillWeaponItemName, p.rightSkillWeapon);
+  show({leftWeaponName, leftWeaponAttackNameLabel, leftWeaponAttackEffectLabel}, leftSkillEffectDisplay,
+       p.leftSkillWeaponId, p.leftSkillWeaponItemName, p.leftSkillWeapon);
 }
 
-void CharacterInformationPopUp::ShowWeapon(const SkillView& shown, int id, const std::string& itemName,
-                                           const Shared<Master::Weapon>& weapon, const std::string& thumbnailUrl) {
-  shown.picture->sprite = id < 1 ? noSetCard : Picture(ImageType::button, thumbnailUrl);
-  if (id < 1) return Write(shown, "", "", "");
-  Write(shown, itemName, weapon->name, weapon->explain);
-  shown.range->UpdateDisplay(weapon->effectablePositions);
+void CharacterInformationPopUp::ShowCards(const InitPlayer& p) {
+  const auto show = [](const SkillView& shown, int id, const std::string& itemName, int level,
+                       const Shared<Master::CardSkill>& skill) {
+    if (id < 1) {
+      for (const auto& label : {shown.name, shown.skillName, shown.effect}) label->SetText("");
+      return;
+    }
+    shown.name->SetText(itemName);
+    shown.skillName->SetText(CardSkillTitle(skill->name, level));
+    shown.effect->SetText(skill->explain);
+  };
+  show({cardName, cardSkillNameLevel, cardSkillEffect}, p.skillCardId, p.skillCardItemName, p.skillCardLevel,
+       p.skillCard);
+  show({card1Name, cardSkill1NameLevel, cardSkill1Effect}, p.skillCardId1, p.skillCardItemName1, p.skillCardLevel1,
+       p.skillCard1);
+  show({card2Name, cardSkill2NameLevel, cardSkill2Effect}, p.skillCardId2, p.skillCardItemName2, p.skillCardLevel2,
+       p.skillCard2);
 }
 
-void CharacterInformationPopUp::ShowCard(const SkillView& shown, int id, const std::string& itemName, int level,
-                                         const Shared<Master::CardSkill>& skill, const std::string& cardUrl) {
-  shown.picture->sprite = id == 0 ? noSetCard : Picture(ImageType::card, cardUrl);
-  if (id < 1) return Write(shown, "", "", "");
-  Write(shown, itemName, CardSkillTitle(skill->name, level), skill->explain);
+// The cache hands each picture over at once, and fills it when it has come.
+void CharacterInformationPopUp::GetCardImage(const InitPlayer& p) {
+  const auto weapon = [this](int id, const std::string& url) {
+    return id <= 0 ? noSetCard : Picture(ImageType::button, url);
+  };
+  const auto card = [this](int id, const std::string& url) {
+    return id == 0 ? noSetCard : Picture(ImageType::card, url);
+  };
+  rightWeaponThumbnail->sprite = weapon(p.rightSkillWeaponId, p.rightWeaponThumbnailUrl);
+  leftWeaponThumbnail->sprite = weapon(p.leftSkillWeaponId, p.leftWeaponThumbnailUrl);
+  cardImage->sprite = card(p.skillCardId, p.newCardUrl);
+  cardImage1->sprite = card(p.skillCardId1, p.newCardUrl1);
+  cardImage2->sprite = card(p.skillCardId2, p.newCardUrl2);
 }
+
+void CharacterInformationPopUp::GetCardImage() { cardImage->sprite = kurovaneCard; }
 
 void CharacterInformationPopUp::ShowCrownSkills(const InitPlayer& p) {
-  Empty(*crownTab.contentRect);
+  Empty(*crownContentRect);
   if (p.crownSkillStatusSkills.HasItems() || p.crownSkillUtilitySkills.HasItems() || p.crownSkillJobSkills.HasItems()) {
     CrownSkillLib::SetCrownSkillJobSkillInfo(p.crownSkillStatusSkills, p.crownSkillUtilitySkills, p.crownSkillJobSkills,
-                                             crownViewListItem, crownTab.contentRect, crownSkillDetailWindow);
+                                             crownViewListItem, crownContentRect, crownSkillDetailWindow);
   } else {
-    noCrownText.Instantiate(crownTab.contentRect);
+    noCrownText.Instantiate(crownContentRect);
   }
 }
 
 void CharacterInformationPopUp::ShowProtections(const Records<Master::Protection>& protections) {
-  Empty(*protectionTab.contentRect);
-  if (!protections.HasItems()) noProtectionText.Instantiate(protectionTab.contentRect);
+  Empty(*protectionContentRect);
+  if (!protections.HasItems()) noProtectionText.Instantiate(protectionContentRect);
   for (const auto& protection : protections.OrEmpty()) {
-    const auto row = protectionViewListItem.Instantiate(protectionTab.contentRect);
+    const auto row = protectionViewListItem.Instantiate(protectionContentRect);
     row->Name->SetText(protection->name + " Lv" + protection->lv);
     row->Description->SetText(protection->description);
     if (row->Icon) row->Icon->sprite = Picture(ImageType::protectionIcon, protection->imageUrl);
@@ -124,6 +165,7 @@ void CharacterInformationPopUp::ShowProtections(const Records<Master::Protection
   }
 }
 
+// Without a buddy, the reason; and where the server names none that is known, nothing: never the last participant's.
 void CharacterInformationPopUp::ShowBuddy(const InitPlayer& participant) {
   const auto& buddy = participant.buddy;
   const int reason = participant.buddySkillOpenStatus;
@@ -133,13 +175,13 @@ void CharacterInformationPopUp::ShowBuddy(const InitPlayer& participant) {
   if (showsReason) noBuddyBlastText->SetText(kNoBuddyReasons[reason]);
   if (!buddy) return;
 
-  buddyBlast.picture->sprite =
+  buddyBlastThumbnail->sprite =
       buddy->buddyThumUrl.empty() ? noSetCard : Picture(ImageType::button, buddy->buddyThumUrl);
-  buddyBlast.name->SetText(buddy->buddyName);
-  buddyBlast.effect->SetText(buddy->buddySkillBlast->contentExplain);
+  buddyBlastName->SetText(buddy->buddyName);
+  buddyBlastAttackEffectLabel->SetText(buddy->buddySkillBlast->contentExplain);
   Array<Position> range;
   for (const auto& cell : buddy->buddySkillBlast->rangeInfo.OrEmpty()) range.push_back({cell->x, cell->y});
-  buddyBlast.range->UpdateDisplay(range);
+  buddyBlastEffectDisplay->UpdateDisplay(range);
 }
 
 // A fitter adds to the height that it finds, so each row first gives up what the last participant's text needed.
@@ -156,17 +198,17 @@ void CharacterInformationPopUp::ShowInformationKurovane() {
   jobIcon->SetJobIcon(kGuideJob);
   for (const auto& label : {levelLabel, hpLabel, manaLabel, attackLabel, defenseLabel, speedLabel})
     label->SetText("100");
-  rightWeapon.skillName->SetText("<color=red>悠久の大号令</color>");
-  rightWeapon.effect->SetText("効果範囲内にいる味方全体の攻撃力を中UPする");
-  rightWeapon.range->UpdateDisplay(kGuideRange);
-  cards[0].skillName->SetText(CardSkillTitle("影分身", 1));
-  cards[0].effect->SetText("忍者専用の奥義を使用した時の効果が中UPする");
-  cards[0].picture->sprite = kurovaneCard;
+  rightWeaponAttackNameLabel->SetText("<color=red>悠久の大号令</color>");
+  rightWeaponAttackEffectLabel->SetText("効果範囲内にいる味方全体の攻撃力を中UPする");
+  rightSkillEffectDisplay->UpdateDisplay(kGuideRange);
+  cardSkillNameLevel->SetText(CardSkillTitle("影分身", 1));
+  cardSkillEffect->SetText("忍者専用の奥義を使用した時の効果が中UPする");
+  GetCardImage();
 }
 
 void CharacterInformationPopUp::HideWindow() {
-  for (const SkillView* shown : {&rightWeapon, &leftWeapon, &buddyBlast}) {
-    if (shown->range) shown->range->Reset(false);
+  for (const auto& range : {rightSkillEffectDisplay, leftSkillEffectDisplay, buddyBlastEffectDisplay}) {
+    if (range) range->Reset(false);
   }
   view->SetActive(false);
 }

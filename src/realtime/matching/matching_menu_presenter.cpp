@@ -73,7 +73,8 @@ void MatchingMenuPresenter::UpdateRoom(const NetworkData::StartMatchmakingEvent&
     ParticipantInformationDisplay& slot = SlotOf(*participant);
     slot.Object().SetActive(true);
     slot.SetParticipantData(participant);
-    players.try_emplace(participant->id, participant);
+    LogAndRethrow({"[MatchingMenuPresenter] UpdateRoom Exception: "},
+                  [&] { players.try_emplace(participant->id, participant); });
     UpdateReadyButtonStatus(room.matchTypeCode, redCount, blueCount);
     if (redCount + blueCount == 2 * kTeamSize) ShowReadyToBattleMessage();
   }
@@ -113,7 +114,7 @@ void MatchingMenuPresenter::SendChat(int playerId, const std::string& message, i
   LogAndRethrow({"[MatchingMenuPresenter] Warning: SendChat Exception: ", Log::Level::Warning}, [&] {
     const int myGroupId = Known(Player::PlayerId()).groupId;
     if (groupId != kWorldChat && groupId != myGroupId) return;
-    SlotOf(Known(playerId)).ShowChat(message, groupId, myGroupId);
+    SlotOfOrder(GetPlayerOrderNumber(playerId)).ShowChat(message, groupId, myGroupId);
   });
 }
 
@@ -127,7 +128,18 @@ const InitPlayer& MatchingMenuPresenter::Known(int playerId) const {
   return *entry->second;
 }
 
+int MatchingMenuPresenter::GetPlayerOrderNumber(int playerId) const {
+  const InitPlayer& participant = Known(playerId);
+  return participant.groupId == kRedGroup ? participant.groupOrder : participant.groupOrder + kTeamSize;
+}
+
 ParticipantInformationDisplay& MatchingMenuPresenter::SlotOf(const InitPlayer& participant) const {
   const auto& slots = participant.groupId == kRedGroup ? redParticipants : blueParticipants;
   return *slots.at(static_cast<std::size_t>(participant.groupOrder) - 1);
+}
+
+ParticipantInformationDisplay& MatchingMenuPresenter::SlotOfOrder(int orderNumber) const {
+  const bool isRed = orderNumber <= kTeamSize;
+  const auto& slots = isRed ? redParticipants : blueParticipants;
+  return *slots.at(static_cast<std::size_t>(orderNumber - (isRed ? 1 : kTeamSize + 1)));
 }

@@ -49,6 +49,8 @@ class MatchingMenuPresenter : public BaseMenuPresenter<MatchingMenuPresenter>, p
   // These two throw for a participant that the room has not seen.
   void SendChat(int playerId, const std::string& message, int groupId);
   bool IsSameGroup(int playerIdA, int playerIdB) const;
+  // 1 to 5 in group 1, 6 to 10 in the other.
+  int GetPlayerOrderNumber(int playerId) const;
 
  private:
   void OnWake() override;
@@ -56,6 +58,7 @@ class MatchingMenuPresenter : public BaseMenuPresenter<MatchingMenuPresenter>, p
   void ShowReadyToBattleMessage();
   const NetworkData::InitPlayer& Known(int playerId) const;
   ParticipantInformationDisplay& SlotOf(const NetworkData::InitPlayer& participant) const;
+  ParticipantInformationDisplay& SlotOfOrder(int orderNumber) const;
 
   std::map<int, Shared<NetworkData::InitPlayer>> players;  // As each was first seen.
   Ref<Connection> connection;

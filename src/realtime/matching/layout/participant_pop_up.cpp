@@ -57,7 +57,14 @@ void BuildValues(Ui panel, PopUp& popUp) {
   popUp.speedLabel = value("Speed", "素早さ");
 }
 
-PopUp::Tab BuildTab(Ui panel, Ui well, int index, const std::string& name, const char* caption) {
+// The tab's button, and the view that it shows, whose list is the view's content.
+struct TabParts {
+  Ref<Button> button;
+  Ref<SceneObject> view;
+  Ref<SceneObject> content;
+};
+
+TabParts BuildTab(Ui panel, Ui well, int index, const std::string& name, const char* caption) {
   const auto button = panel.Button(name + "Tab", caption, theme::kTab).Size(kTabWidth - 2, kTabHeight);
   button.Top(kTabsTop).Left(kMargin + 1 + static_cast<float>(index) * kTabWidth);
   const auto view = well.ScrollView(name + "View", ScrollView::Direction::Vertical, "Theme/ScrollThumb").Stretch(4);
@@ -76,7 +83,15 @@ Ref<SizeFitter> GrowWithText(Ui row, Ui text, float height, float textTop) {
   return fitter;
 }
 
-PopUp::SkillView BuildSkillRow(Ui row, float height, float textWidth, PopUp& popUp) {
+// The labels and picture of a weapon or a card.
+struct SkillRow {
+  Ref<Image> picture;
+  Ref<Text> name;
+  Ref<Text> skillName;
+  Ref<Text> effect;
+};
+
+SkillRow BuildSkillRow(Ui row, float height, float textWidth, PopUp& popUp) {
   const auto effect = row.Text("Effect", kEffect).Size(textWidth, 0).Left(kTextLeft);
   popUp.equipContentSizeFitter.push_back(GrowWithText(row, effect, height, kEffectTop));
   return {.picture = row.Image("Picture", kNoCard).Size(114, 114).Left(14).Top(10).KeepAspect(),
@@ -85,24 +100,46 @@ PopUp::SkillView BuildSkillRow(Ui row, float height, float textWidth, PopUp& pop
           .effect = effect};
 }
 
-PopUp::SkillView BuildWeaponRow(Ui list, const char* name, const char* caption, PopUp& popUp) {
+// With the weapon's range beside it.
+std::pair<SkillRow, Ref<SkillEffectPresenter>> BuildWeaponRow(Ui list, const char* name, const char* caption,
+                                                              PopUp& popUp) {
   const Ui row = list.Image(name, "Theme/Cell").Size(kRowWidth, kWeaponHeight);
-  PopUp::SkillView shown = BuildSkillRow(row, kWeaponHeight, kRowWidth - kTextLeft - kRangeSize - 22, popUp);
+  const SkillRow shown = BuildSkillRow(row, kWeaponHeight, kRowWidth - kTextLeft - kRangeSize - 22, popUp);
   shown.skillName->color = theme::kVermilionLight;
   const Ui tag = row.Image("Hand", "Theme/Rounded").Tinted(theme::kVermilionDeep).Size(114, 36).Left(14).Top(134);
   tag.Text("Label", theme::kCaption.Bold().Colored(theme::kWashiLight), caption);
-  shown.range = gear::BuildRangeGrid(row, kRangeSize, false);
-  Ui(shown.range->Object()).Right(12).Top(10);
-  return shown;
+  const auto range = gear::BuildRangeGrid(row, kRangeSize, false);
+  Ui(range->Object()).Right(12).Top(10);
+  return {shown, range};
 }
 
 void BuildEquipment(Ui list, PopUp& popUp) {
-  popUp.rightWeapon = BuildWeaponRow(list, "RightWeapon", "右の武器", popUp);
-  popUp.leftWeapon = BuildWeaponRow(list, "LeftWeapon", "左の武器", popUp);
-  for (std::size_t i = 0; i < popUp.cards.size(); ++i) {
-    const Ui row = list.Image(fmt::format("Card{}", i), "Theme/Cell").Size(kRowWidth, kCardHeight);
-    popUp.cards[i] = BuildSkillRow(row, kCardHeight, kRowWidth - kTextLeft - 16, popUp);
-  }
+  const auto [right, rightRange] = BuildWeaponRow(list, "RightWeapon", "右の武器", popUp);
+  popUp.rightWeaponThumbnail = right.picture;
+  popUp.rightWeaponName = right.name;
+  popUp.rightWeaponAttackNameLabel = right.skillName;
+  popUp.rightWeaponAttackEffectLabel = right.effect;
+  popUp.rightSkillEffectDisplay = rightRange;
+  const auto [left, leftRange] = BuildWeaponRow(list, "LeftWeapon", "左の武器", popUp);
+  popUp.leftWeaponThumbnail = left.picture;
+  popUp.leftWeaponName = left.name;
+  popUp.leftWeaponAttackNameLabel = left.skillName;
+  popUp.leftWeaponAttackEffectLabel = left.effect;
+  popUp.leftSkillEffectDisplay = leftRange;
+
+  const auto card = [&](int index) {
+    const Ui row = list.Image(fmt::format("Card{}", index), "Theme/Cell").Size(kRowWidth, kCardHeight);
+    return BuildSkillRow(row, kCardHeight, kRowWidth - kTextLeft - 16, popUp);
+  };
+  const SkillRow first = card(0);
+  std::tie(popUp.cardImage, popUp.cardName, popUp.cardSkillNameLevel, popUp.cardSkillEffect) =
+      std::tie(first.picture, first.name, first.skillName, first.effect);
+  const SkillRow second = card(1);
+  std::tie(popUp.cardImage1, popUp.card1Name, popUp.cardSkill1NameLevel, popUp.cardSkill1Effect) =
+      std::tie(second.picture, second.name, second.skillName, second.effect);
+  const SkillRow third = card(2);
+  std::tie(popUp.cardImage2, popUp.card2Name, popUp.cardSkill2NameLevel, popUp.cardSkill2Effect) =
+      std::tie(third.picture, third.name, third.skillName, third.effect);
 }
 
 void BuildProtectionRow(SceneObject& parent) {
@@ -123,14 +160,14 @@ Widget<Text> BuildNotice(Ui parent, const char* text) {
 
 void BuildBuddy(Ui list, PopUp& popUp) {
   const Ui card = list.Image("Buddy", "Theme/Cell").Size(kRowWidth, 680).Hidden();
-  PopUp::SkillView& shown = popUp.buddyBlast;
-  shown.picture = card.Image("Picture", kNoCard).Size(200, 200).Left(24).Top(24).KeepAspect();
-  shown.name = card.Text("Name", kItemName.Sized(34)).Size(350, 50).Left(244).Top(26);
-  shown.effect = card.Text("Effect", theme::kBody.Sized(24).Aligned(Align::TopLeft)).Size(350, 140).Left(244).Top(86);
+  popUp.buddyBlastThumbnail = card.Image("Picture", kNoCard).Size(200, 200).Left(24).Top(24).KeepAspect();
+  popUp.buddyBlastName = card.Text("Name", kItemName.Sized(34)).Size(350, 50).Left(244).Top(26);
+  popUp.buddyBlastAttackEffectLabel =
+      card.Text("Effect", theme::kBody.Sized(24).Aligned(Align::TopLeft)).Size(350, 140).Left(244).Top(86);
   card.Image("Divider", "Theme/Divider").Width(560).Top(244);
   card.Text("Caption", theme::kHeading.Sized(24), "効果範囲").Height(36).Top(270);
-  shown.range = gear::BuildRangeGrid(card, 2 * kRangeSize, false);
-  Ui(shown.range->Object()).X(0).Top(318);
+  popUp.buddyBlastEffectDisplay = gear::BuildRangeGrid(card, 2 * kRangeSize, false);
+  Ui(popUp.buddyBlastEffectDisplay->Object()).X(0).Top(318);
   popUp.buddyBlastSkillView = card;
   popUp.noBuddyBlastText = BuildNotice(list, "").Hidden();
 }
@@ -142,7 +179,7 @@ Ref<CharacterInformationPopUp> BuildParticipantPopUp(Ui canvas) {
   const auto popUp = modal.root.Hidden().Add<PopUp>();
   const Ui panel = modal.panel;
   popUp->view = modal.root;
-  popUp->closeButton = theme::CloseButton(panel).OnClick(popUp, &PopUp::HideWindow);
+  theme::CloseButton(panel).OnClick(popUp, &PopUp::HideWindow);
   popUp->noSetCard = Resources::LoadSprite(kNoCard);
   popUp->kurovaneCard = Resources::LoadSprite("Figures/GuideCard");
   BuildHeading(panel, *popUp);
@@ -150,15 +187,27 @@ Ref<CharacterInformationPopUp> BuildParticipantPopUp(Ui canvas) {
 
   const Ui well = panel.Image("Well", "Theme/PanelInset");
   well.StretchX(kMargin, kMargin).StretchY(kTabsTop + kTabHeight - 2, kMargin);
-  popUp->equipTab = BuildTab(panel, well, 0, "Equip", "装備");
-  popUp->crownTab = BuildTab(panel, well, 1, "Crown", "冠スキル");
-  popUp->protectionTab = BuildTab(panel, well, 2, "Protection", "加護");
-  popUp->buddyBlastTab = BuildTab(panel, well, 3, "Buddy", "相棒");
-  popUp->selectedTabSprite = Resources::LoadSprite("Theme/TabOn");
-  popUp->unselectedTabSprite = Resources::LoadSprite("Theme/TabOff");
+  const std::array<Sprite, 2> looks{Resources::LoadSprite("Theme/TabOn"), Resources::LoadSprite("Theme/TabOff")};
+  const auto place = [&](int index, const char* name, const char* caption, Ref<Button>& button, Ref<Image>& image,
+                         std::array<Sprite, 2>& sprites, Ref<SceneObject>& view, Ref<SceneObject>& content) {
+    const TabParts tab = BuildTab(panel, well, index, name, caption);
+    button = tab.button;
+    image = tab.button->image;
+    sprites = looks;
+    view = tab.view;
+    content = tab.content;
+  };
+  place(0, "Equip", "装備", popUp->selectEquipButton, popUp->equipImage, popUp->equipSprites, popUp->equipView,
+        popUp->equipContentRect);
+  place(1, "Crown", "冠スキル", popUp->selectCrownButton, popUp->crownImage, popUp->crownSprites, popUp->crownView,
+        popUp->crownContentRect);
+  place(2, "Protection", "加護", popUp->selectProtectionButton, popUp->protectionImage, popUp->protectionSprites,
+        popUp->protectionView, popUp->protectionContentRect);
+  place(3, "Buddy", "相棒", popUp->selectBuddyBlastButton, popUp->buddyBlastImage, popUp->buddyBlastSprites,
+        popUp->buddyBlastView, popUp->buddyBlastContentRect);
   popUp->ShowEquipWindow();
 
-  BuildEquipment(*popUp->equipTab.contentRect, *popUp);
+  BuildEquipment(*popUp->equipContentRect, *popUp);
   popUp->crownViewListItem = [](SceneObject& parent) {
     Ui(gear::BuildCrownSkillButton(parent)->Object()).Size(kRowWidth - 60, 84);
   };
@@ -166,6 +215,6 @@ Ref<CharacterInformationPopUp> BuildParticipantPopUp(Ui canvas) {
   popUp->crownSkillDetailWindow = gear::BuildCrownPopUp(canvas);
   popUp->protectionViewListItem = BuildProtectionRow;
   popUp->noProtectionText = [](SceneObject& parent) { BuildNotice(parent, "加護はありません"); };
-  BuildBuddy(*popUp->buddyBlastTab.contentRect, *popUp);
+  BuildBuddy(*popUp->buddyBlastContentRect, *popUp);
   return popUp;
 }

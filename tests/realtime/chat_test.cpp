@@ -1,0 +1,129 @@
+#include <nlohmann/json.hpp>
+
+#include "battle/rules/player.h"
+#include "battle/rules/player_model.h"
+#include "engine/text/strings.h"
+#include "realtime/chat/chat_button.h"
+#include "realtime/match_test.h"
+
+using engine::Json;
+
+namespace {
+
+class Chat : public MatchTest {
+ protected:
+  void EnterFilledRoom() {
+    Enter();
+    AnswerRoomStatus();
+    FillRoom();
+    StepSeconds(1);  // The menu has its lines, and a second has passed since the start.
+  }
+  void Say(int playerId, int groupId, const std::string& message, bool free = true) {
+    ChatServer().Emit("sendMessage", Json({{"playerId", playerId},
+                                           {"groupId", groupId},
+                                           {"message", message},
+                                           {"roomId", groupId == 0 ? Json(kRoom) : Json(std::to_string(groupId))},
+                                           {"free", free}})
+                                         .dump());
+    Step(2);
+  }
+  std::vector<Json> Lines() const { return ChatServer().Events("sendMessage"); }
+  // The screen's line that shows `text`, or holds it in its path.
+  static std::string WhereIs(std::string_view text) {
+    for (const std::string& line : engine::Split(support::DescribeScreen(), "\n")) {
+      if (engine::Contains(line, text)) return line;
+    }
+    return {};
+  }
+};
+
+TEST_F(Chat, LinesGoOutOnlyWhenJoinedAndOnceASecondAsTheirKindSays) {
+  Enter();
+  AnswerRoomStatus();
+  ChatServer().outbox.clear();
+  FillRoom();
+  StepSeconds(1);
+  EXPECT_EQ(ChatServer().Events("join").size(), 1u);
+
+  Tap("こんにちは〜");
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(
+      ChatServer().received.back(),
+      R"(42["sendMessage",{"playerId":101,"message":"こんにちは〜","free":true,"roomId":"room-of-pines","groupId":0}])");
+  StepSeconds(0.6);
+  Tap("よろしく！");
+  EXPECT_EQ(Lines().size(), 1u) << "Too soon after the first";
+  StepSeconds(0.5);
+  Tap("Tab1");
+  Tap("上から攻めるね！");
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(ChatServer().received.back(),
+            R"(42["sendMessage",{"playerId":101,"message":"上から攻めるね！","free":true,"roomId":1,"groupId":1}])");
+  EXPECT_THAT(WhereIs("Balloon/Text"), testing::IsEmpty()) << "Nothing shows until the server sends it back";
+}
+
+TEST_F(Chat, ALineBeforeTheJoinIsAnsweredIsDroppedAndAReopenedSocketNeedsNoNewJoin) {
+  Enter(false);
+  AnswerRoomStatus();
+  FillRoom();
+  StepSeconds(1);
+  Tap("こんにちは〜");
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(ChatServer().Events("join").size(), 1u) << "The join is not asked again";
+
+  ChatServer().Emit("join", R"({"status": true})");
+  ChatServer().Close();
+  StepSeconds(1.1);
+  Tap("こんにちは〜");
+  EXPECT_TRUE(Lines().empty()) << "The socket is closed";
+  StepUntil([this] { return phone.webSockets.peers.size() == 3; });  // It reconnects by itself.
+  ChatServer().Accept();
+  Step(2);
+  Tap("よろしく！");
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_TRUE(ChatServer().Events("join").empty());
+}
+
+TEST_F(Chat, TheFreeTextGoesToTheTeamCutToThirtyCharacters) {
+  EnterFilledRoom();
+  Tap("Input/Field");
+  Type("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十余りの五字");
+  Tap("送信");
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines().back().at("message"), "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十");
+  EXPECT_EQ(Lines().back().at("groupId"), 1);
+}
+
+TEST_F(Chat, TheMatchingRoomShowsWhatTheUserMayHearWithTheMuteRule) {
+  EnterFilledRoom();
+  struct Case {
+    int sender;
+    int groupId;
+    bool muted;
+    bool isShown;
+  };
+  const Case cases[] = {{kAlly, 1, false, true},  {kAlly, 1, true, true},   {kEnemy, 2, false, false},
+                        {kEnemy, 0, false, true}, {kEnemy, 0, true, false}, {kAlly, 0, true, true}};
+  int line = 0;
+  for (const auto& [sender, groupId, muted, isShown] : cases) {
+    ChatMuteController::isMute() = muted;
+    const std::string message = fmt::format("第{}の声", ++line);
+    Say(sender, groupId, message);
+    EXPECT_EQ(Sees(message), isShown) << message;
+  }
+  ChatMuteController::isMute() = false;
+  Say(999, 0, "名無し");
+  EXPECT_TRUE(log.Has("[Chat] Failed on Display Chat in Connection. Exception: "));
+  EXPECT_FALSE(Sees("名無し"));
+}
+
+TEST_F(Chat, InTheBattleALineShowsOverItsSpeakerAndALateOneFromTheRoomNowhere) {
+  EnterFilledRoom();
+  EndMatchmaking();
+  Say(kAlly, 1, "右へ回る", false);
+  EXPECT_THAT(WhereIs("右へ回る"), testing::HasSubstr("Player"));
+  Say(kAlly, 0, "遅れて参る", true);
+  EXPECT_FALSE(Sees("遅れて参る")) << "Sent during matching, which has gone";
+}
+
+}  // namespace
