@@ -4,6 +4,7 @@
 #include "app/scenes/general_scene.h"
 #include "app/scenes/main_scene.h"
 #include "app/scenes/scenario_scene.h"
+#include "app/scenes/shop_scenes.h"
 #include "app/scenes/stage_scene.h"
 #include "app/scenes/title_scene.h"
 #include "battle/layout/battle_scene.h"
@@ -16,6 +17,7 @@
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/layout/request_road.h"
 #include "gear/popups/layout/pop_ups.h"
+#include "gear/shops/shop_scenes.h"
 #include "realtime/chat/layout/chat_menus.h"
 #include "shell/push/push_service_manager.h"
 
@@ -36,6 +38,10 @@ void Compose() {
   Scenes().Register(std::string(scenes::kStage), BuildStageScene);
   Scenes().Register(std::string(scenes::kScenario), BuildScenarioScene);
   Scenes().Register(std::string(kGeneralSceneName), BuildGeneralScene);
+  Scenes().Register(std::string(gear::scenes::kPartsBuy), BuildPartsBuyScene);
+  Scenes().Register(std::string(gear::scenes::kPartsShop), BuildPartsShopScene);
+  Scenes().Register(std::string(gear::scenes::kItemShop), BuildItemShopScene);
+  Scenes().Register(std::string(gear::scenes::kStrengthen), BuildStrengthenScene);
 }
 
 }  // namespace app

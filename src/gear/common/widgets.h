@@ -8,10 +8,13 @@
 
 namespace gear {
 
-// Shows or hides the objects of widgets. One that the screen does not have is passed over.
+inline SceneObject& ObjectOf(SceneObject& object) { return object; }
+inline SceneObject& ObjectOf(const Component& component) { return component.Object(); }
+
+// Shows or hides the objects of widgets, or objects. One that the screen does not have is passed over.
 template <class... Widgets>
 void SetShown(bool shown, const Ref<Widgets>&... widgets) {
-  ((widgets ? widgets->Object().SetActive(shown) : void()), ...);
+  ((widgets ? ObjectOf(*widgets).SetActive(shown) : void()), ...);
 }
 
 // For one of a row of choices: the selected one is lit, and ignores taps.
