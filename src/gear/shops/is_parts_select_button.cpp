@@ -104,8 +104,8 @@ void ISBuyPopUp::ShowQuantity() { numberOfItemsToBuy->SetText(std::to_string(ite
 
 void ISBuyPopUp::BuildText(std::int64_t priceToPay) {
   const bool isShort = static_cast<double>(playerKoban) < static_cast<double>(priceToPay);
-  confirmationText->SetText(fmt::format("{}\n値段：{}コバン", isShort ? "<color=red>コバンが足りません</color>" : "購入しますか？",
-                                        priceToPay));
+  confirmationText->SetText(fmt::format(
+      "{}\n値段：{}コバン", isShort ? "<color=red>コバンが足りません</color>" : "購入しますか？", priceToPay));
   SetShown(isShort, kobanBuyButtons);
   SetShown(!isShort, buyButtons);
 }

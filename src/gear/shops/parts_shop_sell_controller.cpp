@@ -60,9 +60,8 @@ void PartsShopSellController::Remove(const WebItem& item) {
 bool PartsShopSellController::IsMarkedForSale(const Shared<WebItem>& item) const {
   if (!itemsToSell || !item) return false;
   std::erase_if(*itemsToSell, [](const Shared<WebItem>& entry) { return !entry; });
-  return std::ranges::any_of(*itemsToSell, [&](const Shared<WebItem>& entry) {
-    return entry->owned_item_id_str == item->owned_item_id_str;
-  });
+  return std::ranges::any_of(
+      *itemsToSell, [&](const Shared<WebItem>& entry) { return entry->owned_item_id_str == item->owned_item_id_str; });
 }
 
 void PartsShopSellController::SelectResetAll() {
@@ -153,7 +152,8 @@ void SellPopUp::BuildText() {
   std::string text;
   bool isGrouped = false;
   if (basket.size() > 1) {
-    const bool hasPrecious = AnyOf(basket, [](const WebItem& item) { return item.rarity == "2" || item.rarity == "3"; });
+    const bool hasPrecious =
+        AnyOf(basket, [](const WebItem& item) { return item.rarity == "2" || item.rarity == "3"; });
     if (hasPrecious) text += "<color=red>極上以上のアイテムが含まれています！</color>\n";
     text += fmt::format("{}個のアイテムを売却しますか？\n売却値段：{}ゼニ", basket.size(), info.priceToSell);
   } else {

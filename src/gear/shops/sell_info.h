@@ -5,7 +5,8 @@
 
 #include "gear/common/parts.h"
 
-// What a sale's confirmation shows. The basket is shared, not copied: the success pop-up counts it as the reply finds it.
+// What a sale's confirmation shows. The basket is shared, not copied: the success pop-up counts it as the reply finds
+// it.
 struct SellInfo {
   Shared<gear::WebItems> itemsToSell;
   std::int64_t priceToSell = 0;

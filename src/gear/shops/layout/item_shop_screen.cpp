@@ -19,9 +19,9 @@ const std::vector<std::string> kTabs{"全て", "回復", "素材"};
 constexpr Vec2 kQuantityButton{84, 72};
 
 Ref<Text> Count(Ui row, std::string name, std::string caption) {
-  const Ui well = row.Image(std::move(name), "Theme/PanelInset").Size(200, 52);
-  well.Text("Caption", theme::kCaption.Sized(21).Aligned(Align::Left), std::move(caption)).StretchX(14, 70);
-  return well.Text("Count", theme::kNumber.Sized(25).Aligned(Align::Right)).StretchX(110, 14);
+  const Ui well = row.Image(std::move(name), "Theme/PanelInset").Size(182, 52);
+  well.Text("Caption", theme::kCaption.Sized(21).Aligned(Align::Left), std::move(caption)).StretchX(12, 60);
+  return well.Text("Count", theme::kNumber.Sized(25).Aligned(Align::Right)).StretchX(90, 12);
 }
 
 // The picture, name, effect and description of the item, and what the player owns of it.
@@ -109,7 +109,8 @@ Ref<ItemsShopUIManager> BuildItemShopScreen(SceneObject& scene, const Ref<WebReq
   uiMan->successPopup = BuildItemUsePopUp(screen.canvas, uiMan);
   const auto buyPopUp = BuildItemBuyPopUp(screen.canvas, uiMan);
 
-  const auto list = BuildPagedList(screen.list, [](Ui grid) { return BuildListCell<ISPartsSelectButton>(grid, {.infoButton = false}); });
+  const auto list = BuildPagedList(
+      screen.list, [](Ui grid) { return BuildListCell<ISPartsSelectButton>(grid, {.infoButton = false}); });
   uiMan->weaponsDisplay = list;
   list->logsBackFromEmpty = true;
   for (const auto& cell : list->weaponButtons) {

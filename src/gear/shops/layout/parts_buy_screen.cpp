@@ -40,7 +40,8 @@ Ref<BuyPopUp> BuildBuyPopUp(Ui canvas) {
 
   const Ui both = dialog.buttons.Group("BuyWithBoth").Size(kDialogInner, kCurrencyButton.y).Row(20);
   const auto zeni = DialogButton(both, "Zeni", "ゼニで購入").OnClick(popUp, &BuyPopUp::BuyWithZeni);
-  const auto koban = DialogButton(both, "Koban", "コバンで購入", theme::kGilded).OnClick(popUp, &BuyPopUp::BuyWithKoban);
+  const auto koban =
+      DialogButton(both, "Koban", "コバンで購入", theme::kGilded).OnClick(popUp, &BuyPopUp::BuyWithKoban);
   popUp->buyWithBoth = both.Object();
   popUp->zeniBuy = zeni;
   popUp->kobanBuy = koban;
@@ -69,7 +70,8 @@ Ref<BuySuccessPopUp> BuildBuySuccessPopUp(Ui canvas) {
 Ref<PartsShopBuyController> BuildBuyBar(Ui actions) {
   const Ui bar = actions.Image("BuyBar", "Theme/PanelLacquer").Size(726, 92);
   const auto controller = bar.Add<PartsShopBuyController>();
-  controller->weaponName = bar.Text("Name", theme::kHeading.Sized(25).Aligned(Align::Left)).Size(440, 36).Top(8).Left(20);
+  controller->weaponName =
+      bar.Text("Name", theme::kHeading.Sized(25).Aligned(Align::Left)).Size(440, 36).Top(8).Left(20);
   const Ui prices = bar.Group("Prices").Size(440, 40).Bottom(8).Left(20);
   const auto price = [&](std::string name, bool isKoban) {
     const Ui label = CoinLabel(prices, std::move(name), isKoban, 34).Width(210);

@@ -25,7 +25,8 @@ namespace {
 
 const std::vector<std::string> kTabs{"武器", "防具", "衣装", "容姿", "背景", "札"};
 constexpr float kCautionHeight = 34;
-constexpr ToggleStyle kConsent{"Theme/CheckBox", "Theme/Check", theme::kInkLabel.Sized(23).Aligned(Align::Left), {420, 52}};
+constexpr ToggleStyle kConsent{
+    "Theme/CheckBox", "Theme/Check", theme::kInkLabel.Sized(23).Aligned(Align::Left), {420, 52}};
 constexpr TextStyle kCaution = theme::kInkLabel.Sized(21).Colored(theme::kVermilionDeep).Aligned(Align::Left);
 
 Ref<SceneObject> Caution(Ui column, std::string name, std::string text) {
@@ -58,7 +59,8 @@ Ref<SellPopUp> BuildSellPopUp(Ui canvas) {
   popUp->sellMoreThanOne = many.Object();
   popUp->sellButtons = {
       DialogButton(one, "Sell", "売却する").OnClick(popUp, &SellPopUp::SellIndividuallyAction),
-      DialogButton(many, "SellOne", "1個だけ売却", theme::kSecondary).OnClick(popUp, &SellPopUp::SellIndividuallyAction),
+      DialogButton(many, "SellOne", "1個だけ売却", theme::kSecondary)
+          .OnClick(popUp, &SellPopUp::SellIndividuallyAction),
       DialogButton(many, "SellAll", "まとめて売却").OnClick(popUp, &SellPopUp::SellManyAction),
   };
   return popUp;
@@ -80,14 +82,15 @@ Ref<PartsShopSellController> BuildBasketBar(Ui actions) {
   const Ui bar = actions.Image("BasketBar", "Theme/PanelLacquer").Size(726, 92);
   const auto controller = bar.Add<PartsShopSellController>();
   const Ui sum = CoinLabel(bar, "Sum", false, 40).Width(220).Left(18);
-  controller->totalSellPrice = sum.Text("Text", theme::kNumber.Sized(25).Aligned(Align::Left), "ゼニ: 0").StretchX(48, 0);
+  controller->totalSellPrice =
+      sum.Text("Text", theme::kNumber.Sized(25).Aligned(Align::Left), "ゼニ: 0").StretchX(48, 0);
   const Ui count = bar.Image("Count", "Theme/PanelInset").Size(104, 52).Left(244);
   controller->itemsToSellCount = count.Text("Text", theme::kNumber.Sized(25), "0/15").Stretch(4);
 
   const auto all = bar.Button("SelectAll", "全て選択", theme::kSmall).Size(168, 68).Right(196);
   controller->itemCont = all;
   controller->selectAll = all->image->sprite;
-  controller->resetAll = Resources::LoadSprite("Theme/ButtonGold");
+  controller->resetAll = Resources::LoadSprite("Theme/ButtonPrimary");
   all.OnClick(controller, &PartsShopSellController::SelectResetAll);
 
   const auto sell = bar.Button("Sell", "売却", theme::kSmallPrimary).Size(168, 68).Right(16);

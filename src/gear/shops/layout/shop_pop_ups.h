@@ -19,8 +19,7 @@ struct Confirmation {
 };
 
 // `textHeight` is the sheet's; the panel grows by `extraHeight` for what the caller adds between sheet and buttons.
-Confirmation BuildConfirmation(Ui canvas, std::string name, std::string title, float textHeight,
-                               float extraHeight = 0);
+Confirmation BuildConfirmation(Ui canvas, std::string name, std::string title, float textHeight, float extraHeight = 0);
 
 // One of the row's buttons.
 Widget<Button> DialogButton(Ui row, std::string name, std::string label, const ButtonStyle& style = theme::kPrimary);
