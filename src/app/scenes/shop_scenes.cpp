@@ -3,6 +3,9 @@
 #include "foundation/core/shell_link.h"
 #include "foundation/net/layout/request_road.h"
 #include "gear/shops/layout/shop_screens.h"
+#include "shell/bars/layout/bars.h"
+#include "shell/bars/renewal_header.h"
+#include "sound/layout/sounds.h"
 
 namespace app {
 namespace {
@@ -12,13 +15,24 @@ class StrengthenRedirect : public Component {
   void OnStart() override { ShellLink::ReturnToMain("/item-tune/"); }
 };
 
+// A shop between the renewal bars, whose header follows every reply.
+template <class BuildScreen>
+void BuildShopScene(SceneObject& scene, BuildScreen buildScreen) {
+  const auto road = BuildRequestRoad(scene);
+  const auto music = BuildSoundBGM(scene);
+  BuildSoundSE(scene);
+  buildScreen(scene, road);
+  const RenewalBars bars = BuildRenewalBars(scene, music);
+  road->headerMan.Add(bars.header, &RenewalHeader::SetHeader);
+}
+
 }  // namespace
 
-void BuildPartsBuyScene(SceneObject& scene) { gear::BuildPartsBuyScreen(scene, BuildRequestRoad(scene)); }
+void BuildPartsBuyScene(SceneObject& scene) { BuildShopScene(scene, gear::BuildPartsBuyScreen); }
 
-void BuildPartsShopScene(SceneObject& scene) { gear::BuildPartsShopScreen(scene, BuildRequestRoad(scene)); }
+void BuildPartsShopScene(SceneObject& scene) { BuildShopScene(scene, gear::BuildPartsShopScreen); }
 
-void BuildItemShopScene(SceneObject& scene) { gear::BuildItemShopScreen(scene, BuildRequestRoad(scene)); }
+void BuildItemShopScene(SceneObject& scene) { BuildShopScene(scene, gear::BuildItemShopScreen); }
 
 void BuildStrengthenScene(SceneObject& scene) { scene.AddChild("Strengthen").Add<StrengthenRedirect>(); }
 
