@@ -1,13 +1,17 @@
 #include "app/composition.h"
 
 #include "app/scenes/download_scene.h"
+#include "app/scenes/effect_check_scene.h"
 #include "app/scenes/general_scene.h"
+#include "app/scenes/landing_scene.h"
 #include "app/scenes/main_scene.h"
 #include "app/scenes/scenario_scene.h"
 #include "app/scenes/shop_scenes.h"
 #include "app/scenes/stage_scene.h"
 #include "app/scenes/title_scene.h"
 #include "battle/layout/battle_scene.h"
+#include "debug/debug_scenes.h"
+#include "debug/debug_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
 #include "foundation/assets/layout/download_screen.h"
@@ -22,6 +26,17 @@
 #include "shell/push/push_service_manager.h"
 
 namespace app {
+namespace {
+
+// Outside release builds only, so that no page can name them.
+void ComposeDebugTools() {
+  if (!debug_tools::Allowed()) return;
+  debug_tools::RegisterTemplates();
+  Scenes().Register(std::string(debug_scenes::kLanding), BuildLandingScene);
+  Scenes().Register(std::string(debug_scenes::kEffectCheck), BuildEffectCheckScene);
+}
+
+}  // namespace
 
 void Compose() {
   RegisterAnimatedWidgets();
@@ -42,6 +57,7 @@ void Compose() {
   Scenes().Register(std::string(gear::scenes::kPartsShop), BuildPartsShopScene);
   Scenes().Register(std::string(gear::scenes::kItemShop), BuildItemShopScene);
   Scenes().Register(std::string(gear::scenes::kStrengthen), BuildStrengthenScene);
+  ComposeDebugTools();
 }
 
 }  // namespace app

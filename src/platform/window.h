@@ -12,7 +12,8 @@ namespace platform {
 // The screen that the game sees, whatever the window's size: the window scales it to fit.
 inline constexpr Vec2 kDesignSize{750, 1334};
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, DebugPanel };
+// DebugMenu stands for the three-finger tap of a phone.
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, DebugPanel, DebugMenu };
 
 // The finger, in screen pixels (y up).
 struct PointerInput {

@@ -1,5 +1,7 @@
 #include "app/scenes/title_scene.h"
 
+#include "debug/debug_tools.h"
+#include "debug/menu/layout/debug_menu.h"
 #include "engine/ui/button.h"
 #include "foundation/assets/ab_download_controller.h"
 #include "foundation/assets/asset_bundle_interface.h"
@@ -48,7 +50,9 @@ void BuildTitleScene(SceneObject& scene) {
   const auto sounds = BuildTitleSounds(scene);
   const TitleScreen title = BuildTitleScreen(scene, road, sounds);
   PlugInWebView(title);
+  if (debug_tools::Allowed()) BuildRootSceneDebugMenu(scene, road, title.starter->gameStartButton);
   AddButtonSounds(scene, sounds->buttonSE, title.starter->gameStartButton);
+  if (debug_tools::Allowed()) debug_tools::PlaceDebugger(scene);
 }
 
 }  // namespace app

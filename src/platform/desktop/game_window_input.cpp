@@ -51,7 +51,7 @@ bool GameWindow::eventFilter(QObject* receiver, QEvent* event) {
   if (event->type() != QEvent::KeyPress || receiver != windowHandle() || isComposing_) return false;
   const auto& press = static_cast<const QKeyEvent&>(*event);
   const std::optional<Key> key = MeaningOf(press);
-  if (key != Key::Back && key != Key::DebugPanel) return false;
+  if (key != Key::Back && key != Key::DebugPanel && key != Key::DebugMenu) return false;
   if (!press.isAutoRepeat()) Receive(KeyInput{*key});
   return true;
 }

@@ -24,6 +24,7 @@ inline constexpr auto kKeyBindings = std::to_array<KeyBinding>({
     {Qt::Key_Right, Key::Right},
     {Qt::Key_Home, Key::Home},
     {Qt::Key_End, Key::End},
+    {Qt::Key_F11, Key::DebugMenu},
     {Qt::Key_F12, Key::DebugPanel},
 });
 

@@ -56,8 +56,9 @@ void Drag(Driver& driver, Text arguments) {
 
 void Press(Driver& driver, Text name) {
   static const std::map<std::string, Key> keys{
-      {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
-      {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End},       {"f12", Key::DebugPanel}};
+      {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+      {"left", Key::Left},   {"right", Key::Right},         {"home", Key::Home},
+      {"end", Key::End},     {"f11", Key::DebugMenu},       {"f12", Key::DebugPanel}};
   if (!keys.contains(name)) throw std::runtime_error("the keys are " + engine::Join(std::views::keys(keys), ", "));
   driver.Press(keys.at(name));
 }

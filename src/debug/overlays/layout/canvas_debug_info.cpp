@@ -1,0 +1,71 @@
+#include "debug/overlays/layout/canvas_debug_info.h"
+
+#include "debug/overlays/debug_info_control.h"
+#include "debug/overlays/heap_info.h"
+#include "engine/ui/controls.h"
+#include "foundation/theme/theme.h"
+
+using Norvet::DebugInfo::Control;
+
+namespace {
+
+constexpr int kOrder = theme::order::kOverFade + 50;
+constexpr float kEdge = 8;
+constexpr float kButtonY = -120;
+constexpr TextStyle kFigure = theme::kLabel.Sized(22)
+                                  .Bold()
+                                  .Colored(theme::kGoldLight)
+                                  .Outlined(2, theme::kLacquerDeep)
+                                  .Aligned(Align::Left)
+                                  .Plain();
+constexpr TextStyle kOnPlate = kFigure.Colored(theme::kInk).Outlined(0, theme::kInk);
+constexpr ToggleStyle kSwitch{theme::kCheckBox.box, theme::kCheckBox.mark, theme::kCheckBox.label.Sized(22), {240, 48}};
+
+void BuildSwitches(Ui canvas, Control& control) {
+  control.btnCtrl = theme::IconButton(canvas, "DebugUiButton", "Theme/Info", 64).Left(kEdge).Y(kButtonY);
+  const auto panel = canvas.Image("DebugUiSwitches", "Theme/PanelLacquer").Size(280, 200).Left(84).Y(kButtonY).Hidden();
+  control.panelCtrl = panel;
+  const auto column = panel.Group("Column").Stretch(20).Column(8, Align::TopLeft);
+  control.toggles = {column.Toggle("BaseInfo", "基本情報", kSwitch), column.Toggle("Messages", "メッセージ", kSwitch),
+                     column.Toggle("Heap", "ヒープ", kSwitch)};
+  control.toggles[Control::kHeap]->SetOn(true);
+  control.toggles[Control::kBaseInfo]->onValueChanged.Add(&control, &Control::ToggleEvent, Control::kBaseInfo);
+  control.toggles[Control::kMessages]->onValueChanged.Add(&control, &Control::ToggleEvent, Control::kMessages);
+}
+
+void BuildFigures(Ui canvas, Control& control) {
+  const auto figures = canvas.Image("DebugUiFigures", "Theme/PanelLacquer")
+                           .Size(340, 144)
+                           .Left(kEdge)
+                           .Top(210)
+                           .Tinted(colors::kWhite.WithAlpha(0.85f));
+  control.vexaObj = figures;
+  const auto column = figures.Group("Column").Stretch(14).Column(6, Align::TopLeft);
+  control.text[Control::kFpsText] = column.Text("Fps", kFigure, "-- FPS").Height(30);
+  const auto plate = column.Image("Heap", "Theme/Rounded").Height(34).Tinted(theme::kPineLight);
+  control.memoryUsageBg = plate;
+  control.text[Control::kHeapText] = plate.Text("Figure", kOnPlate, "-- MB").StretchX(10, 10);
+  control.text[Control::kScreenText] = column.Text("Screen", kFigure).Height(30);
+}
+
+void BuildMessages(Ui canvas, Control& control) {
+  const auto window = canvas.Image("DebugUiMessages", "Theme/PanelLacquer")
+                          .Size(460, 190)
+                          .Left(kEdge)
+                          .Bottom(200)
+                          .Tinted(colors::kWhite.WithAlpha(0.85f));
+  control.objMessage = window;
+  control.txtMessage =
+      window.Text("Text", theme::kCaption.Colored(theme::kWashi).Aligned(Align::TopLeft).Plain()).Stretch(16);
+}
+
+}  // namespace
+
+void BuildCanvasDebugInfo(SceneObject& parent) {
+  const auto canvas = Ui(parent).Canvas("Canvas_DebugInfo", kOrder);
+  const auto control = canvas.Add<Control>();
+  canvas.Add<HeapInfo>();
+  BuildSwitches(canvas, *control);
+  BuildFigures(canvas, *control);
+  BuildMessages(canvas, *control);
+}
