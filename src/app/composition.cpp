@@ -9,6 +9,7 @@
 #include "app/scenes/shop_scenes.h"
 #include "app/scenes/stage_scene.h"
 #include "app/scenes/title_scene.h"
+#include "app/scenes/tutorial_scene.h"
 #include "battle/layout/battle_scene.h"
 #include "debug/debug_scenes.h"
 #include "debug/debug_tools.h"
@@ -58,6 +59,7 @@ void Compose() {
   Scenes().Register(std::string(gear::scenes::kItemShop), BuildItemShopScene);
   Scenes().Register(std::string(gear::scenes::kStrengthen), BuildStrengthenScene);
   ComposeDebugTools();
+  Scenes().Register(std::string(scenes::kTutorial), BuildTutorialScene);
 }
 
 }  // namespace app

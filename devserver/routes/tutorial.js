@@ -1,0 +1,81 @@
+// The first battle: the page that offers it, the player's data that the game plays it with, and the page after it.
+import { slice } from '../core/accounts.js';
+import { command, html, page } from '../core/page.js';
+import { avatarUrl, cardUrl, dress, lookOf, profileUrl } from '../core/pictures.js';
+
+const OFFER_PAGE = '/tutorial2';
+const RESULT_PAGE = '/tutorial2/result-group-battle';
+const REWARD = { koban: 50, zeni: 3000 };
+const CARD_ID = 3016;
+
+// What the guide lends the player for the battle: her best armour over the player's own face and hair.
+const lentLook = (look) => ({ ...look, ...dress(look.sex, 'kuwagata oyoroi:5 banner nodachi blaze') });
+
+// The guide may step anywhere within two cells; the server names the offsets its own way.
+const GUIDE_STEPS = [
+  [-1, 0],
+  [0, -1],
+  [0, 1],
+  [1, 0],
+  [-2, 0],
+  [2, 0],
+];
+const guideSteps = () => JSON.stringify(GUIDE_STEPS.map(([x, y]) => ({ x_coordinate: x, y_coordinate: y })));
+
+const progress = slice('tutorial', () => ({ finished: false, rewarded: false }));
+
+export default ({ api, pageRoute, displaySettings, origin, switches }) => {
+  // Switches that let a test take the reply apart: no name, a map of the server's own, or a broken reply.
+  const leaveOutName = switches.define('tutorialWithoutName', false);
+  const brokenReply = switches.define('tutorialBrokenReply', false);
+
+  api('/internal/tutorial2/api-group-battle/', ({ account }) => {
+    if (brokenReply()) return { name: account.name };
+    const look = lookOf(account);
+    const reply = {
+      level: account.level,
+      job_code: 'bushi',
+      job_name: '武士',
+      avatar1_url: avatarUrl(origin, look),
+      avatar2_url: avatarUrl(origin, lentLook(look)),
+      thum1_url: profileUrl(origin, look),
+      card_url: cardUrl(origin, CARD_ID),
+      moveablePositions: guideSteps(),
+    };
+    return leaveOutName() ? reply : { name: account.name, ...reply };
+  });
+
+  pageRoute(OFFER_PAGE, ({ account }) =>
+    page({
+      title: '指南',
+      display: displaySettings(account, { display_name: OFFER_PAGE }),
+      body: html`<section class="panel centre">
+          <img class="cover" alt="" src="${avatarUrl(origin, lookOf(account))}">
+          <h2>初陣の手ほどき</h2>
+          <p>軍師ヴォザレドが、合戦の流れを一から教えてくれる。移動、攻撃、スキル、そして城攻め。</p>
+        </section>
+        <button id="start-tutorial" class="button gold" data-send="${command('groupbattletutorial')}">指南を受ける</button>
+        <a class="button quiet" href="/my/my">マイページ</a>`,
+    }),
+  );
+
+  pageRoute(RESULT_PAGE, ({ account }) => {
+    const state = progress(account);
+    const isFirst = !state.rewarded;
+    if (isFirst) {
+      account.koban += REWARD.koban;
+      account.zeni += REWARD.zeni;
+    }
+    state.finished = state.rewarded = true;
+    return page({
+      title: '指南の結果',
+      display: displaySettings(account, { display_name: RESULT_PAGE }),
+      body: html`<section class="panel centre">
+          <h2>初陣、勝利！</h2>
+          <p>東軍の城を見事に落とした。これで合戦の心得は十分だ。</p>
+          ${isFirst && html`<p class="note">褒美として小判 ${REWARD.koban} 枚と ${REWARD.zeni} 銭を授かった。</p>`}
+        </section>
+        <div class="columns"><a id="to-battle" class="button" href="/group-battle/">合戦場へ</a><a id="home" class="button quiet" href="/my/my">マイページ</a></div>`,
+    });
+  });
+};

@@ -1,0 +1,77 @@
+#include "app/scenes/tutorial_scene.h"
+
+#include "battle/layout/battle_scene.h"
+#include "battle/presentation/menu_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/ui/button.h"
+#include "foundation/records/json_files.h"
+#include "realtime/chat/layout/chat_menus.h"
+#include "realtime/chat/phrase_menu.h"
+#include "realtime/matching/character_information_pop_up.h"
+#include "realtime/matching/layout/matching_room.h"
+#include "realtime/matching/participant_information_display.h"
+#include "story/tutorial/layout/tutorial_screen.h"
+#include "story/tutorial/tutorial_controller.h"
+#include "story/tutorial/matching_blocker.h"
+#include "story/tutorial/tutorial_matching_menu_presenter.h"
+
+namespace app {
+namespace {
+
+Ref<TutorialMatchingMenuPresenter> BuildTutorialMatchingMenu(SceneObject& scene) {
+  const MatchingRoomParts room = BuildMatchingRoom(scene);
+  const auto menu = room.root->Add<TutorialMatchingMenuPresenter>();
+  static_cast<MatchingRoom&>(*menu) = room.widgets;
+  menu->readyButtonImage = Resources::LoadSprite("Theme/ButtonPrimary");
+  menu->readyButtonDisabledImage = Resources::LoadSprite("Theme/ButtonSecondary");
+  menu->userChat = room.widgets.redParticipants.at(0)->chatText;
+  menu->kurovaneChat = room.widgets.blueParticipants.at(0)->chatText;
+  return menu;
+}
+
+Ref<Button> SlotButton(const Ref<ParticipantInformationDisplay>& slot) { return slot->Object().Get<Button>(); }
+
+// The room's controls that the script waits for.
+void BindRoom(const Ref<TutorialController>& controller, const Ref<TutorialMatchingMenuPresenter>& menu,
+              const Ref<MatchingBlocker>& blocker) {
+  menu->isReadyButton->onClick.Add(controller, &TutorialController::UserReady);
+  menu->isReadyButton->onClick.Add(menu, &TutorialMatchingMenuPresenter::SetButtonReady);
+
+  const auto guide = menu->blueParticipants.at(0)->userInfo;
+  blocker->player = SlotButton(menu->redParticipants.at(0));
+  blocker->kurovane = SlotButton(menu->blueParticipants.at(0));
+  blocker->kurovane->onClick.Add(guide, &ShowPopUpInformation::ShowKurovaneOnWindow);
+  blocker->kurovane->onClick.Add(controller, &TutorialController::ShowingKurovane);
+  blocker->popUpCloseButton = guide->window->closeButton;
+  blocker->popUpCloseButton->onClick.Add(controller, &TutorialController::HidingKurovane);
+  blocker->chatTabs = menu->matchingChatMenu->tabs;
+}
+
+}  // namespace
+
+void BuildTutorialScene(SceneObject& scene) {
+  const BattleScene battle = BuildBattle(scene);
+  const auto menu = BuildTutorialMatchingMenu(scene);
+  battle.menus->TutorialMatchingMenu = menu;
+
+  SceneObject& flow = scene.AddChild("TutorialController");
+  const auto controller = flow.Add<TutorialController>();
+  const TutorialScreen screen = BuildTutorialScreen(scene, controller);
+  const auto blocker = flow.Add<MatchingBlocker>();
+  blocker->chatBlocker = screen.chatBlocker;
+  BindRoom(controller, menu, blocker);
+
+  controller->arrow = screen.arrow;
+  controller->blocker = blocker;
+  controller->dialogWindow = screen.dialogWindow;
+  controller->matchingMenu = menu;
+  controller->statusMenu = battle.menus->StatusMenu;
+  controller->boxes = screen.boxes;
+  controller->chatMenuPresenter = BuildBattleChatMenu(scene);
+  controller->matchingChatMenuPresenter = menu->matchingChatMenu;
+  controller->defaultCard = Resources::LoadSprite("Figures/DefaultCard");
+  controller->matching = JsonUtility::ReadResource("Tutorial/MatchingScript");
+  controller->battle = JsonUtility::ReadResource("Tutorial/BattleScript");
+}
+
+}  // namespace app
