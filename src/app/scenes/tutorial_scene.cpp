@@ -11,8 +11,8 @@
 #include "realtime/matching/layout/matching_room.h"
 #include "realtime/matching/participant_information_display.h"
 #include "story/tutorial/layout/tutorial_screen.h"
-#include "story/tutorial/tutorial_controller.h"
 #include "story/tutorial/matching_blocker.h"
+#include "story/tutorial/tutorial_controller.h"
 #include "story/tutorial/tutorial_matching_menu_presenter.h"
 
 namespace app {

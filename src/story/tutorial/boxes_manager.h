@@ -7,8 +7,8 @@
 
 // The highlight boxes of the tutorial; the number is the place in `BoxesManager::boxes`.
 BOOST_DEFINE_FIXED_ENUM_CLASS(Boxes, int, None, ChatAllBox, ChatPublicBox, ChatPrivateBox, KurovaneReadyBox, SkillBox,
-                              JobBox, CastleHPBox, UserStatusBox, ClockBox, KurovaneBox, ClosePopUpBox,
-                              DeadKurovaneBox, AttackBox, UserReadyButton, WaitForKurovane)
+                              JobBox, CastleHPBox, UserStatusBox, ClockBox, KurovaneBox, ClosePopUpBox, DeadKurovaneBox,
+                              AttackBox, UserReadyButton, WaitForKurovane)
 
 // Frames the part of the screen that the narrator is talking about, one box at a time, and the job picture beside.
 class BoxesManager : public Component {

@@ -12,8 +12,8 @@ class DescriptionWindowController : public Component {
   Ref<TextBoxController> textTutorial;
   Ref<SceneObject> balloon;
   std::string myUsername;
-  bool isDone = false;        // The message is fully shown.
-  bool isDoneMoving = true;   // The window has reached its height.
+  bool isDone = false;       // The message is fully shown.
+  bool isDoneMoving = true;  // The window has reached its height.
 
   Sequence ShowDialog(std::string message, bool withUsername);
   void HideBalloon();

@@ -14,7 +14,7 @@ class TutorialController;
 class TextBoxController : public Component {
  public:
   static constexpr int kFramesPerPicture = 20;
-  static constexpr float kPopUpHeight = 0.26f;   // Top of the window, of the screen's height, above a pop-up.
+  static constexpr float kPopUpHeight = 0.26f;  // Top of the window, of the screen's height, above a pop-up.
   static constexpr float kOverChatHeight = 0.23f;
   static constexpr float kStepPerFrame = 0.01f;
 

@@ -40,7 +40,7 @@ class TutorialController : public Component {
   Ref<BoxesManager> boxes;
   Ref<ChatMenuPresenter> chatMenuPresenter;
   Ref<MatchingChatMenuPresenter> matchingChatMenuPresenter;
-  Sprite defaultCard;  // Of the skill's cut-in.
+  Sprite defaultCard;    // Of the skill's cut-in.
   std::string matching;  // The two scripts.
   std::string battle;
 
@@ -128,5 +128,4 @@ class TutorialController : public Component {
   Sequence RepositionDialog();
   Ref<PlayerModel> User() const;
   Ref<PlayerModel> Kurovane() const;
-
 };

@@ -27,7 +27,8 @@ void TutorialController::IndividualParser(bool isMatching) {
 Sequence TutorialController::TutorialExecuter() {
   if (Prefs().HasKey(tutorial_prefs::kStartingEvent)) startingEvent = Prefs().GetInt(tutorial_prefs::kStartingEvent);
   isTutorialDone = false;
-  const TutorialEvents& events = isMatchingTutorial ? tutorialFlowData.matchingTutorial : tutorialFlowData.battleTutorial;
+  const TutorialEvents& events =
+      isMatchingTutorial ? tutorialFlowData.matchingTutorial : tutorialFlowData.battleTutorial;
   for (const TutorialEvent& event : events.InOrder()) {
     if (event.id < startingEvent) continue;
     Prefs().SetInt(tutorial_prefs::kStartingEvent, event.id);

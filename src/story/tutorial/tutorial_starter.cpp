@@ -66,7 +66,8 @@ int LevelOf(const Json& reply) {
   if (found == reply.end()) return kDefaultLevel;
   if (found->is_number()) return static_cast<int>(std::ceil(found->get<double>()));
   if (found->is_string()) {
-    if (const auto number = engine::TryParseDouble(found->get<std::string>())) return static_cast<int>(std::ceil(*number));
+    if (const auto number = engine::TryParseDouble(found->get<std::string>()))
+      return static_cast<int>(std::ceil(*number));
   }
   return kDefaultLevel;
 }

@@ -13,8 +13,8 @@
 #include "sound/vexa_sound.h"
 #include "story/tutorial/boxes_manager.h"
 #include "story/tutorial/description_window_controller.h"
-#include "story/tutorial/tutorial_controller.h"
 #include "story/tutorial/matching_blocker.h"
+#include "story/tutorial/tutorial_controller.h"
 #include "story/tutorial/tutorial_matching_menu_presenter.h"
 
 using Type = TutorialEventType;

@@ -22,7 +22,7 @@ constexpr int kTutorialOrder = theme::order::kPopUp + 50;
 
 constexpr float kStartingTop = 0.47f;
 constexpr float kWindowHeight = 168;
-constexpr float kBalloonWidth = 452;
+constexpr float kBalloonWidth = 470;
 constexpr float kFaceSize = 104;
 
 // Where a box frames, as the centre and the size in screen pixels, and from which side its hand points.
@@ -37,16 +37,16 @@ constexpr BoxPlace kBoxPlaces[] = {
     {Boxes::ChatAllBox, {375, 188}, {748, 376}, HandFrom::Above},
     {Boxes::ChatPublicBox, {90, 343}, {172, 76}, HandFrom::Above},
     {Boxes::ChatPrivateBox, {252, 343}, {172, 76}, HandFrom::Above},
-    {Boxes::KurovaneReadyBox, {655, 962}, {80, 80}, HandFrom::Below},
-    {Boxes::SkillBox, {600, 88}, {150, 110}, HandFrom::Above},
+    {Boxes::KurovaneReadyBox, {407, 928}, {66, 66}, HandFrom::Below},
+    {Boxes::SkillBox, {598, 121}, {124, 104}, HandFrom::Above},
     {Boxes::JobBox, {52, 234}, {96, 96}, HandFrom::Above},
-    {Boxes::CastleHPBox, {375, 1282}, {748, 96}, HandFrom::Below},
-    {Boxes::UserStatusBox, {228, 140}, {452, 260}, HandFrom::Above},
+    {Boxes::CastleHPBox, {375, 1278}, {740, 96}, HandFrom::Below},
+    {Boxes::UserStatusBox, {228, 168}, {452, 204}, HandFrom::Above},
     {Boxes::ClockBox, {375, 1290}, {150, 92}, HandFrom::Below},
-    {Boxes::KurovaneBox, {562, 962}, {380, 124}, HandFrom::Below},
-    {Boxes::ClosePopUpBox, {680, 1180}, {96, 96}, HandFrom::Below},
-    {Boxes::DeadKurovaneBox, {640, 1180}, {200, 84}, HandFrom::Below},
-    {Boxes::AttackBox, {518, 176}, {130, 110}, HandFrom::Above},
+    {Boxes::KurovaneBox, {562, 950}, {384, 150}, HandFrom::Below},
+    {Boxes::ClosePopUpBox, {712, 1237}, {92, 92}, HandFrom::Below},
+    {Boxes::DeadKurovaneBox, {698, 1158}, {78, 78}, HandFrom::Left},
+    {Boxes::AttackBox, {516, 171}, {114, 104}, HandFrom::Above},
     {Boxes::UserReadyButton, {375, 413}, {364, 100}, HandFrom::Above},
     {Boxes::WaitForKurovane, {140, 276}, {246, 66}, HandFrom::Above},
 };
@@ -106,8 +106,9 @@ Ref<DescriptionWindowController> BuildDialogWindow(Ui canvas, const Ref<Tutorial
   const auto dialog = window.Add<DescriptionWindowController>();
 
   const Ui panel = window.Group("Panel");
+  // A line across the screen, on which the balloon stands.
   AnchoredRect rect;
-  rect.anchorMin = {0, kStartingTop - kWindowHeight / kScreen.y};
+  rect.anchorMin = {0, kStartingTop};
   rect.anchorMax = {1, kStartingTop};
   rect.sizeDelta = {0, 0};
   panel.Object().SetAnchoring(rect);
@@ -116,14 +117,16 @@ Ref<DescriptionWindowController> BuildDialogWindow(Ui canvas, const Ref<Tutorial
   textBox->tutorialController = controller;
   textBox->Frames = {Resources::LoadSprite("Tutorial/Narrator1"), Resources::LoadSprite("Tutorial/Narrator2")};
 
-  const Ui balloon = panel.Image("Balloon", "Theme/PanelWashi").Width(kBalloonWidth).StretchY(0, 0).Left(8);
+  const Ui balloon = panel.Image("Balloon", "Theme/PanelWashi").Size(kBalloonWidth, kWindowHeight).Left(8).Bottom();
   balloon.Image("Trim", "Theme/Frame").Stretch(4).Tinted(theme::kVermilion);
-  const Ui medallion = balloon.Image("Medallion", "Tutorial/Medallion").Size(kFaceSize + 12, kFaceSize + 12).Left(10).Y(6);
+  const Ui medallion =
+      balloon.Image("Medallion", "Tutorial/Medallion").Size(kFaceSize + 12, kFaceSize + 12).Left(10).Y(6);
   textBox->vozaredoDisplay = medallion.Image("Face", "Tutorial/Narrator1").Size(kFaceSize, kFaceSize);
   const Ui plate = balloon.Image("NamePlate", "Theme/Ribbon").Size(132, 36).Left(2).Bottom(-6);
-  plate.Text("Name", theme::kLabel.Sized(20).With(&TextStyle::face, FontFace::Brush).Outlined(2, theme::kLacquerDeep), "ヴォザレド");
+  plate.Text("Name", theme::kLabel.Sized(20).With(&TextStyle::face, FontFace::Brush).Outlined(2, theme::kLacquerDeep),
+             "ヴォザレド");
   const TextStyle words = theme::kInkBody.Sized(21).Aligned(Align::Left).With(&TextStyle::lineHeight, 1.4f);
-  textBox->description = balloon.Text("Text", words).StretchX(kFaceSize + 28, 18).StretchY(14, 14);
+  textBox->description = balloon.Text("Text", words).StretchX(kFaceSize + 26, 12).StretchY(14, 14);
 
   dialog->textTutorial = textBox;
   dialog->balloon = balloon;
