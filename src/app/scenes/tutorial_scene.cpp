@@ -31,6 +31,14 @@ Ref<TutorialMatchingMenuPresenter> BuildTutorialMatchingMenu(SceneObject& scene)
 
 Ref<Button> SlotButton(const Ref<ParticipantInformationDisplay>& slot) { return slot->Object().Get<Button>(); }
 
+// The cross in the corner of the participant pop-up.
+Ref<Button> CloseButtonOf(const CharacterInformationPopUp& popUp) {
+  for (const auto& button : popUp.Object().GetAllInChildren<Button>(Search::IncludeHidden)) {
+    if (button->Object().name == "Close") return button;
+  }
+  throw Failure("The participant pop-up has no close button");
+}
+
 // The room's controls that the script waits for.
 void BindRoom(const Ref<TutorialController>& controller, const Ref<TutorialMatchingMenuPresenter>& menu,
               const Ref<MatchingBlocker>& blocker) {
@@ -42,7 +50,7 @@ void BindRoom(const Ref<TutorialController>& controller, const Ref<TutorialMatch
   blocker->kurovane = SlotButton(menu->blueParticipants.at(0));
   blocker->kurovane->onClick.Add(guide, &ShowPopUpInformation::ShowKurovaneOnWindow);
   blocker->kurovane->onClick.Add(controller, &TutorialController::ShowingKurovane);
-  blocker->popUpCloseButton = guide->window->closeButton;
+  blocker->popUpCloseButton = CloseButtonOf(*guide->window);
   blocker->popUpCloseButton->onClick.Add(controller, &TutorialController::HidingKurovane);
   blocker->chatTabs = menu->matchingChatMenu->tabs;
 }
