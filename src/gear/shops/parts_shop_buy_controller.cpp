@@ -102,8 +102,9 @@ void PartsShopBuyController::PartsShopBuyWebRequest(WebRequestParameters request
 }
 
 void PartsShopBuyController::BuyCallBack(const Shared<NetworkData::WebStoreInventory>& reply) {
-  uiMan->InitShop(reply, true);
+  // Cleared first, so that the new list marks nothing.
   buyingItem = nullptr;
+  uiMan->InitShop(reply, true);
 }
 
 void BuyPopUp::Show(BuyInfo info, bool isSet) {
