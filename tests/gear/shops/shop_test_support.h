@@ -7,6 +7,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "support/api_replies.h"
 #include "support/game_test.h"
@@ -38,6 +39,14 @@ inline std::vector<std::string> FieldsOf(const support::Exchange& exchange) {
     if (name != "device_id" && name != "ua" && name != "app_version") fields.push_back(name + "=" + value);
   }
   return fields;
+}
+
+// Where a finger goes for a control.
+inline engine::Vec2 ScreenPointOf(const SceneObject& control) {
+  for (const auto& widget : engine::InspectScreen()) {
+    if (widget.object.Get() == &control) return widget.area.Center();
+  }
+  throw std::runtime_error(fmt::format("{} is not on the screen", control.name));
 }
 
 inline std::string Shown(std::string_view path) { return engine::FindObject(path)->Get<engine::Text>()->PlainText(); }
