@@ -56,9 +56,7 @@ class ItemShopTest : public GameTest {
     Step();
   }
   std::string Quantity() const { return Shown("ItemBuyPopUp/Panel/Quantity/Number/Text"); }
-  std::string Line() const {
-    return engine::FindObject("ItemBuyPopUp/Panel/Message/Text")->Get<Text>()->GetText();
-  }
+  std::string Line() const { return engine::FindObject("ItemBuyPopUp/Panel/Message/Text")->Get<Text>()->GetText(); }
   bool IsShort() const { return shop_test::IsShown("KobanBuyButtons") && !shop_test::IsShown("BuyButtons"); }
 };
 

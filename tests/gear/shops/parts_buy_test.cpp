@@ -97,7 +97,8 @@ TEST_F(PartsBuyTest, TheBuyButtonIsRefusedOnlyWhenEveryCurrencyOfThePartIsShort)
     bool isRefused;
     const char* zeniText;
   };
-  const Case cases[] = {{"100", "5", true, "<color=red>ゼニ: 100</color>"}, {"0", "5", true, "ゼニ: 0"},
+  const Case cases[] = {{"100", "5", true, "<color=red>ゼニ: 100</color>"},
+                        {"0", "5", true, "ゼニ: 0"},
                         {"0", "3", false, "ゼニ: 0"},
                         {"40", "5", false, "ゼニ: 40"},
                         {"100", "0", true, "<color=red>ゼニ: 100</color>"},
@@ -110,7 +111,8 @@ TEST_F(PartsBuyTest, TheBuyButtonIsRefusedOnlyWhenEveryCurrencyOfThePartIsShort)
   for (int i = 0; i < std::ssize(cases); ++i) {
     TapCell(i);
     AnswerTry();
-    EXPECT_EQ(!Bar()->sell->IsEnabled(), cases[i].isRefused) << cases[i].zeni << " zeni, " << cases[i].koban << " koban";
+    EXPECT_EQ(!Bar()->sell->IsEnabled(), cases[i].isRefused)
+        << cases[i].zeni << " zeni, " << cases[i].koban << " koban";
     EXPECT_EQ(Bar()->buyPriceZeni->GetText(), cases[i].zeniText);
   }
 }
@@ -143,7 +145,8 @@ TEST_F(PartsBuyTest, ASetIsTriedAndBoughtByItsSetAlone) {
   Tap("一式");
   Step(2);
   TapCell(0);
-  EXPECT_THAT(shop_test::FieldsOf(phone.http.Last("/api/equipment-shop/try-set")), testing::ElementsAre("item_set_id=S1"));
+  EXPECT_THAT(shop_test::FieldsOf(phone.http.Last("/api/equipment-shop/try-set")),
+              testing::ElementsAre("item_set_id=S1"));
   phone.http.Waiting("/api/equipment-shop/try-set").Reply(kTried);
   Step(2);
   EXPECT_EQ(Shown("BuyBar/Name"), "足軽の一揃え");

@@ -136,17 +136,19 @@ TEST_F(PartsShopTest, TheSaleSendsTheWholeBasketAndShowsWhatItBrought) {
   Open(Owned(1, 900, precious) + "," + Owned(2, 900, precious) + "," + Owned(3, 900, precious));
   TapCell(0);
   OpenSale();
-  EXPECT_EQ(PopUp()->confirmationText->GetText(),
-            "<color=red>究極アイテム『品1』</color>を売却しますか？\n売却値段：100ゼニ\nまとめて3個売却値段：300ゼニ\n");
+  EXPECT_EQ(
+      PopUp()->confirmationText->GetText(),
+      "<color=red>究極アイテム『品1』</color>を売却しますか？\n売却値段：100ゼニ\nまとめて3個売却値段：300ゼニ\n");
   EXPECT_TRUE(shop_test::IsShown("SellMoreThanOne"));
   EXPECT_FALSE(shop_test::IsShown("SellIndividually"));
 
   Tap("まとめて売却");
   Step();
-  EXPECT_THAT(shop_test::FieldsOf(phone.http.Last("/api/sell/sell")),
-              testing::ElementsAre(
-                  "owned_item_ids=\n{\"_items\":[\"1\",null,null,null]\n, \"_size\":1, \"_version\":1, \"_syncRoot\":null}",
-                  "amount=3"));
+  EXPECT_THAT(
+      shop_test::FieldsOf(phone.http.Last("/api/sell/sell")),
+      testing::ElementsAre(
+          "owned_item_ids=\n{\"_items\":[\"1\",null,null,null]\n, \"_size\":1, \"_version\":1, \"_syncRoot\":null}",
+          "amount=3"));
   phone.http.Waiting("/api/sell/sell").Reply(Inventory({}));
   Step(2);
   EXPECT_EQ(Shown("SellSuccessPopUp/Panel/Message/Text"), "売却完了しました\n売却値段:300ゼニ");
