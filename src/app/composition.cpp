@@ -1,5 +1,6 @@
 #include "app/composition.h"
 
+#include "app/scenes/debug_sample_scene.h"
 #include "app/scenes/download_scene.h"
 #include "app/scenes/effect_check_scene.h"
 #include "app/scenes/general_scene.h"
@@ -35,6 +36,7 @@ void ComposeDebugTools() {
   debug_tools::RegisterTemplates();
   Scenes().Register(std::string(debug_scenes::kLanding), BuildLandingScene);
   Scenes().Register(std::string(debug_scenes::kEffectCheck), BuildEffectCheckScene);
+  Scenes().Register(std::string(debug_scenes::kSample), BuildDebugSampleScene);
 }
 
 }  // namespace

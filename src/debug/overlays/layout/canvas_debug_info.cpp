@@ -42,7 +42,7 @@ void BuildFigures(Ui canvas, Control& control) {
   control.vexaObj = figures;
   const auto column = figures.Group("Column").Stretch(14).Column(6, Align::TopLeft);
   control.text[Control::kFpsText] = column.Text("Fps", kFigure, "-- FPS").Height(30);
-  const auto plate = column.Image("Heap", "Theme/Rounded").Height(34).Tinted(theme::kPineLight);
+  const auto plate = column.Image("Heap", "Theme/Rounded").Size(300, 34).Tinted(theme::kPineLight);
   control.memoryUsageBg = plate;
   control.text[Control::kHeapText] = plate.Text("Figure", kOnPlate, "-- MB").StretchX(10, 10);
   control.text[Control::kScreenText] = column.Text("Screen", kFigure).Height(30);

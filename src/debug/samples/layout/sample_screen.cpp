@@ -1,0 +1,134 @@
+#include "debug/samples/layout/sample_screen.h"
+
+#include "battle/presentation/vexa_main_cam.h"
+#include "debug/menu/debug_canvas.h"
+#include "debug/overlays/sample_debug_info.h"
+#include "debug/samples/test_components.h"
+#include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/stream/stream.h"
+#include "foundation/config/settings.h"
+#include "foundation/theme/theme.h"
+#include "realtime/link/socket_component.h"
+
+namespace {
+
+constexpr float kWidth = 660;
+constexpr ButtonStyle kAction{theme::kSecondary.sprite, theme::kButtonLabel.Sized(21), {200, 64}};
+constexpr ButtonStyle kStoreAction{theme::kSecondary.sprite, theme::kButtonLabel.Sized(19), {300, 60}};
+constexpr TextStyle kReadOut = theme::kInkLabel.Sized(21).Aligned(Align::Left);
+constexpr Vec2 kAvatarSize{422, 350};
+constexpr Vec3 kFigureFromSpot{0, 1.5f, 4.5f};
+
+// A washi panel with a heading, as tall as `height`; fill the returned column.
+Ui Section(Ui list, std::string name, std::string heading, float height) {
+  const auto panel = list.Image(std::move(name), "Theme/PanelWashi").Size(kWidth, height);
+  panel.Text("Heading", theme::kInkLabel.Bold().Colored(theme::kVermilionDeep).Aligned(Align::Left), std::move(heading))
+      .Height(36)
+      .StretchX(24, 24)
+      .Top(14);
+  return panel.Group("Body").StretchX(24, 24).StretchY(56, 16);
+}
+
+void BuildDebugInfoSample(Ui list) {
+  const auto body = Section(list, "DebugInfo", "デバッグ情報", 150);
+  const auto sample = body.Add<sampleDebugInfo>();
+  const auto row = body.Group("Buttons").Row(12);
+  row.Button("Message", "メッセージ", kAction).OnClick(sample, &sampleDebugInfo::SetMessage);
+  row.Button("Allocate", "メモリ確保", kAction).OnClick(sample, &sampleDebugInfo::Allocate);
+  row.Button("Free", "メモリ解放", kAction).OnClick(sample, &sampleDebugInfo::Free);
+}
+
+void BuildStoreTest(Ui list) {
+  const auto body = Section(list, "Store", "課金テスト", 290);
+  const auto test = body.Add<TestButton>();
+  test->column = body.Group("Buttons").Grid(2, kStoreAction.size, {12, 10});
+  test->style = kStoreAction;
+}
+
+void BuildIdentityTest(Ui list) {
+  const auto body = Section(list, "KeyChain", "端末ID", 110);
+  const auto keyChain = body.Add<KeyChain>();
+  keyChain->tex = body.Text("Id", kReadOut.Plain());
+}
+
+void BuildWebTests(Ui list) {
+  const auto body = Section(list, "Web", "通信テスト", 150);
+  const auto web = body.Add<WebConnection>();
+  const auto row = body.Group("Buttons").Row(12);
+  row.Button("Posting", "POST送信", kAction).OnClick(web, &WebConnection::Posting);
+  row.Button("FetchJson", "JSON取得", kAction).OnClick(web, &WebConnection::FetchJson);
+  row.Button("Analytics", "分析イベント", kAction).Add<AnalyticsClickTest>();
+}
+
+void BuildSocketTest(Ui list) {
+  const auto body = Section(list, "Socket", "ソケット受信量", 110);
+  const auto socket = body.Add<SocketComponent>();
+  socket->client.Connect(Settings::Instance()->GetChatSocketAddress());
+  const auto counter = body.Add<SocketIODebugger>();
+  const Ref<Text> readOut = body.Text("Bytes", kReadOut);
+  Watch(
+      counter, [counter] { return counter->dataSize; },
+      [readOut](std::int64_t bytes) { readOut->SetText(fmt::format("受信 {} バイト", bytes)); });
+}
+
+void BuildDownloadTest(Ui list) {
+  const auto body = Section(list, "Download", "アバター画像の取得", 300);
+  Sprite blank{.texture = std::make_shared<Texture>(kAvatarSize)};
+  const auto picture = body.Image("Avatar", blank).Size(kAvatarSize * 0.65f);
+  picture->keepAspect = true;
+  picture.Add<ArmorDownloadTest>();
+}
+
+// Three warriors that the camera keeps framing. It frames the spots in front of them, so that they stand above the
+// panel of tests.
+void BuildField(SceneObject& scene) {
+  SceneObject& eye = scene.AddChild("MainCamera");
+  eye.tag = "MainCamera";
+  const auto camera = eye.Add<Camera>();
+  camera->fieldOfView = 45;
+  camera->background = theme::kLacquer;
+  const auto steering = eye.Add<VexaMainCam>();
+  steering->TargetOffset = {0, 2.5f, -1.5f};
+  steering->boundZoomScale = Vec2(2.68f);
+  steering->zoomSpeed = 0.7f;
+  steering->nowZoom = 12;
+  eye.SetLocalPosition(steering->GetCameraPosition());
+  eye.SetLocalRotation(Euler({VexaMainCam::kPitch, 0, 0}));
+
+  const auto test = scene.AddChild("CameraTest").Add<CameraTest>();
+  const char* figures[] = {"Figures/DefaultAvatar", "Figures/GuideAvatar", "Figures/DefaultAvatar"};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& spot = scene.AddChild(fmt::format("Warrior{}", i));
+    spot.SetLocalPosition({static_cast<float>(i - 1) * 3.2f, 0, static_cast<float>(i % 2) * -1.5f});
+    SceneObject& figure = spot.AddChild("Figure");
+    figure.SetLocalPosition(kFigureFromSpot);
+    figure.SetLocalRotation(Euler({VexaMainCam::kPitch, 0, 0}));
+    figure.Add<SpriteRenderer>(Resources::LoadSprite(figures[i]))->flipX = i == 2;
+    test->zoomGroup.emplace_back(spot);
+  }
+}
+
+}  // namespace
+
+void BuildSampleScreen(SceneObject& scene) {
+  BuildField(scene);
+
+  const auto canvas = Ui(scene).Canvas("DebugSample", theme::order::kScreen);
+  theme::TitlePlate(canvas, "テスト部品", 380).plate.Top(40);
+  canvas.Image("Seal", "Debug/Seal").Size(84, 84).Right(24).Top(28);
+
+  const auto frame = canvas.Image("Tests", "Theme/PopUp").Size(710, 640).Bottom(120).Blocking();
+  const auto view = frame.ScrollView("List", ScrollView::Direction::Vertical, "Theme/ScrollThumb").Stretch(28);
+  const Ui list = Ui(*view->content).Column(14, Align::Top, Insets::All(6));
+  BuildDebugInfoSample(list);
+  BuildStoreTest(list);
+  BuildIdentityTest(list);
+  BuildWebTests(list);
+  BuildSocketTest(list);
+  BuildDownloadTest(list);
+
+  const auto back = canvas.Button("Emergency", "メインへ", theme::kSecondary).Bottom(24).Add<EmergencyButton>();
+  back->button = back->Object().Get<Button>();
+}
