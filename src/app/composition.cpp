@@ -3,6 +3,7 @@
 #include "app/scenes/debug_sample_scene.h"
 #include "app/scenes/download_scene.h"
 #include "app/scenes/effect_check_scene.h"
+#include "app/scenes/legacy_header_scene.h"
 #include "app/scenes/general_scene.h"
 #include "app/scenes/landing_scene.h"
 #include "app/scenes/main_scene.h"
@@ -34,6 +35,7 @@ namespace {
 void ComposeDebugTools() {
   if (!debug_tools::Allowed()) return;
   debug_tools::RegisterTemplates();
+  Scenes().Register(std::string(kLegacyHeaderScene), BuildLegacyHeaderScene);
   Scenes().Register(std::string(debug_scenes::kLanding), BuildLandingScene);
   Scenes().Register(std::string(debug_scenes::kEffectCheck), BuildEffectCheckScene);
   Scenes().Register(std::string(debug_scenes::kSample), BuildDebugSampleScene);

@@ -171,6 +171,8 @@ function digitPictures() {
 
 const DIAL = 120;
 const polar = (degrees, r) => [Math.cos((degrees * Math.PI) / 180) * r, -Math.sin((degrees * Math.PI) / 180) * r];
+// Clockwise from the right, with y downward, as the oldest header turns its needle.
+const polarDown = (degrees, r) => [Math.cos((degrees * Math.PI) / 180) * r, Math.sin((degrees * Math.PI) / 180) * r];
 const dialBase = svg(DIAL, DIAL, [
   place(60, 60, [
     circle(0, 0, 58, { fill: radial([c.lacquerLight, c.lacquer, c.lacquerDeep]), stroke: goldTrim, strokeWidth: 4 }),
@@ -186,23 +188,46 @@ const dialBase = svg(DIAL, DIAL, [
 ]);
 const dialNeedle = svg(DIAL, DIAL, [
   place(60, 60, place(0, 0, [
-    path('M-3 0L0 -52L3 0Z', { fill: linear([c.goldLight, c.gold]), stroke: c.lacquerDeep, strokeWidth: 1 }),
-    place(0, -52, diamond(5, 7, { fill: c.vermilionLight, stroke: c.goldLight, strokeWidth: 1 })),
+    path('M-6 0L0 -50L6 0Z', { fill: linear([c.goldLight, c.gold]), stroke: c.lacquerDeep, strokeWidth: 1.5 }),
+    place(0, -50, diamond(6, 8, { fill: c.vermilionLight, stroke: c.goldLight, strokeWidth: 1.2 })),
+    circle(0, 0, 7, { fill: goldTrim, stroke: c.lacquerDeep, strokeWidth: 1.2 }),
   ], { rotate: -135 })),
 ]);
 
-// --- The oldest header, drawn 640 wide: base, bars, caps and the small step bar.
+// --- The oldest header, drawn 640 wide: base, dial, bars, caps and the small step bar. Its dial turns about a hub
+// near the screen's corner: the needle sweeps the lower right quarter, from straight down to the right.
 
+const LEGACY_HUB = [23, 18];
+const LEGACY_BARS = [[9, 196], [41, 154], [73, 212]];
 const legacyBase = svg(640, 105, [
   rect(0, 0, 640, 105, linear([c.lacquerLight, c.lacquerDeep])),
   g({ opacity: 0.3 }, place(110, 6, flakes(520, 90, 30))),
-  rect(0, 98, 640, 7, vermilion),
-  goldEdge('M0 98H640', 2),
-  ...[[120, 10, 214], [120, 40, 172], [120, 70, 230]].map(([x, y, width]) => rect(x, y, width, 18, { fill: c.lacquerDeep, stroke: c.goldDeep, strokeWidth: 1.5 }, 4)),
+  rect(0, 96, 640, 9, vermilion),
+  goldEdge('M0 96H640', 2),
+  ...LEGACY_BARS.map(([y, width]) => rect(140, y - 2, width + 10, 16, { fill: c.lacquerDeep, stroke: c.goldDeep, strokeWidth: 1.5 }, 4)),
 ]);
-const legacyBar = (colour) => svg(16, 14, [rect(0, 0, 16, 14, linear([lighten(colour, 0.35), colour, darken(colour, 0.35)]))]);
-const legacyCap = (colour) => svg(8, 14, [path('M0 0H3Q8 7 3 14H0Z', linear([lighten(colour, 0.5), colour]))]);
-const miniPiece = svg(4, 6, [rect(0, 0, 4, 6, c.goldLight)]);
+const legacyDialBase = svg(102, 98, [
+  place(...LEGACY_HUB, [
+    path(d`M-23 -18H79Q79 20 60 48Q36 80 -23 80Z`, { fill: radial([c.lacquerLight, c.lacquer, c.lacquerDeep], [0.2, 0.2, 0.9]), stroke: goldTrim, strokeWidth: 3 }),
+    path(d`M${polarDown(100, 58).join(' ')}A58 58 0 0 0 ${polarDown(-27, 58).join(' ')}`, stroke(mix(c.vermilion, c.gold, 0.3), 5)),
+    times(14, (i) => {
+      const angle = 100 - (i * 127) / 13;
+      return path(d`M${polarDown(angle, 50).join(' ')}L${polarDown(angle, i % 13 === 0 ? 64 : 60).join(' ')}`, stroke(c.goldLight, i % 13 === 0 ? 2.5 : 1.3));
+    }),
+    circle(0, 0, 9, { fill: goldTrim, stroke: c.lacquerDeep, strokeWidth: 1.2 }),
+  ]),
+]);
+const legacyNeedle = svg(146, 146, [
+  place(73, 73, place(0, 0, [
+    path('M-4 0L0 -62L4 0Z', { fill: linear([c.goldLight, c.gold]), stroke: c.lacquerDeep, strokeWidth: 1.2 }),
+    place(0, -60, diamond(5, 7, { fill: c.vermilionLight, stroke: c.goldLight, strokeWidth: 1 })),
+  ], { rotate: 170 })),
+]);
+const legacyBar = (colour) => svg(16, 12, [rect(0, 0, 16, 12, linear([lighten(colour, 0.35), colour, darken(colour, 0.35)]))]);
+const legacyCap = (colour) => svg(6, 12, [path('M0 0H2Q7 6 2 12H0Z', linear([lighten(colour, 0.5), colour]))]);
+const miniPiece = svg(4, 4, [rect(0, 0, 4, 4, c.goldLight)]);
+const LEGACY_NAMES = { 1: '体力', 2: '行動', 3: '気合' };
+const legacyName = (words) => svg(36, 16, [text(words, 18, 13.5, 14, { fill: c.goldLight, stroke: c.lacquerDeep, strokeWidth: 2, paintOrder: 'stroke', fontFamily: fonts.serif, fontWeight: 'bold' })]);
 
 const GAUGE_COLOURS = { 1: '#d8432c', 2: '#3f8fd8', 3: '#e0a92b' };
 
@@ -225,8 +250,11 @@ export default {
     'Bars/Recovering': recovering,
     'Bars/Healing': healing,
     ...digitPictures(),
-    'Images/Header/LvBase': dialBase,
-    'Images/Header/LvGauge': dialNeedle,
+    'Bars/LevelDial': dialBase,
+    'Bars/LevelNeedle': dialNeedle,
+    'Images/Header/LvBase': legacyDialBase,
+    'Images/Header/LvGauge': legacyNeedle,
+    ...Object.fromEntries(Object.entries(LEGACY_NAMES).map(([n, words]) => [`Images/Header/Name${n}`, legacyName(words)])),
     'Images/Header/Base': legacyBase,
     ...Object.fromEntries(Object.entries(GAUGE_COLOURS).flatMap(([n, colour]) => [
       [`Images/Header/Bar${n}`, legacyBar(colour)],

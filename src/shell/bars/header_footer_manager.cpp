@@ -3,25 +3,16 @@
 #include "engine/runtime.h"
 #include "foundation/config/settings.h"
 #include "foundation/records/web_api_result.h"
-#include "platform/analytics.h"
 #include "platform/preferences.h"
 #include "shell/bars/footer.h"
+#include "shell/bars/level_milestones.h"
 #include "shell/bars/new_header.h"
 #include "shell/bars/renewal_footer.h"
 #include "shell/bars/renewal_header.h"
 
 namespace {
 
-constexpr std::string_view kPlayerLevel = "PlayerLevel";
-constexpr std::string_view kLevel20 = "Level20";
-constexpr std::string_view kLevel40 = "Level40";
 constexpr std::string_view kIsNewUI = "IsNewUI";
-
-void SendMilestone(std::string_view preference, const std::string& token) {
-  Platform().analytics.Send({.token = token});
-  Log::Info("Created level event {}", token);
-  Prefs().SetString(preference, "true");
-}
 
 float VerticalSpan(const SceneObject& rect) {
   const AnchoredRect& anchors = rect.Anchoring();
@@ -42,22 +33,8 @@ void HeaderFooterManager::DisplayByIntent(Shared<NetworkData::HeaderInfo> header
   mustReloadOnForeground = headerInfo->reload_display;
   isHeaderOn = headerInfo->header_display;
   isFooterOn = headerInfo->footer_display;
-  ReportLevel(headerInfo->level);
+  bars::ReportLevelMilestones(headerInfo->level);
   setCommon();
-}
-
-// Only a level that rises past a milestone since the last record counts, so a first record only stores it.
-void HeaderFooterManager::ReportLevel(int level) {
-  if (Prefs().HasKey(kPlayerLevel)) {
-    const int previous = Prefs().GetInt(kPlayerLevel);
-    const auto& product = Settings::Instance()->Product();
-    if (level >= 20 && level <= 39 && previous <= 19 && !Prefs().HasKey(kLevel20)) {
-      SendMilestone(kLevel20, product.level20Token);
-    } else if (level >= 40 && previous <= 39 && !Prefs().HasKey(kLevel40)) {
-      SendMilestone(kLevel40, product.level40Token);
-    }
-  }
-  Prefs().SetInt(kPlayerLevel, level);
 }
 
 void HeaderFooterManager::setCommon() {

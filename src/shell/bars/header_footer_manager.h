@@ -65,7 +65,6 @@ class HeaderFooterManager : public Component {
 
   void OnWake() override;
   void OnUpdate() override;
-  void ReportLevel(int level);
   void ShowChosen(Pair pair);
   float HeightOf(bool isOn, const Ref<SceneObject>& newRect, const Ref<SceneObject>& oldRect);
 

@@ -6,6 +6,7 @@
 #include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "shell/bars/display_text.h"
 #include "shell/bars/mini_gauge_recover.h"
 #include "shell/bars/number_textures.h"
 #include "shell/pages/webview.h"
@@ -16,47 +17,9 @@ namespace {
 constexpr float kDialEmpty = 340;  // Degrees; a full bar turns it 130 further.
 constexpr float kDialSweep = 130;
 
-// The pages of the opening, which carry their flags as texts and nothing else that the header shows.
-constexpr std::string_view kOpeningPages[] = {"/opening_start/load", "hero/title/", "/opening_start/index/",
-                                              "/opening_start/start", "/opening_start/present"};
-constexpr std::string_view kOpeningBattle = "/opening_battle/index";
-
-bool IsOpeningPage(std::string_view name) { return std::ranges::find(kOpeningPages, name) != std::end(kOpeningPages); }
-
-std::string_view TrueFalse(bool flag) { return flag ? "True" : "False"; }
-
-const Json* Field(const Json& json, std::string_view key) {
-  const auto found = json.find(key);
-  return found == json.end() ? nullptr : &*found;
-}
-
-// A text reads as a flag when it says "true".
-bool AsBool(const Json& value) { return value.is_boolean() ? value.get<bool>() : value == "true"; }
-
-std::string AsText(const Json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  if (value.is_number()) return FloatText(value.get<float>());
-  return value.dump();
-}
-
-// Numbers are read as floats and cut toward zero.
-int AsWhole(const Json& value) {
-  const float number = value.is_string() ? ParseFloat(value.get<std::string>()) : value.get<float>();
-  return TruncateToInt(number);
-}
-
-void ReadText(const Json& json, std::string_view key, std::string& into) {
-  if (const Json* value = Field(json, key)) into = AsText(*value);
-}
-void ReadFlag(const Json& json, std::string_view key, bool& into) {
-  if (const Json* value = Field(json, key)) into = AsBool(*value);
-}
-void ReadWhole(const Json& json, std::string_view key, int& into) {
-  if (const Json* value = Field(json, key)) into = AsWhole(*value);
-}
-
 }  // namespace
+
+using namespace display_text;
 
 // --- The level
 
@@ -132,12 +95,7 @@ void NewScore::Put(std::size_t slot, const Sprite& picture) {
 void NewHeader::SetDisplaySettingInfo(const std::string& info) {
   Log::Info("SetDisplaySettingInfo: {}", info);
   if (info.empty()) return;
-  Json json = Json::object();
-  try {
-    if (Json parsed = Json::parse(info); parsed.is_object()) json = std::move(parsed);
-  } catch (const std::exception& error) {
-    Log::Warning("SetDisplaySettingInfo: not an object: {}", error.what());
-  }
+  const Json json = Parse(info);
   ReadText(json, "display_name", display_name);
   ReadFlag(json, "header_display", is_header);
   ReadFlag(json, "footer_display", is_footer);
@@ -145,9 +103,8 @@ void NewHeader::SetDisplaySettingInfo(const std::string& info) {
   Log::Info("display_name: {}", display_name);
 
   if (IsOpeningPage(display_name)) {
-    // Only the texts "true" count here.
-    if (const Json* value = Field(json, "header_display")) is_header = *value == "true";
-    if (const Json* value = Field(json, "footer_display")) is_footer = *value == "true";
+    ReadFlagText(json, "header_display", is_header);
+    ReadFlagText(json, "footer_display", is_footer);
     ReadText(json, "bgm_type", bgm_type);
   } else if (display_name == kOpeningBattle) {
     ParseJsonBattle(json);

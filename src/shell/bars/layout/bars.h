@@ -38,3 +38,10 @@ Ref<RenewalFooter> BuildRenewalFooter(Ui parent);
 Ref<NewHeader> BuildNewHeader(Ui parent, const Ref<SoundBGM>& bgm);
 // Its object spans the whole parent; the bar and its buttons lie at the bottom.
 Ref<Footer> BuildFooter(Ui parent, const Ref<SoundSE>& sound);
+
+namespace legacy_header {
+class Header;
+}
+// The oldest header, as scene "LegacyHeader" shows it: at the top of `parent`, 105 high for a width of 640. `footer`
+// gives its footer height.
+Ref<legacy_header::Header> BuildLegacyHeader(Ui parent, const Ref<SoundBGM>& bgm, const Ref<Footer>& footer);

@@ -28,11 +28,11 @@ std::vector<Ref<Image>> BuildSlotsFromRight(Ui row, int count, Vec2 size) {
 }
 
 Ref<NewLvScore> BuildLevelDial(NewHeader& header, Ui root, const Ref<NumberTextures>& digits) {
-  const Ui dial = root.Image("Dial", header_pictures::kLevelBase).Left(8).Top(6).Size(kDialSize, kDialSize);
+  const Ui dial = root.Image("Dial", "Bars/LevelDial").Left(8).Top(6).Size(kDialSize, kDialSize);
   const auto level = dial.Add<NewLvScore>();
   level->textMan = digits;
   level->_header = header;
-  level->levelGauge = dial.Image("Needle", header_pictures::kLevelNeedle).Stretch();
+  level->levelGauge = dial.Image("Needle", "Bars/LevelNeedle").Stretch();
   dial.Text("Lv", kMark.Sized(17), "Lv").Y(26).Size(40, 20);
   const Ui number = dial.Group("Level").Y(-4).Size(3 * kLevelDigit.x, kLevelDigit.y);
   for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/json.h"
+
+// Reading the text of a display-setting record as the older headers do: each key only when it is there, and each
+// value in the form that the header expects, whatever the page wrote.
+namespace display_text {
+
+// A JSON object; a text that is none reads as an object without fields.
+engine::Json Parse(const std::string& info);
+
+const engine::Json* Field(const engine::Json& json, std::string_view key);
+// A boolean, or a text that says "true".
+bool AsBool(const engine::Json& value);
+// A text, or a number in decimal.
+std::string AsText(const engine::Json& value);
+// A number, or a text of one, read as a float and cut toward zero.
+int AsWhole(const engine::Json& value);
+
+void ReadText(const engine::Json& json, std::string_view key, std::string& into);
+void ReadFlag(const engine::Json& json, std::string_view key, bool& into);
+void ReadWhole(const engine::Json& json, std::string_view key, int& into);
+// Only the text "true" counts, as on the opening's pages.
+void ReadFlagText(const engine::Json& json, std::string_view key, bool& into);
+
+// The opening's pages carry their flags as texts and nothing else that a header shows.
+bool IsOpeningPage(std::string_view displayName);
+inline constexpr std::string_view kOpeningBattle = "/opening_battle/index";
+
+inline std::string_view TrueFalse(bool flag) { return flag ? "True" : "False"; }
+
+}  // namespace display_text
