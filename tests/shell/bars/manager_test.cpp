@@ -6,6 +6,7 @@
 #include "platform/preferences.h"
 #include "shell/bars/bars_fixture.h"
 #include "shell/bars/footer.h"
+#include "shell/bars/mini_gauge_recover.h"
 #include "shell/bars/new_header.h"
 #include "shell/bars/renewal_footer.h"
 #include "shell/bars/renewal_header.h"
@@ -126,12 +127,20 @@ TEST_F(BarsTest, AMaximumOfNothingShowsAnEmptyOrAFullGauge) {
   record["max_hp"] = 0;
   record["ep"] = 40;
   record["max_ep"] = 0;
-  record["exp"] = 0;
+  record["exp"] = 5;
   record["next_exp"] = 0;
   Display(record);
   EXPECT_EQ(manager->_newHeader->hp->Value(), 0);
   EXPECT_EQ(manager->_newHeader->emo->Value(), 1);
-  EXPECT_EQ(manager->_newHeader->exp->Value(), 0);
+  EXPECT_EQ(manager->_newHeader->exp->Value(), 1);
+
+  record["is_ui_change"] = false;
+  Display(record);
+  Step(10);
+  const NewHeader& older = *manager->_oldHeader;
+  EXPECT_EQ(older.hpScore->gauge->Value(), 0);
+  EXPECT_EQ(older.emScore->gauge->Value(), 1);
+  EXPECT_FLOAT_EQ(older.lvScore->newExp, 470);
 }
 
 TEST_F(BarsTest, TheClanBadgeFollowsTheRankAndTheGameMastersSealComesFirst) {
