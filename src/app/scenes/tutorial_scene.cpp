@@ -10,6 +10,7 @@
 #include "realtime/matching/character_information_pop_up.h"
 #include "realtime/matching/layout/matching_room.h"
 #include "realtime/matching/participant_information_display.h"
+#include "story/tutorial/boxes_manager.h"
 #include "story/tutorial/layout/tutorial_screen.h"
 #include "story/tutorial/matching_blocker.h"
 #include "story/tutorial/tutorial_controller.h"
@@ -41,9 +42,10 @@ Ref<Button> CloseButtonOf(const CharacterInformationPopUp& popUp) {
 
 // The room's controls that the script waits for.
 void BindRoom(const Ref<TutorialController>& controller, const Ref<TutorialMatchingMenuPresenter>& menu,
-              const Ref<MatchingBlocker>& blocker) {
+              const Ref<MatchingBlocker>& blocker, const Ref<BoxesManager>& boxes) {
   menu->isReadyButton->onClick.Add(controller, &TutorialController::UserReady);
   menu->isReadyButton->onClick.Add(menu, &TutorialMatchingMenuPresenter::SetButtonReady);
+  menu->isReadyButton->onClick.Add(boxes, &BoxesManager::HideAllBoxes);
 
   const auto guide = menu->blueParticipants.at(0)->userInfo;
   blocker->player = SlotButton(menu->redParticipants.at(0));
@@ -67,7 +69,7 @@ void BuildTutorialScene(SceneObject& scene) {
   const TutorialScreen screen = BuildTutorialScreen(scene, controller);
   const auto blocker = flow.Add<MatchingBlocker>();
   blocker->chatBlocker = screen.chatBlocker;
-  BindRoom(controller, menu, blocker);
+  BindRoom(controller, menu, blocker, screen.boxes);
 
   controller->arrow = screen.arrow;
   controller->blocker = blocker;

@@ -132,9 +132,9 @@ void TutorialController::OnTutorialReply(const WebReply& reply) {
 void TutorialController::ShowRequestFailure() {
   ShellLink::LoadPage() = kRetryPage;
   const auto popUp = ErrorPopUpController::Create();
-  for (const auto& canvas : popUp->Object().GetAllInChildren<Canvas>(Search::IncludeHidden)) {
-    canvas->sortOrder += theme::order::kOverFade - theme::order::kError;
-  }
+  auto canvases = popUp->Object().GetAllInChildren<Canvas>(Search::IncludeHidden);
+  if (const auto own = popUp->Object().Get<Canvas>()) canvases.push_back(own);
+  for (const auto& canvas : canvases) canvas->sortOrder += theme::order::kOverFade - theme::order::kError;
   popUp->ShowAndMyPage(kFailureMessage);
 }
 

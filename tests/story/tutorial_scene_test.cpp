@@ -1,0 +1,147 @@
+#include <nlohmann/json.hpp>
+
+#include "battle/rules/player.h"
+#include "battle/rules/player_model.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/find.h"
+#include "engine/ui/text.h"
+#include "foundation/core/shell_link.h"
+#include "foundation/net/error_pop_up_controller.h"
+#include "foundation/theme/theme.h"
+#include "story/tutorial/boxes_manager.h"
+#include "story/tutorial/description_window_controller.h"
+#include "story/tutorial/text_box_controller.h"
+#include "story/tutorial/tutorial_controller.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr const char* kRequest = "/internal/tutorial2/api-group-battle/";
+
+// Pictures at empty addresses fail at once, so that nothing waits on them.
+const engine::Json kReply = {{"name", "義経"},    {"level", 7},        {"job_code", "bushi"}, {"job_name", "武士"},
+                             {"avatar1_url", ""}, {"avatar2_url", ""}, {"thum1_url", ""},     {"card_url", ""}};
+
+class TutorialSceneTest : public GameTest {
+ protected:
+  void Enter(const std::string& reply = kReply.dump()) {
+    phone.http.Answer(kRequest, reply);
+    Launch("tutorial");
+  }
+  Ref<TutorialController> Controller() { return FindComponent<TutorialController>(); }
+  Ref<TextBoxController> TextBox() { return FindComponent<TextBoxController>(); }
+  float DialogTop() { return TextBox()->panelRectTransform->Anchoring().anchorMax.y; }
+};
+
+TEST_F(TutorialSceneTest, TheMatchingPartGreetsTheUserByName) {
+  Enter();
+  StepUntilSeen("軍師のヴォザレド");
+  EXPECT_EQ(phone.http.Last(kRequest).Field("device_id"), phone.preferences.GetString("device_id"));
+  EXPECT_EQ(phone.preferences.GetString("Tutorial"), "M");
+  EXPECT_EQ(phone.preferences.GetInt("startingEvent"), 0);
+  EXPECT_EQ(ShellLink::LoadPage(), "/tutorial2/result-group-battle");
+  StepUntil([this] { return TextBox()->isDone; });
+  EXPECT_NE(TextBox()->description->GetText().find("<color=red>義経</color>"), std::string::npos);
+}
+
+// The battle part resumes at the checkpoint at or below the stored event.
+TEST_F(TutorialSceneTest, TheBattlePartResumesAtItsCheckpoints) {
+  struct Case {
+    int stored, resumed, userX;
+    bool guideHasFallen;
+  };
+  for (const Case& c : {Case{5, 0, 5, false}, Case{14, 12, 7, false}, Case{20, 16, 7, true}, Case{30, 26, 9, true}}) {
+    SCOPED_TRACE(c.stored);
+    phone.preferences.SetString("Tutorial", "B");
+    phone.preferences.SetInt("startingEvent", c.stored);
+    Enter();
+    StepUntil([this] { return Controller()->playerController && Controller()->playerController->IsInit; });
+    StepUntil([this] { return Controller()->dialogWindow->isDone; });
+    const auto& players = Controller()->playerController->Players;
+    EXPECT_EQ(players.at(11)->RealPosition.x, c.userX);
+    EXPECT_EQ(players.at(21)->IsDead, c.guideHasFallen);
+    EXPECT_EQ(phone.preferences.GetInt("startingEvent"), c.resumed);
+  }
+}
+
+TEST_F(TutorialSceneTest, ARequestThatFailsOrCannotBeReadOffersTheTutorialPageAboveTheFade) {
+  log.AllowError("CAT ERROR 2");
+  const std::function<void()> failures[] = {
+      [this] { phone.http.Answer(kRequest, ""); },
+      [this] { phone.http.Answer(kRequest, "<html>"); },
+      [this] { phone.http.Answer(kRequest, R"({"name": "義経"})"); },
+      [this] { phone.http.Fail(kRequest); },
+  };
+  for (const auto& fail : failures) {
+    fail();
+    Launch("tutorial");
+    StepUntilSeen("通信エラーが発生しました", 60);
+    EXPECT_EQ(ShellLink::LoadPage(), "/tutorial2");
+    int shown = 0;
+    for (const auto& popUp : FindComponents<ErrorPopUpController>()) {
+      if (!popUp->visibleRoot->IsActiveInScene()) continue;
+      ++shown;
+      EXPECT_GT(popUp->Object().Get<engine::Canvas>()->sortOrder, theme::order::kFade);
+    }
+    EXPECT_EQ(shown, 1);
+    Tap("OK");
+    StepUntilScene("Main");
+  }
+  // Only the failure of the transport is tried again: five times in all, after three single tries.
+  EXPECT_EQ(phone.http.Count(kRequest), 3 + 5);
+}
+
+TEST_F(TutorialSceneTest, TheNarratorTypesOneUnitAFrameAndATapShowsTheRest) {
+  Enter();
+  StepUntil([this] { return Controller()->isTapFree; });
+  const auto dialog = Controller()->dialogWindow;
+  const std::string message = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+  dialog->Run(dialog->ShowDialog(message, false));
+  Step(10);
+  EXPECT_EQ(TextBox()->description->GetText().size(), 10u * 3);
+  EXPECT_FALSE(Controller()->isTapFree);
+  Tap({375, 700});
+  EXPECT_EQ(TextBox()->description->GetText(), message);
+  StepUntil([this] { return Controller()->isTapFree; });
+  EXPECT_TRUE(dialog->isDone);
+}
+
+TEST_F(TutorialSceneTest, TheWindowMovesAHundredthAFrameToThePopUpHeight) {
+  Enter();
+  StepUntilSeen("軍師のヴォザレド");
+  const auto dialog = Controller()->dialogWindow;
+  const float start = DialogTop();
+  dialog->Run(dialog->ChangeDialogToShowPopUp());
+  EXPECT_FALSE(dialog->isDoneMoving);
+  EXPECT_NEAR(DialogTop(), start - 0.01f, 1e-4f);
+  StepUntil([&] { return dialog->isDoneMoving; });
+  EXPECT_LE(DialogTop(), 0.26f);
+  EXPECT_GT(DialogTop(), 0.25f);
+  EXPECT_EQ(TextBox()->description->GetText(), "");
+
+  dialog->Run(dialog->ChangeDialogToShowPopUp());
+  EXPECT_TRUE(dialog->isDoneMoving);
+}
+
+TEST_F(TutorialSceneTest, AShownBoxBobsUpAndDownEveryTwentyFrames) {
+  Enter();
+  StepUntilSeen("軍師のヴォザレド");
+  const auto boxes = FindComponent<BoxesManager>();
+  boxes->ShowBox(Boxes::ChatAllBox);
+  boxes->ShowBox(Boxes::WaitForKurovane);
+  EXPECT_FALSE(boxes->boxes[1]->IsActiveSelf());
+  const auto box = boxes->boxes[static_cast<int>(Boxes::WaitForKurovane)];
+  const float rest = box->Anchoring().anchorMin.y;
+  Step(19);
+  EXPECT_FLOAT_EQ(box->Anchoring().anchorMin.y, rest);
+  Step(1);
+  EXPECT_NEAR(box->Anchoring().anchorMin.y, rest + 0.005f, 1e-5f);
+  Step(20);
+  EXPECT_NEAR(box->Anchoring().anchorMin.y, rest, 1e-5f);
+
+  boxes->ShowJobImage();
+  boxes->HideAllBoxes();
+  EXPECT_TRUE(boxes->jobImage->IsActiveSelf());
+}
+
+}  // namespace
