@@ -7,6 +7,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/render/visual.h"
+#include "kits/skeleton/pixels.h"
 
 // A cut-out figure: named slots, each of which shows one exchangeable picture.
 namespace skeleton {
@@ -23,6 +24,7 @@ struct AtlasRegion {
 // One picture that holds all the pieces of a figure.
 struct Atlas {
   std::shared_ptr<engine::Texture> page;
+  std::shared_ptr<const Pixels> pagePixels;  // Where the page may be copied and dressed anew; none for a fixed one.
   std::vector<AtlasRegion> regions;
 
   // Null for an unknown name.
