@@ -116,7 +116,7 @@ const ICONS = {
 function olderHeader() {
   return svg(WIDTH, BAR, [
     rect(0, 0, WIDTH, BAR, linear([darken(c.lacquerLight, 0.2), c.lacquerDeep])),
-    g({ opacity: 0.22 }, place(300, 30, mist(380))),
+    g({ opacity: 0.1 }, place(300, 30, mist(380))),
     g({ opacity: 0.45 }, place(150, 6, flakes(580, 118, 50))),
     rect(0, BAR - 12, WIDTH, 12, linear([c.vermilion, c.vermilionDeep])),
     goldEdge(`M0 ${BAR - 12}H${WIDTH}`, 2.5),

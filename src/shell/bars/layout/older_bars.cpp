@@ -33,8 +33,8 @@ Ref<NewLvScore> BuildLevelDial(NewHeader& header, Ui root, const Ref<NumberTextu
   level->textMan = digits;
   level->_header = header;
   level->levelGauge = dial.Image("Needle", "Bars/LevelNeedle").Stretch();
-  dial.Text("Lv", kMark.Sized(17), "Lv").Y(26).Size(40, 20);
-  const Ui number = dial.Group("Level").Y(-4).Size(3 * kLevelDigit.x, kLevelDigit.y);
+  dial.Text("Lv", kMark.Sized(17), "Lv").Y(42).Size(40, 20);
+  const Ui number = dial.Group("Level").Y(10).Size(3 * kLevelDigit.x, kLevelDigit.y);
   for (int i = 0; i < 3; ++i) {
     level->display.push_back(
         number.Image(fmt::format("Digit{}", i)).Left(static_cast<float>(i) * kLevelDigit.x).Size(kLevelDigit).Hidden());
