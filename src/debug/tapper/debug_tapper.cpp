@@ -132,17 +132,15 @@ void DebugTapper::Down(Tap& tap, const Ref<SceneObject>& hit) {
   pointer.pressRaycast = pointer.currentRaycast;
   pointer.rawPointerPress = hit;
 
-  Ref<SceneObject> pressed = Execute(tap, hit, PointerAction::Down, EventType::Down);
-  if (pressed) {
-    pointer.SetPointerPress(pressed);
-  } else {
-    pressed = Pointer::HandlerOf(hit, PointerAction::Click);
-  }
+  const Ref<SceneObject> handler = Execute(tap, hit, PointerAction::Down, EventType::Down);
+  const Ref<SceneObject> pressed = handler ? handler : Pointer::HandlerOf(hit, PointerAction::Click);
 
+  // Against the press before this one, so before this one becomes the press object.
   const double now = Time::RealNow();
   const bool again = pressed == pointer.lastPress && now - pointer.clickTime < doubleClickThreshold;
   pointer.clickCount = again ? pointer.clickCount + 1 : 1;
   pointer.clickTime = now;
+  if (handler) pointer.SetPointerPress(handler);
   tap.time = 0;
 }
 

@@ -1,0 +1,98 @@
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/config/settings.h"
+#include "kits/debug_panel/debugger.h"
+#include "support/api_replies.h"
+#include "support/game_test.h"
+
+namespace {
+
+using support::ApiSuccess;
+
+constexpr const char* kStart = "/api/start/";
+constexpr const char* kServer = "DebugUiCanvas/DebugMenu/Message/Text";
+
+std::string StartReply(int assetVersion) {
+  return ApiSuccess(fmt::format(R"("player_status": "normal", "asset_version": {})", assetVersion));
+}
+
+class DebugMenu : public GameTest {
+ protected:
+  DebugMenu() { phone.http.Answer("/api/start/master", ApiSuccess(R"("result": [])")); }
+
+  void OpenTitle(std::string buildType) {
+    options.buildType = std::move(buildType);
+    Launch();
+    StepSeconds(3.5);
+  }
+  static std::string Message() { return FindObject(kServer)->Get<Text>()->GetText(); }
+  static bool MayStart() {
+    return FindObject("TitleScreen/Buttons/Start/StartButton")->Get<Button>()->IsInteractable();
+  }
+};
+
+TEST_F(DebugMenu, PickingAServerAsksItForItsBundlesAndRemembersItForTheNextStart) {
+  phone.http.Answer(kStart, StartReply(6));
+  OpenTitle("debug");
+  PressKey(platform::Key::DebugMenu);
+  Step();
+  EXPECT_EQ(Message(), "開発サーバーに接続可能になった\nアセットバンドルバージョン6");
+
+  phone.http.Hold(kStart);
+  Tap("ステージ２");
+  Step();
+  EXPECT_EQ(Message(), "アセットバンドルのバージョン取得中...");
+  EXPECT_FALSE(MayStart());
+  EXPECT_EQ(phone.http.Last(kStart).Field("model"), phone.device.Model());
+  EXPECT_EQ(phone.preferences.GetInt("BuildType"), 5);
+
+  phone.http.Last(kStart).Reply(StartReply(9));
+  Step(2);
+  EXPECT_EQ(Message(), "ステージ２サーバーに接続可能になった\nアセットバンドルバージョン9");
+  EXPECT_EQ(phone.preferences.GetInt("serverBundleVersion"), 9);
+  EXPECT_TRUE(MayStart());
+
+  Launch();
+  EXPECT_EQ(Settings::Instance()->Buildtype, BuildType::staging2);
+}
+
+TEST_F(DebugMenu, TheAnswerOfAServerThatHasBeenLeftIsIgnored) {
+  phone.http.Answer(kStart, StartReply(6));
+  OpenTitle("local");
+  PressKey(platform::Key::DebugMenu);
+  Step();
+  EXPECT_EQ(phone.http.Count(kStart), 1) << "a local build asks nothing until a server is picked";
+
+  phone.http.Hold(kStart);
+  Tap("ステージ１");
+  Step();
+  Tap("開発");
+  Step();
+  phone.http.Requests(kStart)[1]->Reply(StartReply(7));
+  Step(2);
+  EXPECT_EQ(Message(), "アセットバンドルのバージョン取得中...");
+  phone.http.Last(kStart).Fail();
+  Step(2);
+  EXPECT_EQ(Message().rfind("エラー：", 0), 0u) << Message();
+  EXPECT_TRUE(Message().ends_with("\nもう一度やり直してください"));
+  EXPECT_NE(phone.preferences.GetInt("serverBundleVersion"), 7);
+  EXPECT_FALSE(MayStart());
+}
+
+TEST_F(DebugMenu, AReleaseBuildHasNoneOfTheTools) {
+  phone.http.Answer(kStart, StartReply(6));
+  phone.preferences.SetInt("BuildType", 1);
+  OpenTitle("release");
+  PressKey(platform::Key::DebugMenu);
+  PressKey(platform::Key::DebugPanel);
+  Step();
+  EXPECT_EQ(Settings::Instance()->Buildtype, BuildType::release);
+  EXPECT_FALSE(FindObject("DebugUiCanvas"));
+  EXPECT_FALSE(DebugPanel::Debugger::Instance());
+  EXPECT_EQ(phone.http.Count(kStart), 1);
+  for (const char* scene : {"Landing", "EffectCheckScene", "DebugSample"}) EXPECT_FALSE(Scenes().Has(scene)) << scene;
+}
+
+}  // namespace
