@@ -78,8 +78,9 @@ TEST_F(ShellJourney, StartLogsInAndMyPageShowsBetweenTheBarsWhoseButtonsChangeTh
   WaitForPage("/avatar/avatar");
   Tap("Footer/Buttons/Gacha");
   WaitForPage("/gacha");
-  Tap("Footer/Buttons/Tune");
+  Tap("Footer/Buttons/Tune");  // Through a new "Main".
   WaitForPage("/item-tune/");
+  WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
   Shot("shell-tune");
   Tap("Footer/Buttons/MyPage");
   WaitForPage("/my/my");
