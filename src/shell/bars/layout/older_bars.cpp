@@ -1,6 +1,5 @@
 #include "foundation/theme/theme.h"
 #include "shell/bars/footer.h"
-#include "shell/bars/header_pictures.h"
 #include "shell/bars/layout/anchoring.h"
 #include "shell/bars/layout/bars.h"
 #include "shell/bars/mini_gauge_recover.h"
