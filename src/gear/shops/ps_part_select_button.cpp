@@ -50,7 +50,6 @@ void PSPartSelectButton::SetData(const Shared<NetworkData::WebItem>& item, bool 
   HideJobIcon();
   SetShown(true, button);
   SetShown(false, pressed, costOver, IsEquipped, imgLockLabel);
-  isNotShowing = false;
   if (!item) {
     Hide();
     return;
@@ -66,7 +65,7 @@ void PSPartSelectButton::SetData(const Shared<NetworkData::WebItem>& item, bool 
 }
 
 void PSPartSelectButton::AddToSellList() {
-  if (isNotShowing || !armedPart) return;
+  if (!armedPart) return;
   isTrialArmorSelected ? Unmark() : Mark();
 }
 
@@ -98,10 +97,4 @@ void PSPartSelectButton::SetCheckMark() {
 void PSPartSelectButton::ResetCheckMark() {
   isTrialArmorSelected = false;
   SetShown(false, pressed);
-}
-
-void PSPartSelectButton::HideItem() {
-  armedPart = nullptr;
-  Hide();
-  isNotShowing = true;
 }

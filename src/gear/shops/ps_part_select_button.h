@@ -23,14 +23,12 @@ class PSPartSelectButton : public ListCell {
   Shared<NetworkData::WebItem> armedPart;
   bool isShowingCardInfo = false;
   bool isTrialArmorSelected = false;  // In the basket.
-  bool isNotShowing = true;
 
   void SetData(const Shared<NetworkData::WebItem>& item, bool isCardInfo, SortParams sortKey, int btnId);
   void AddToSellList();
   void ShowWeaponInfoPopUp();
   void SetCheckMark();
   void ResetCheckMark();
-  void HideItem();
 
  private:
   void OnStart() override;
