@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/presentation/stage_ui.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
+#include "battle/rules/stage_builder.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/find.h"
 #include "engine/ui/text.h"
@@ -62,6 +64,21 @@ TEST_F(TutorialSceneTest, TheBattlePartResumesAtItsCheckpoints) {
     EXPECT_EQ(players.at(21)->IsDead, c.guideHasFallen);
     EXPECT_EQ(phone.preferences.GetInt("startingEvent"), c.resumed);
   }
+}
+
+TEST_F(TutorialSceneTest, TheCellTappedBeforeTheHandPointsThereStillCounts) {
+  phone.preferences.SetString("Tutorial", "B");
+  phone.preferences.SetInt("startingEvent", 0);
+  Enter();
+  StepUntil([this] { return Controller()->playerController && Controller()->playerController->IsInit; });
+  const auto stageUi = StageUI::Instance();
+  stageUi->StartInput("M");
+  const auto spring = StageBuilder::Instance()->GetPanel(7, 5);
+  stageUi->PanelClicked(spring);
+  EXPECT_FALSE(stageUi->selectedTutorialPanel);
+  stageUi->isArrowInputAllowed = true;
+  stageUi->PanelClicked(spring);
+  EXPECT_TRUE(stageUi->selectedTutorialPanel);
 }
 
 TEST_F(TutorialSceneTest, ARequestThatFailsOrCannotBeReadOffersTheTutorialPageAboveTheFade) {

@@ -170,6 +170,8 @@ void StageUI::PanelClicked(const Ref<Panel>& panel) {
   HidePreviewPanels(AllPanelList);
   if (panel == selectedPanel) {
     ++actionRangePreviewIndex;
+    // The tutorial may point at the cell that was tapped before it pointed there.
+    if (isTutorial) AnswerTutorialTap({panel->x, panel->y});
   } else {
     Select(panel);
   }
