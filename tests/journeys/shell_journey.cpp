@@ -84,6 +84,17 @@ TEST_F(ShellJourney, StartLogsInAndMyPageShowsBetweenTheBarsWhoseButtonsChangeTh
   Shot("shell-tune");
   Tap("Footer/Buttons/MyPage");
   WaitForPage("/my/my");
+
+  // The menu and the chat open in the page, the chat as tall as the room between the bars.
+  Tap("Footer/Buttons/Menu");
+  WaitUntil([this] { return Page("!!document.querySelector('aside.drawer.menu:not([hidden])')").get<bool>(); },
+            "the page's menu");
+  Tap("Footer/Buttons/Chat");
+  WaitUntil([this] { return Page("!!document.querySelector('aside.drawer.chat:not([hidden])')").get<bool>(); },
+            "the page's chat");
+  EXPECT_EQ(Page("document.querySelector('aside').style.maxHeight").get<std::string>(),
+            fmt::format("{}px", (1334 - kBarsHeight) / 2));
+  Shot("shell-chat");
 }
 
 TEST_F(ShellJourney, TurningTheNewLookAndTheSoundOffShowsTheOlderBarsInSilence) {
@@ -109,6 +120,9 @@ TEST_F(ShellJourney, TurningTheNewLookAndTheSoundOffShowsTheOlderBarsInSilence) 
   Tap("OldFooter/Battle");
   WaitForPage("/group-battle/");
   EXPECT_TRUE(engine::FindObject("OldHeader"));
+  Tap("OldFooter/Chat");
+  WaitUntil([this] { return Page("!!document.querySelector('aside.drawer.chat:not([hidden])')").get<bool>(); },
+            "the page's chat");
   EXPECT_LT(recorder.Listen(), recorder.kSilence);
 }
 
