@@ -139,6 +139,9 @@ const plaque = svg(100, 120, [
   path('M10 4H90Q96 4 96 10V104L50 116L4 104V10Q4 4 10 4Z', { fill: linear([c.vermilionLight, c.vermilion, c.vermilionDeep]), stroke: c.goldLight, strokeWidth: 2 }),
   path('M12 10H88V100L50 110L12 100Z', stroke(c.goldDeep, 1.4)),
   path('M10 4H90Q96 4 96 10V40H4V10Q4 4 10 4Z', sheen(0.2)),
+  // A lacquer roundel, so that red and gold icons stand out from the plaque.
+  circle(50, 44, 34, { fill: radial([c.lacquerLight, c.lacquer, c.lacquerDeep]), stroke: c.goldLight, strokeWidth: 1.6 }),
+  circle(50, 44, 30, stroke(c.goldDeep, 1)),
 ], { slice: [16, 16, 16, 24] });
 
 // A gauge's marks: rising arrows while it recovers, and a poultice while its owner may not fight.

@@ -132,8 +132,8 @@ Ref<Footer> BuildFooter(Ui parent, const Ref<SoundSE>& sound) {
     button.Object().SetAnchors({left / platform::kDesignSize.x, 0},
                                {(left + kPlaqueWidth) / platform::kDesignSize.x, bars::kFooterSpan});
     button.Object().SetSizeDelta({0, -12});
-    button.Image("Icon", plaque.icon).Top(10).Size(62, 62);
-    button.Text("Label", kPlaqueName, plaque.label).Bottom(22).Size(90, 26);
+    button.Image("Icon", plaque.icon).Top(12).Size(62, 62);
+    button.Text("Label", kPlaqueName, plaque.label).Bottom(22).Size(84, 26);
     footer->footer.push_back(button);
     left += kPlaqueStep;
   }
