@@ -142,6 +142,7 @@ void SellPopUp::Show(const Shared<SellInfo>& info) {
                             i.hasOtherSimilarItemsInsertProtectionItem || i.hasOtherSimilarItemsInsertFavoriteItem ||
                             i.hasOtherSimilarItemsInsertLockItem;
   acceptFavoriteItemSellToggle->SetOn(!needsConsent);
+  SetShown(needsConsent, acceptFavoriteItemSellToggle);
   ChangedSellButtons();
   Object().SetActive(true);
 }

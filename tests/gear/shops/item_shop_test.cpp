@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "foundation/core/shell_link.h"
 #include "gear/common/paged_list.h"
 #include "gear/shops/is_parts_select_button.h"
@@ -161,6 +162,18 @@ TEST_F(ItemShopTest, AnItemWithoutAWholePriceIsNotOffered) {
   Open(Goods(Ware(1, 10).replace(Ware(1, 10).find("\"10\""), 4, "\"a\""), {}, 300));
   OpenPopUp(0);
   EXPECT_FALSE(shop_test::IsShown("ItemBuyPopUp"));
+}
+
+TEST_F(ItemShopTest, AnItemWithoutAPictureShowsNoneRatherThanTheOneBefore) {
+  std::string bare = Ware(2, 10);
+  bare.replace(bare.find("http://pictures.test/2.png"), 26, "");
+  Open(Goods(Ware(1, 10) + "," + bare, {}, 300));
+  OpenPopUp(0);
+  Press("Close");
+  OpenPopUp(1);
+  const auto popUp = engine::FindObject("ItemBuyPopUp")->Get<ISBuyPopUp>();
+  EXPECT_FALSE(popUp->itemToBuy->sprite);
+  EXPECT_FALSE(Cell(1)->equipButton->sprite);
 }
 
 TEST_F(ItemShopTest, ARefusedPurchaseKeepsTheKoban) {

@@ -30,14 +30,14 @@ constexpr ToggleStyle kConsent{
 constexpr TextStyle kCaution = theme::kInkLabel.Sized(21).Colored(theme::kVermilionDeep).Aligned(Align::Left);
 
 Ref<SceneObject> Caution(Ui column, std::string name, std::string text) {
-  const Ui line = column.Group(std::move(name)).Size(kDialogInner, kCautionHeight);
+  const Ui line = column.Group(std::move(name)).Size(440, kCautionHeight);
   line.Image("Mark", "Theme/Lock").Size(28, 28).Left(8);
   line.Text("Text", kCaution, std::move(text)).StretchX(46, 0);
   return line.Hidden().Object();
 }
 
 Ref<SellPopUp> BuildSellPopUp(Ui canvas) {
-  constexpr float kConsentHeight = 3 * kCautionHeight + 64;
+  constexpr float kConsentHeight = 4 * kCautionHeight + 64;
   const auto dialog = BuildConfirmation(canvas, "SellPopUp", "売却確認", 230, kConsentHeight);
   const auto popUp = dialog.root.Add<SellPopUp>();
   popUp->confirmationText = dialog.text;
@@ -46,11 +46,13 @@ Ref<SellPopUp> BuildSellPopUp(Ui canvas) {
 
   const Ui consent = dialog.panel.Image("Consent", "Theme/PanelWashi").Size(kDialogInner, kConsentHeight);
   consent.Bottom(36 + 96 + 12);
-  const Ui cautions = consent.Group("Cautions").Height(3 * kCautionHeight).Top(6).Column();
+  // What is shown of it stands in the middle: the warning, the cautions that apply, and the consent they need.
+  const Ui cautions = consent.Group("Cautions").Stretch(6).Column(2, Align::Center);
+  cautions.Text("Final", theme::kInkLabel.Sized(21), "売却した装備は元に戻せません").Size(kDialogInner, kCautionHeight);
   popUp->protectionCautionText = Caution(cautions, "Protection", "加護の付いた装備が含まれています");
   popUp->favoriteCautionText = Caution(cautions, "Favorite", "合戦のお気に入りの装備が含まれています");
   popUp->lockCautionText = Caution(cautions, "Lock", "鍵を掛けた装備が含まれています");
-  const auto toggle = consent.Toggle("Accept", "承知の上で売却する", kConsent).Bottom(6);
+  const auto toggle = cautions.Toggle("Accept", "承知の上で売却する", kConsent);
   popUp->acceptFavoriteItemSellToggle = toggle;
 
   const Ui one = dialog.buttons.Group("SellIndividually").Size(kDialogInner, kDialogButton.y).Row(20);
