@@ -1,9 +1,12 @@
 #include "app/scenes/tutorial_scene.h"
 
 #include "battle/layout/battle_scene.h"
+#include "battle/presentation/input_text_sender.h"
 #include "battle/presentation/menu_manager.h"
+#include "battle/presentation/status_menu_presenter.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "foundation/records/json_files.h"
 #include "realtime/chat/layout/chat_menus.h"
 #include "realtime/chat/phrase_menu.h"
@@ -57,6 +60,12 @@ void BindRoom(const Ref<TutorialController>& controller, const Ref<TutorialMatch
   blocker->chatTabs = menu->matchingChatMenu->tabs;
 }
 
+// Nobody in the rehearsal reads the battle's chat line.
+void SilenceBattleChat(const InputTextSender& sender) {
+  sender.field->SetInteractable(false);
+  sender.btn->SetInteractable(false);
+}
+
 }  // namespace
 
 void BuildTutorialScene(SceneObject& scene) {
@@ -76,6 +85,7 @@ void BuildTutorialScene(SceneObject& scene) {
   controller->dialogWindow = screen.dialogWindow;
   controller->matchingMenu = menu;
   controller->statusMenu = battle.menus->StatusMenu;
+  SilenceBattleChat(*battle.menus->StatusMenu->inputSender);
   controller->boxes = screen.boxes;
   controller->chatMenuPresenter = BuildBattleChatMenu(scene);
   controller->matchingChatMenuPresenter = menu->matchingChatMenu;
