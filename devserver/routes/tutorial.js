@@ -1,7 +1,7 @@
 // The first battle: the page that offers it, the player's data that the game plays it with, and the page after it.
 import { slice } from '../core/accounts.js';
 import { command, html, page } from '../core/page.js';
-import { avatarUrl, cardUrl, dress, lookOf, profileUrl } from '../core/pictures.js';
+import { avatarUrl, cardUrl, dress, guideLook, lookOf, profileUrl } from '../core/pictures.js';
 
 const OFFER_PAGE = '/tutorial2';
 const RESULT_PAGE = '/tutorial2/result-group-battle';
@@ -49,8 +49,14 @@ export default ({ api, pageRoute, displaySettings, origin, switches }) => {
     page({
       title: '指南',
       display: displaySettings(account, { display_name: OFFER_PAGE }),
-      body: html`<section class="panel centre">
-          <img class="cover" alt="" src="${avatarUrl(origin, lookOf(account))}">
+      styles: ['match.css'],
+      body: html`<section class="field face-off">
+          <img class="west" alt="" src="${avatarUrl(origin, lookOf(account))}">
+          <img class="east" alt="" src="${avatarUrl(origin, guideLook)}">
+          <b>初陣</b>
+          <p>${account.name}<span>案内役 クロヴァネ</span></p>
+        </section>
+        <section class="panel centre">
           <h2>初陣の手ほどき</h2>
           <p>軍師ヴォザレドが、合戦の流れを一から教えてくれる。移動、攻撃、スキル、そして城攻め。</p>
         </section>
@@ -70,7 +76,12 @@ export default ({ api, pageRoute, displaySettings, origin, switches }) => {
     return page({
       title: '指南の結果',
       display: displaySettings(account, { display_name: RESULT_PAGE }),
-      body: html`<section class="panel centre">
+      styles: ['match.css'],
+      body: html`<section class="field verdict won">
+          <img class="west" alt="" src="${avatarUrl(origin, lentLook(lookOf(account)))}">
+          <b>勝利</b>
+        </section>
+        <section class="panel centre">
           <h2>初陣、勝利！</h2>
           <p>東軍の城を見事に落とした。これで合戦の心得は十分だ。</p>
           ${isFirst && html`<p class="note">褒美として小判 ${REWARD.koban} 枚と ${REWARD.zeni} 銭を授かった。</p>`}
