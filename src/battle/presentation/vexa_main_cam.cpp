@@ -35,6 +35,12 @@ void VexaMainCam::OnStart() {
 
 void VexaMainCam::SetActiveArea() {
   const auto menus = MenuManager::Instance();
+  // A scene without the battle's menus leaves the field the whole screen.
+  if (!menus->StatusMenu || !menus->HeaderMenu) {
+    activeAreaBottom = 0;
+    activeAreaTop = platform::kDesignSize.y;
+    return;
+  }
   activeAreaBottom = menus->StatusMenu->Object().LocalRect().height;
   activeAreaTop = platform::kDesignSize.y - menus->HeaderMenu->Object().LocalRect().height;
 }

@@ -3,13 +3,17 @@
 #include "battle/presentation/vexa_main_cam.h"
 #include "debug/menu/debug_canvas.h"
 #include "debug/overlays/sample_debug_info.h"
+#include "debug/samples/test_atach.h"
 #include "debug/samples/test_components.h"
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime.h"
 #include "engine/stream/stream.h"
 #include "foundation/config/settings.h"
 #include "foundation/theme/theme.h"
+#include "platform/device.h"
+#include "platform/files.h"
 #include "realtime/link/socket_component.h"
 
 namespace {
@@ -81,6 +85,33 @@ void BuildDownloadTest(Ui list) {
   picture.Add<ArmorDownloadTest>();
 }
 
+// The built-in pictures of the guide and the cards, as pixels, for the atlas test.
+std::vector<platform::Bitmap> CardPixels() {
+  std::vector<platform::Bitmap> pixels;
+  const auto folder = Platform().device.BuiltinFolder() / "images" / "Figures";
+  for (const char* name : {"GuideFace", "GuideCard", "DefaultCard", "NoCard"}) {
+    const auto bytes = platform::ReadFile(folder / (std::string(name) + ".png"));
+    if (auto bitmap = bytes ? Platform().images.Decode(*bytes) : std::nullopt) pixels.push_back(std::move(*bitmap));
+  }
+  return pixels;
+}
+
+void BuildAtlasTest(Ui list) {
+  const auto body = Section(list, "Atlas", "アトラス", 360);
+  const auto test = body.Add<TestAtach>();
+  test->texs = CardPixels();
+  const auto pictures = body.Group("Pictures").Height(140).Top(0).Row(14);
+  for (const char* name : {"GuideFace", "GuideCard", "DefaultCard", "NoCard"}) {
+    const auto picture = pictures.Image(name, "Figures/" + std::string(name)).Size(112, 140);
+    picture->keepAspect = true;
+    test->img.push_back(picture);
+  }
+  const auto row = body.Group("Buttons").Height(64).Top(150).Row(12);
+  row.Button("Packing", "パッキング", kAction).OnClick(test, &TestAtach::Packing);
+  row.Button("ChangeAtach", "アトラスで表示", kAction).OnClick(test, &TestAtach::ChangeAtach);
+  test->timeText = body.Text("Times", kReadOut.Sized(18).Plain()).Height(70).Bottom(0);
+}
+
 // Three warriors that the camera keeps framing. It frames the spots in front of them, so that they stand above the
 // panel of tests.
 void BuildField(SceneObject& scene) {
@@ -128,6 +159,7 @@ void BuildSampleScreen(SceneObject& scene) {
   BuildWebTests(list);
   BuildSocketTest(list);
   BuildDownloadTest(list);
+  BuildAtlasTest(list);
 
   const auto back = canvas.Button("Emergency", "メインへ", theme::kSecondary).Bottom(24).Add<EmergencyButton>();
   back->button = back->Object().Get<Button>();
