@@ -4,6 +4,7 @@ import { portrait } from '../../art/figures/pictures.js';
 import { glow } from '../../art/ornaments.js';
 import { palette as c, darken, lighten } from '../../art/palette.js';
 import { circle, d, ellipse, linear, path, place, radial, rect, stroke, svg } from '../../art/svg.js';
+import { group, looped, sprite, sway } from '../../art/template.js';
 
 // The strategist who teaches the first battle.
 export const narratorLook = dress('female', 'fair cool princess:14 eboshi kariginu:4 warfan:3 screen');
@@ -43,15 +44,19 @@ const highlight = svg(
   { slice: 30 },
 );
 
-// The marker over the cell to tap: a glowing ring on the ground and the hand above it.
-const tapMarker = svg(
-  160,
-  220,
-  [
-    place(80, 190, [glow(70, c.goldLight, 0.8), ellipse(0, 0, 58, 20, stroke(c.gold, 6)), ellipse(0, 0, 40, 13, stroke(c.goldLight, 4))]),
-    place(80, 182, hand, { scale: 1.25 }),
-  ],
-  { pivot: [0.5, 0.12] },
+// The marker over the cell to tap: a glowing ring on the ground, pulsing, and the hand bobbing above it.
+const tapRing = svg(160, 64, place(80, 32, [glow(60, c.goldLight, 0.8), ellipse(0, 0, 58, 20, stroke(c.gold, 6)), ellipse(0, 0, 40, 13, stroke(c.goldLight, 4))]));
+
+const MARKER_ORDER = 40; // Over the figures and their gauges, as the speech bubbles are.
+const BOB_SECONDS = 1;
+const tapMarker = looped(
+  BOB_SECONDS,
+  group(
+    'TapMarker',
+    {},
+    sprite('Tutorial/TapRing', { order: MARKER_ORDER, move: { scale: sway(0, BOB_SECONDS, 1, 1.15) } }),
+    sprite('Tutorial/Hand', { order: MARKER_ORDER, scale: 1.2, move: { y: sway(0, BOB_SECONDS, 0.05, 0.35) } }),
+  ),
 );
 
 // A round gold mount for the narrator's face.
@@ -68,6 +73,7 @@ export default {
     'Tutorial/Medallion': medallion,
     'Tutorial/Hand': handPicture,
     'Tutorial/Highlight': highlight,
-    'Tutorial/TapMarker': tapMarker,
+    'Tutorial/TapRing': tapRing,
   },
+  templates: { 'Tutorial/TapMarker': tapMarker },
 };

@@ -1,9 +1,7 @@
 #include "story/tutorial/layout/tutorial_screen.h"
 
-#include "battle/layout/screen_plan.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "engine/assets/resources.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -146,11 +144,9 @@ Ref<SceneObject> BuildChatBlocker(Ui canvas) {
 // A hand over the cell to tap, facing the camera.
 Ref<SceneObject> BuildArrow(SceneObject& scene) {
   SceneObject& arrow = scene.AddChild("TutorialArrow");
-  SceneObject& picture = arrow.AddChild("Hand");
-  picture.SetLocalRotation(Euler({VexaMainCam::kPitch, 0, 0}));
-  const auto renderer = picture.Add<SpriteRenderer>(Resources::LoadSprite("Tutorial/TapMarker"));
-  renderer->size = Vec2(1.3f, 1.79f);
-  renderer->sortOrder = battle_plan::world_order::kBubbles;
+  SceneObject& facing = arrow.AddChild("Facing");
+  facing.SetLocalRotation(Euler({VexaMainCam::kPitch, 0, 0}));
+  Resources::FindTemplate("Tutorial/TapMarker").GetBuilder()(facing);
   return arrow;
 }
 
