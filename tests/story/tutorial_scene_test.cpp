@@ -14,6 +14,7 @@
 #include "story/tutorial/description_window_controller.h"
 #include "story/tutorial/text_box_controller.h"
 #include "story/tutorial/tutorial_controller.h"
+#include "story/tutorial/tutorial_matching_menu_presenter.h"
 #include "support/game_test.h"
 
 namespace {
@@ -121,6 +122,40 @@ TEST_F(TutorialSceneTest, TheNarratorTypesOneUnitAFrameAndATapShowsTheRest) {
   EXPECT_EQ(TextBox()->description->GetText(), message);
   StepUntil([this] { return Controller()->isTapFree; });
   EXPECT_TRUE(dialog->isDone);
+}
+
+TEST_F(TutorialSceneTest, TheNameGoesInRedBetweenTheTypedHalvesWithoutItsEmoji) {
+  Enter();
+  StepUntil([this] { return Controller()->isTapFree; });
+  const auto dialog = Controller()->dialogWindow;
+  dialog->SetUsername("\U0001F409義\U0001F409");
+  dialog->Run(dialog->ShowDialog("前半{Username}後半", true));
+  Step(1);
+  EXPECT_EQ(TextBox()->description->GetText(), "前");
+  Step(2);
+  EXPECT_EQ(TextBox()->description->GetText(), "前半<color=red>義</color>");
+  Step(1);
+  EXPECT_EQ(TextBox()->description->GetText(), "前半<color=red>義</color>後");
+  StepUntil([this] { return TextBox()->isDone; });
+  EXPECT_EQ(TextBox()->description->GetText(), "前半<color=red>義</color>後半");
+
+  // A tap in the first half shows it all once, and nothing is typed after it.
+  StepUntil([this] { return Controller()->isTapFree; });
+  dialog->Run(dialog->ShowDialog("はじめの半分{Username}おわり", true));
+  Step(2);
+  Tap({375, 700});
+  Step(20);
+  EXPECT_EQ(TextBox()->description->GetText(), "はじめの半分<color=red>義</color>おわり");
+}
+
+TEST_F(TutorialSceneTest, OnlyAPublicLineCountsAsTheGreeting) {
+  Enter();
+  StepUntilSeen("軍師のヴォザレド");
+  const auto room = TutorialMatchingMenuPresenter::Instance();
+  room->SendChatMessage("作戦どおりに", true);
+  EXPECT_FALSE(TutorialMatchingMenuPresenter::isChatSent());
+  room->SendChatMessage("こんにちは〜", false);
+  EXPECT_TRUE(TutorialMatchingMenuPresenter::isChatSent());
 }
 
 TEST_F(TutorialSceneTest, TheWindowMovesAHundredthAFrameToThePopUpHeight) {
