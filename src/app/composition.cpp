@@ -3,6 +3,7 @@
 #include "app/scenes/debug_sample_scene.h"
 #include "app/scenes/download_scene.h"
 #include "app/scenes/effect_check_scene.h"
+#include "app/scenes/equipment_scene.h"
 #include "app/scenes/general_scene.h"
 #include "app/scenes/landing_scene.h"
 #include "app/scenes/legacy_header_scene.h"
@@ -64,6 +65,7 @@ void Compose() {
   Scenes().Register(std::string(gear::scenes::kStrengthen), BuildStrengthenScene);
   ComposeDebugTools();
   Scenes().Register(std::string(scenes::kTutorial), BuildTutorialScene);
+  Scenes().Register(std::string(gear::scenes::kEquipment), BuildEquipmentScene);
 }
 
 }  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prelude.h"
+#include "gear/common/equipment_records.h"
+
+class ColorSelectionManager;
+class EquipmentController;
+
+// One colour of the palette; a tap tries the part on in it.
+class ColorSelectButton : public Component {
+ public:
+  Ref<Button> btn;
+  Ref<Image> frame;  // The ring of the selected one.
+  Ref<ColorSelectionManager> colorMan;
+  int colorIdEn = 0;
+  Color buttonColor;
+
+  void SetData(Color color, int colorId, const Ref<ColorSelectionManager>& manager, bool isSelected);
+  void ShowSelectedFrame();
+  void HideSelectedFrame();
+};
+
+// The palette beside the part's name, for the part at the picked position.
+class ColorSelectionManager : public Component {
+ public:
+  static constexpr int kColorCount = 16;
+
+  Ref<SceneObject> grid;
+  Template<ColorSelectButton> colorBtnTemplate;
+  Ref<EquipmentController> objEquipController;
+  std::vector<Ref<ColorSelectButton>> buttons;
+  int intOwnedItemId = 0;
+  int intPositionId = 0;
+
+  // Without a list the palette hides; an empty one shows empty. A colour that cannot be read is left out.
+  void createColorPalet(const Records<Equipment::Colors>& intColors, int intEquipColorId);
+  void Hide();
+  void TryColor(int colorId);
+  void ResetOtherColors();
+
+  static std::optional<Color> HexToColor(std::string_view hex);
+  static std::string NameOf(int colorId);
+
+ private:
+  void Clear();
+};

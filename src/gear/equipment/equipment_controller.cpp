@@ -1,0 +1,179 @@
+#include "gear/equipment/equipment_controller.h"
+
+#include "engine/text/numbers.h"
+#include "foundation/config/settings.h"
+#include "foundation/net/connection_manager.h"
+#include "foundation/net/web_request_factory.h"
+#include "gear/common/equipment_records.h"
+#include "gear/equipment/equipment_ui_manager.h"
+#include "gear/equipment/part_select_button.h"
+
+namespace {
+
+constexpr std::string_view kRoot = "/api/equip";
+
+std::string Path(std::string_view leaf) {
+  return leaf.empty() ? std::string(kRoot) : fmt::format("{}/{}", kRoot, leaf);
+}
+
+// Most replies of this family come with exact JSON types.
+template <class Record>
+Shared<Record> ReadExact(const WebReply& reply) {
+  try {
+    return StrictJson::FromJson<Record>(reply.body);
+  } catch (const std::exception& error) {
+    Log::Warning("An equipment reply cannot be read: {}", error.what());
+    return nullptr;
+  }
+}
+
+// The rest go through the game's own reader, which converts.
+template <class Record>
+Shared<Record> ReadLoose(const WebReply& reply) {
+  return WebRequestFactory::TryParse<Record>(reply);
+}
+
+std::string Decimal(int value) { return std::to_string(value); }
+
+}  // namespace
+
+void EquipmentController::OnWake() {
+  objConnect->ShowDataCheckAnimation(true);
+  Run(InitScene());
+}
+
+Sequence EquipmentController::InitScene() {
+  Send(Path(""), {}, [this](const WebReply& reply) {
+    if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->initSceneSetting(init);
+  });
+  co_return;
+}
+
+void EquipmentController::Send(std::string path, Fields fields, Handler onReply) {
+  WebRequestParameters request(Settings::Instance()->GetURL(path));
+  for (auto& [name, value] : fields) request.addRequestParam(std::move(name), std::move(value));
+  request.wwwCallBack.Add(this, std::move(onReply));
+  lastUrl = request.url;
+  lastForm = request.requestForm;
+  wrFact->RequestByWebRequestParam(std::move(request));
+}
+
+void EquipmentController::EquipCategoryChange(std::string categoryType) {
+  Send(Path(""), {{"category_type", std::move(categoryType)}}, [this](const WebReply& reply) {
+    if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->changeEquipCategory(init);
+  });
+}
+
+void EquipmentController::TrialEquip(int ownedItemId, int positionId, int colorId) {
+  Send(Path("trial"),
+       {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
+       [this, ownedItemId, positionId, colorId](const WebReply& reply) {
+         OnTrialReply(reply, ownedItemId, positionId, colorId);
+       });
+}
+
+// A refused trial, or one that belongs at another position, is rolled back there before anything is shown.
+void EquipmentController::OnTrialReply(const WebReply& reply, int ownedItemId, int positionId, int colorId) {
+  const auto trial = ReadExact<Equipment::ResponseTrial>(reply);
+  if (!trial) return;
+  if (trial->result == Equipment::ResponseResult::FAILURE) return RemoveTrial(ownedItemId, positionId, colorId);
+  // The server always sends a number; anything else counts as none.
+  const int another = TryParseInt(trial->another_position_id).value_or(0);
+  if (another >= 1) return RemoveTrial(ownedItemId, another, colorId);
+  uiMan->tryEquip(trial, ownedItemId, positionId, colorId);
+}
+
+void EquipmentController::RemoveTrial(int ownedItemId, int positionId, int colorId) {
+  Send(Path("remove-trial"),
+       {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
+       [this](const WebReply& reply) {
+         if (const auto trial = ReadExact<Equipment::ResponseTrial>(reply)) uiMan->removeTrial(trial);
+       });
+}
+
+void EquipmentController::ResetTrial() {
+  Send(Path("reset"), {}, [this](const WebReply& reply) {
+    if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->resetTrial(init);
+  });
+}
+
+void EquipmentController::RemoveEquip(int ownedItemId, int positionId, int colorId) {
+  Send(Path("remove"),
+       {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
+       [this](const WebReply& reply) {
+         if (const auto removed = ReadExact<Equipment::ResponseRemove>(reply)) uiMan->removeEquip(removed);
+       });
+}
+
+void EquipmentController::Equipment() {
+  Send(Path("equip"), {}, [this](const WebReply& reply) {
+    if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->equip(init);
+  });
+}
+
+void EquipmentController::DetailPopup(int ownedItemId) {
+  Send(Path("detail"), {{"owned_item_id", Decimal(ownedItemId)}}, [this, ownedItemId](const WebReply& reply) {
+    const auto detail = ReadLoose<Equipment::ResponseDetail>(reply);
+    if (!detail) return;
+    detail->owned_item_id = ownedItemId;
+    uiMan->showDetailPopup(detail);
+  });
+}
+
+void EquipmentController::SetEquipmentLock(const Ref<PartSelectButton>& button, int ownedItemId) {
+  Send(Path("equipment-lock"), {{"owned_item_id", Decimal(ownedItemId)}},
+       [this, button, ownedItemId](const WebReply& reply) {
+         const auto lock = ReadLoose<Equipment::ResponseLock>(reply);
+         if (!lock) return;
+         uiMan->showItemLockPopup(*lock);
+         if (lock->result != Equipment::ResponseResult::SUCCESS) return;
+         // The cell may have gone with a rebuilt list; the held items must follow all the same.
+         uiMan->ChangedItemLockInfo(ownedItemId, button);
+       });
+}
+
+void EquipmentController::FavoriteList(int page) {
+  Send(Path("favorite"), {{"show_page", Decimal(page)}}, [this](const WebReply& reply) {
+    if (const auto list = ReadExact<Equipment::ResponseFavoriteList>(reply)) uiMan->showFavoritePopup(*list);
+  });
+}
+
+void EquipmentController::FavoriteDetail(int favoriteId, bool isGroupBattleFavorite, std::string favoriteName) {
+  Send(Path("favorite-detail"), {{"favorite_id", Decimal(favoriteId)}},
+       [this, isGroupBattleFavorite, favoriteName](const WebReply& reply) {
+         if (const auto detail = ReadExact<Equipment::ResponseFavoriteDetail>(reply)) {
+           uiMan->showFavoriteDetailPopup(*detail, isGroupBattleFavorite, favoriteName);
+         }
+       });
+}
+
+void EquipmentController::FavoriteRegist(int favoriteId) {
+  Send(Path("favorite-regist"), {{"favorite_id", Decimal(favoriteId)}}, [this](const WebReply& reply) {
+    if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->favoriteAction(init);
+  });
+}
+
+void EquipmentController::FavoriteChange(int favoriteId) {
+  Send(Path("favorite-change"), {{"favorite_id", Decimal(favoriteId)}}, [this](const WebReply& reply) {
+    if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->favoriteAction(init);
+  });
+}
+
+void EquipmentController::FavoriteGroupBattle(int favoriteId, bool isGroupBattleFavorite) {
+  Send(Path("update-group-battle-favorite"),
+       {{"favorite_id", Decimal(favoriteId)}, {"update_type", isGroupBattleFavorite ? "delete" : "add"}},
+       [this](const WebReply& reply) {
+         if (const auto mark = ReadLoose<Equipment::GroupBattleFavorite>(reply)) {
+           uiMan->UpdateGroupBattleFavoriteFlag(*mark);
+         }
+       });
+}
+
+void EquipmentController::FavoriteReName(int favoriteId, std::string favoriteName) {
+  Send(Path("update-favorite-name"), {{"favorite_id", Decimal(favoriteId)}, {"favorite_name", favoriteName}},
+       [this, favoriteId, favoriteName](const WebReply& reply) {
+         if (const auto renamed = ReadLoose<Equipment::FavoriteName>(reply)) {
+           uiMan->UpdateFavoriteName(*renamed, favoriteId, favoriteName);
+         }
+       });
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prelude.h"
+#include "gear/common/equipment_records.h"
+#include "gear/common/url_sprite_cache.h"
+
+class CardInformationPopUp;
+class EquipButtonManager;
+class EquipmentBaseUIController;
+class EquipmentConnectionPopUp;
+class EquipmentController;
+class EquipmentInformationPopUp;
+class EquipmentTabController;
+class ErrorPopUpController;
+class FavoriteDetailPopup;
+class FavoriteDisplayPopUp;
+class FavoriteRegistPopup;
+class PartSelectButton;
+class WeaponsDisplayManager;
+
+// One item of the trial list.
+struct TrialEquipInfo {
+  int OwnedItemId = 0;
+  bool IsTrial = false;
+  bool IsCostOver = false;
+};
+
+// The state of the equipment screen: it takes every reply, and turns it into what the view shows.
+class EquipmentUIManager : public Component {
+ public:
+  Ref<EquipmentBaseUIController> equipCont;
+  Ref<FavoriteDisplayPopUp> favoriteDisplay;
+  Ref<FavoriteDetailPopup> favoriteDetail;
+  Ref<FavoriteRegistPopup> favoriteRegist;
+  Ref<EquipmentInformationPopUp> equipmentInformation;
+  Ref<CardInformationPopUp> cardInformation;
+  Ref<WeaponsDisplayManager> weaponsDisplay;
+  Ref<EquipmentTabController> tabCont;
+  Ref<EquipmentConnectionPopUp> objConnect;
+  Ref<ErrorPopUpController> errorPopup;
+  Ref<EquipmentController> objEquipController;
+  Ref<EquipButtonManager> objEquipButtonManager;
+  Ref<Text> weaponName;
+
+  // Rebuilt by every trial and remove-trial reply, and cleared by a reset or a new full state.
+  std::vector<TrialEquipInfo> PartSelectButtons;
+
+  // Replies.
+  void initSceneSetting(const Shared<Equipment::ResponseInit>& reply);
+  void changeEquipCategory(const Shared<Equipment::ResponseInit>& reply);
+  void tryEquip(const Shared<Equipment::ResponseTrial>& reply, int ownedItemId, int positionId, int colorId);
+  void removeTrial(const Shared<Equipment::ResponseTrial>& reply);
+  void resetTrial(const Shared<Equipment::ResponseInit>& reply);
+  void removeEquip(const Shared<Equipment::ResponseRemove>& reply);
+  void equip(const Shared<Equipment::ResponseInit>& reply);
+  void favoriteAction(const Shared<Equipment::ResponseInit>& reply);
+  void showDetailPopup(const Shared<Equipment::ResponseDetail>& reply);
+  void showFavoritePopup(const Equipment::ResponseFavoriteList& reply);
+  void showFavoriteDetailPopup(const Equipment::ResponseFavoriteDetail& reply, bool isGroupBattleFavorite,
+                               const std::string& favoriteName);
+  void UpdateGroupBattleFavoriteFlag(const Equipment::GroupBattleFavorite& reply);
+  void UpdateFavoriteName(const Equipment::FavoriteName& reply, int favoriteId, const std::string& favoriteName);
+  void showItemLockPopup(const Equipment::ResponseLock& reply);
+
+  // A parts-kind node has been picked.
+  void changePartsKind();
+  void SetButtonStatus();
+  // Flips the held lock state of that owned item; the cell, if it is still there, flips its label.
+  void ChangedItemLockInfo(int ownedItemId, const Ref<PartSelectButton>& button);
+
+  bool HasSprite(const std::string& url) const { return sprites_.HasSprite(url); }
+  Sprite GetSprite(const std::string& url) const { return sprites_.GetSprite(url); }
+  void SetSprite(const std::string& url, Sprite sprite) { sprites_.SetSprite(url, std::move(sprite)); }
+  Sprite FetchSprite(const std::string& url, bool isCard) { return sprites_.Fetch(url, isCard); }
+
+ private:
+  void ShowAvatarOrCards(const std::string& avatarUrl, const std::string& bgUrl, const std::string& frameUrl,
+                         const Records<Equipment::Equip>& cards);
+  void ShowAvatarOrHeldCards();
+  void RebuildTrialList(const Equipment::ResponseTrial& reply);
+  void ShowError(const std::string& errorType, std::initializer_list<std::string_view> allowed);
+
+  UrlSpriteCache sprites_;
+};

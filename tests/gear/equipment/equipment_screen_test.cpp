@@ -1,0 +1,212 @@
+#include "gear/equipment/layout/equipment_screen.h"
+
+#include "engine/runtime.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "foundation/net/layout/request_road.h"
+#include "gear/common/carousel.h"
+#include "gear/common/parts_initializer.h"
+#include "gear/equipment/color_selection_manager.h"
+#include "gear/equipment/equipment_controller.h"
+#include "gear/equipment/part_select_button.h"
+#include "gear/popups/layout/pop_ups.h"
+#include "platform/preferences.h"
+#include "support/api_replies.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using support::ApiSuccess;
+
+// Twenty swords, the first of them worn in the right hand, and two cards.
+std::string Items() {
+  std::string items;
+  for (int id = 1; id <= 20; ++id) {
+    items += fmt::format(
+        R"({}{{"owned_item_id":{},"item_name":"刀{}","image":"part/{}.png","parts_kind":3,"cost":{},"level":{},)"
+        R"("job_id":1,"is_armable":true,"lock_status":"unlock"}})",
+        id == 1 ? "" : ",", id, id, id, id == 19 ? 9 : 3, 100 + id);
+  }
+  return items;
+}
+
+constexpr auto kEquipped =
+    R"([{"position_id":30,"owned_item_id":1,"item_name":"刀1","cost":3,"image":"part/1.png","level":101,)"
+    R"("colors":[{"color_id":1,"color_code":"312d2e"}]},)"
+    R"({"position_id":2030,"owned_item_id":92,"is_card":true,"image":"card/92.png","job_id":2},)"
+    R"({"position_id":2010,"owned_item_id":90,"is_card":true,"image":"card/90.png","job_id":1}])";
+
+std::string FullState(std::string_view selected = "weapon") {
+  const bool cards = selected == "card";
+  return ApiSuccess(fmt::format(
+      R"("avatar_url":"http://x/avatar.png","bg_url":"http://x/bg.png","frame_url":"","resource_url":"http://x/",)"
+      R"("status":{{"cost":20,"max_cost":30,"cost_card":4,"max_cost_card":10}},"item":[{}],"equip":{},)"
+      R"("select_category":"{}","category":[{{"category_type":"weapon","category_name":"武具"}},)"
+      R"({{"category_type":"card","category_name":"札","is_card":true,"is_remove":true}}],"parts_kind":{})",
+      Items(), kEquipped, selected,
+      cards ? R"([{"parts_kind":2010,"parts_kind_name":"札一","position_id":2010},)"
+              R"({"parts_kind":2010,"parts_kind_name":"札三","position_id":2030}])"
+            : R"([{"parts_kind":3,"parts_kind_name":"右手","position_id":30},)"
+              R"({"parts_kind":3,"parts_kind_name":"左手","position_id":31}])"));
+}
+
+// A trial reply: the sword at 30 tried on over the worn set.
+std::string Trial(std::string_view result, std::string_view another = "0", std::string_view extra = "") {
+  return ApiSuccess(
+      fmt::format(R"("result":"{}","another_position_id":"{}","status":{{"cost":31,"max_cost":30}},)"
+                  R"("equip":[{{"position_id":30,"owned_item_id":18,"item_name":"刀18","is_trial":true,"cost":3}}]{})",
+                  result, another, extra));
+}
+
+class EquipmentScreenTest : public EngineTest {
+ protected:
+  EquipmentScreenTest() {
+    gear::RegisterTemplates();
+    Scenes().Register("Main", [](SceneObject&) {});
+    Scenes().Register("Equipment", [this](SceneObject& scene) {
+      controller = gear::BuildEquipmentScreen(scene, BuildRequestRoad(scene), BuildCallBackPopup(scene));
+    });
+  }
+
+  void Open(std::string_view selected = "weapon") {
+    Scenes().Load("Equipment");
+    Step(2);
+    phone.http.Waiting("/api/equip").Reply(FullState(selected));
+    Step(3);
+    if (Sees("心得た")) Tap("心得た");
+    Step();
+  }
+
+  support::Exchange& Answer(std::string_view path, std::string body) {
+    Step();
+    auto& request = phone.http.Waiting(path);
+    request.Reply(std::move(body));
+    Step(3);
+    return request;
+  }
+
+  Ref<PartSelectButton> CellOf(int ownedItemId) {
+    for (const auto& cell : engine::FindComponents<PartSelectButton>()) {
+      if (cell->intOwnedItemId == ownedItemId && cell->Object().name == "Cell(Clone)") return cell;
+    }
+    return nullptr;
+  }
+
+  bool Interactable(std::string_view label) {
+    return engine::FindObject("GearScreen/Actions/Buttons/" + std::string(label))->Get<Button>()->IsInteractable();
+  }
+
+  Ref<EquipmentController> controller;
+};
+
+TEST_F(EquipmentScreenTest, TheGuideShowsOnTheFirstVisitOnly) {
+  Open();
+  EXPECT_EQ(engine::Prefs().GetInt("GuideImage"), 1);
+  Open();
+  EXPECT_FALSE(Sees("装備の心得"));
+  EXPECT_TRUE(Sees("20/30") && Sees("刀1") && Sees("Lv 116"));
+}
+
+TEST_F(EquipmentScreenTest, ARefusedTrialOrOneMeantForAnotherPlaceIsTakenBackBeforeAnythingShows) {
+  Open();
+  int takenBack = 0;
+  struct Case {
+    std::string_view result;
+    std::string_view another;
+    std::string_view rolledBackAt;  // Empty when the trial is shown.
+  };
+  for (const auto& [result, another, rolledBackAt] :
+       {Case{"failure", "31", "30"}, Case{"success", "5", "5"}, Case{"success", "-1", ""}, Case{"success", "x", ""}}) {
+    Tap("Lv 118");
+    const auto& trial = Answer("/api/equip/trial", Trial(result, another));
+    EXPECT_EQ(trial.Field("owned_item_id") + "/" + trial.Field("position_id"), "18/30");
+    if (rolledBackAt.empty()) {
+      EXPECT_EQ(phone.http.Count("/api/equip/remove-trial"), takenBack) << another;
+      EXPECT_TRUE(Sees("試着中")) << another;
+      Tap("Lv 118");  // Its check mark takes it off again.
+      Answer("/api/equip/remove-trial", ApiSuccess(R"("result":"success","another_position_id":"0","equip":[])"));
+      ++takenBack;
+      continue;
+    }
+    ++takenBack;
+    const auto& rollBack = phone.http.Waiting("/api/equip/remove-trial");
+    EXPECT_FALSE(Sees("試着中"));
+    EXPECT_EQ(rollBack.Field("owned_item_id") + "/" + rollBack.Field("position_id"), "18/" + std::string(rolledBackAt));
+    Answer("/api/equip/remove-trial", ApiSuccess(R"("result":"success","another_position_id":"0","equip":[])"));
+  }
+}
+
+TEST_F(EquipmentScreenTest, ACostOverTrialAllowsOnlyTakingItOffAndAFullStateEndsIt) {
+  Open();
+  EXPECT_TRUE(Interactable("Favorite"));
+  EXPECT_FALSE(Interactable("Equip") || Interactable("Reset"));
+  Tap("Lv 118");
+  Answer("/api/equip/trial", Trial("success"));
+  EXPECT_TRUE(Interactable("Reset"));
+  EXPECT_FALSE(Interactable("Equip") || Interactable("Favorite"));
+  EXPECT_TRUE(CellOf(19)->IsCostOver && CellOf(17)->IsCostOver) << "2 remain with the tried sword given back";
+
+  // Saving a favourite sends the whole state back: no mark of the trial may stay.
+  controller->FavoriteRegist(3);
+  Answer("/api/equip/favorite-regist", FullState());
+  EXPECT_TRUE(Interactable("Favorite"));
+  EXPECT_FALSE(Interactable("Equip") || Interactable("Reset"));
+  EXPECT_FALSE(Sees("試着中") || CellOf(19)->IsCostOver) << "13 remain with the worn sword given back";
+}
+
+TEST_F(EquipmentScreenTest, ALockThatTheServerTookStaysWhenTheListIsBuiltAgain) {
+  Open();
+  Tap("鍵");
+  Tap("Lv 116");
+  Answer("/api/equip/equipment-lock", ApiSuccess(R"("result":"failure","error_type":"db_error")"));
+  EXPECT_TRUE(Sees("データベースエラーが発生しました"));
+  EXPECT_FALSE(CellOf(16)->isItemLock);
+  Tap("閉じる");
+
+  Tap("Lv 116");
+  Answer("/api/equip/equipment-lock", ApiSuccess(R"("result":"success")"));
+  EXPECT_TRUE(CellOf(16)->isItemLock);
+  Tap("左手");
+  Step(20);
+  Tap("右手");
+  Step(20);
+  EXPECT_TRUE(CellOf(16)->isItemLock && CellOf(16)->imgLockLabel->Object().IsActiveSelf());
+  EXPECT_EQ(phone.http.Count("/api/equip/trial"), 0) << "lock mode tries nothing on";
+}
+
+TEST_F(EquipmentScreenTest, ColoursThatCannotBeReadAreLeftOutAndATapTriesTheColourOn) {
+  Open();
+  Tap("Lv 118");
+  Answer("/api/equip/trial",
+         Trial("success", "0",
+               R"(,"colors":[{"color_id":3,"color_code":"004f0e"},{"color_id":16,"color_code":"zz"},)"
+               R"({"color_id":12,"color_code":"49c8db"}])"));
+  const auto palette = engine::FindComponent<ColorSelectionManager>();
+  ASSERT_EQ(palette->buttons.size(), 2u);
+  EXPECT_EQ(palette->buttons[1]->buttonColor, Color::Hex(0x49c8db));
+  Tap("Color12");
+  EXPECT_EQ(phone.http.Waiting("/api/equip/trial").Field("color_id"), "12");
+}
+
+TEST_F(EquipmentScreenTest, TheCardTabShowsTilesInPlaceOrderAndATilePicksItsKindWithoutMovingTheRow) {
+  Open("card");
+  EXPECT_FALSE(Sees("刀1") && engine::FindObject("AvatarDisplay/Avatar")->IsActiveSelf());
+  const auto tiles = engine::FindObject("Cards/Row")->Children();
+  ASSERT_EQ(tiles.size(), 2u);
+  const auto kinds = engine::FindComponent<PartsInitializer>();
+  const float rowX = kinds->partsButtonCarousel->Object().Position().x;
+  EXPECT_EQ(tiles[0]->name + tiles[1]->name, "Card2010Card2030");
+  Tap("Card2030");
+  EXPECT_EQ(kinds->getSelectPartsKind()->intPositionId, 2030);
+  EXPECT_EQ(kinds->partsButtonCarousel->PickupNode, kinds->getSelectPartsKind().As<CarouselNode>());
+  EXPECT_EQ(kinds->partsButtonCarousel->Object().Position().x, rowX);
+
+  // The addresses of the first state wait for the avatar's showing.
+  EXPECT_EQ(phone.http.Count("/avatar.png"), 0);
+  Tap("武具");
+  Answer("/api/equip", FullState("weapon"));
+  EXPECT_EQ(phone.http.Count("/avatar.png"), 1);
+}
+
+}  // namespace
