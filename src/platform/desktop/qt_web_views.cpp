@@ -191,8 +191,12 @@ std::unique_ptr<WebView> QtWebViews::Create() {
   return std::make_unique<QtWebView>(window_, *profile_, loading_);
 }
 
+// The profile's own clearing leaves every later load of an in-memory profile waiting for good; a cache of another
+// kind, and back, starts an empty one.
 void QtWebViews::ClearCache() {
-  if (profile_) profile_->clearHttpCache();
+  if (!profile_) return;
+  profile_->setHttpCacheType(QWebEngineProfile::NoCache);
+  profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
 }
 
 }  // namespace platform::desktop

@@ -31,7 +31,7 @@ bool PageCommand::IsClosing() const {
 }
 
 bool PageCommand::IsAllowedFrom(std::string_view origin, std::string_view apiHost) const {
-  if (origin.empty()) return name == "UserAgent" || name == "AlertDialog";
+  if (origin.empty()) return IsAnswerOfTheView();
   const auto isApiHostOver = [&](std::string_view scheme) {
     return SameOrigin(origin, fmt::format("{}://{}", scheme, apiHost));
   };

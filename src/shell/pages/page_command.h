@@ -20,6 +20,8 @@ struct PageCommand {
   PageArguments Arguments() const;
   // Whether the page asks to be hidden.
   bool IsClosing() const;
+  // One of the two that the web view itself sends, not a page.
+  bool IsAnswerOfTheView() const { return name == "UserAgent" || name == "AlertDialog"; }
   // The pages of `apiHost` may ask for anything, and the view itself (an empty origin) may give its two answers. Any
   // other site may only close itself or lead back to the game's pages.
   bool IsAllowedFrom(std::string_view origin, std::string_view apiHost) const;

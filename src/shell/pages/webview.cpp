@@ -69,6 +69,7 @@ void Webview::GetUserAgent() {
 
 void Webview::Redirect(std::string redirect_url) {
   Log::Info("Redirect: {}", PageAddress::Masked(redirect_url));
+  isLoggingIn_ = true;
   Run(LogIn(std::move(redirect_url)));
 }
 
@@ -93,7 +94,9 @@ void Webview::ShowOffline(ErrorPopUpController& popUp) {
 }
 
 void Webview::onRecieved(const std::string& name, const std::string& argumentText) {
-  if (PageCommand{name, argumentText}.IsClosing()) Close();
+  const PageCommand command{name, argumentText};
+  if (!command.IsAnswerOfTheView()) isLoggingIn_ = false;
+  if (command.IsClosing()) Close();
   _intent->Command(name, argumentText);
   if (!NoteFirstMessage()) return;
   GetUserAgent();

@@ -28,6 +28,8 @@ class Webview : public Component, public PageHost {
   void Resize();
   // Answered later by the command "UserAgent".
   void GetUserAgent();
+  // From a login redirect until a page speaks: a page opened meanwhile would stop the login and find no session.
+  bool IsLoggingIn() const { return isLoggingIn_; }
   // Says that the network is gone, and offers to start the scene again.
   static void ShowOffline(ErrorPopUpController& popUp);
 
@@ -38,6 +40,8 @@ class Webview : public Component, public PageHost {
   void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
   Sequence LogIn(std::string redirect_url);
+
+  bool isLoggingIn_ = false;
 };
 
 // Holds the page host for the scene; it is the host that watches the key.

@@ -185,7 +185,13 @@ void Purchase::Accept(const std::string& signature, std::string_view replyText) 
   accepted->insert(signature);
   if (GetReceipt() == signature) SetReceipt("");
   Consume(signature);
-  if (_webview) _webview->LoadURL("/koban");
+  if (_webview) Run(ShowKobanPage());
+}
+
+Sequence Purchase::ShowKobanPage() {
+  const Ref<Webview> host = _webview;
+  co_await Until([host] { return !host || !host->IsLoggingIn(); });
+  if (host) host->LoadURL("/koban");
 }
 
 bool Purchase::SetKoban(std::string_view replyText) {

@@ -54,6 +54,7 @@ class Purchase : public Component {
   Sequence KeepRetrying();
   Sequence Review(std::vector<platform::StorePurchase> owned);
   Sequence CheckReceipt(std::string data, std::string signature);
+  Sequence ShowKobanPage();
 
   std::map<std::string, std::string> unconsumed_;  // Product ids by signature.
   std::map<std::string, RunningSequence> checks_;  // By signature.
