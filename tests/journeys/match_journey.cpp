@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "battle/presentation/all_time_count_down.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
 #include "battle/presentation/stage_ui.h"
+#include "battle/rules/battle_link.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "battle/rules/stage_builder.h"
@@ -13,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,6 +24,8 @@
 #include "realtime/matching/character_information_pop_up.h"
 #include "realtime/matching/matching_menu_presenter.h"
 #include "realtime/matching/participant_information_display.h"
+#include "support/child_process.h"
+#include "support/folders.h"
 #include "support/journey/journey.h"
 
 namespace {
@@ -41,10 +46,10 @@ class MatchJourney : public journey::Journey {
   }
 
   // As a player does: from my page to the lobby page, and its button into a room, until the room is full.
-  void EnterFromThePage() {
+  void EnterFromThePage(std::string_view button = "#enter") {
     LaunchToMain();
     Tap("#go-battle");
-    Tap("#enter");
+    Tap(button);
     WaitForScene("stage");
     WaitUntil(IsRoomFull, "ten participants in the room");
   }
@@ -109,10 +114,39 @@ class MatchJourney : public journey::Journey {
     }
     return names;
   }
-  void TapCell(int x, int y) {
-    const Panel& cell = *StageBuilder::Instance()->GetPanel(x, y);
+  // Once the move input is open, taps a free cell beside the user's, and gives it once the stage input has it.
+  Position MoveAside() {
+    WaitForHold("input");
+    WaitUntil([] { return BattleLink::Turns().clientPhase == GroupBattlePhase::StartCountdown; }, "the move input");
+    Seconds(0.5f);  // The camera comes to rest over the cells that can be reached.
+    const Position goal = FreeCellBeside(Player::Instance()->Players.at(Player::PlayerId())->RealPosition);
+    const Panel& cell = *StageBuilder::Instance()->GetPanel(goal);
     const auto point = engine::Camera::Main()->WorldToScreen(cell.Object().Position());
     Tap(platform::Vec2(point.x, point.y));
+    WaitUntil([&] { return StageUI::Instance()->selectedPanel.Get() == &cell; }, "the chosen cell");
+    return goal;
+  }
+  static Position FreeCellBeside(Position from) {
+    for (const Position step : {Position{1, 0}, {0, -1}, {0, 1}, {-1, 0}}) {
+      const Position cell{from.x + step.x, from.y + step.y};
+      const auto panel = StageBuilder::Instance()->GetPanel(cell);
+      const bool isPlain =
+          panel && !panel->obstacle && (!panel->panelInfo || panel->panelInfo->code == Panel::kPlainCode);
+      if (!isPlain) continue;
+      const auto& players = Player::Instance()->Players;
+      if (std::ranges::none_of(players, [&](const auto& p) { return p.second->RealPosition == cell; })) return cell;
+    }
+    throw std::runtime_error("the user is hemmed in");
+  }
+  Json Fighter(const Json& match, int id) { return match.at("fighters").at(std::to_string(id)); }
+  // Where this client shows every fighter, against where the server has them.
+  void ExpectTheServersPlaces() {
+    const Json match = Match();
+    for (const auto& [id, fighter] : match.at("fighters").items()) {
+      EXPECT_EQ(Player::Instance()->Players.at(std::stoi(id))->RealPosition,
+                (Position{fighter.at("x"), fighter.at("y")}))
+          << id;
+    }
   }
   // The hit points that this client shows against the server's, for every fighter.
   void ExpectTheServersHitPoints() {
@@ -216,12 +250,12 @@ TEST_F(MatchJourney, AMatchRunsFromTheRoomThroughAMoveAndAnActionToTheResultPage
   ASSERT_EQ(Match().at("turn"), "M");
   Shot("match-move-turn");
 
-  TapCell(3, 4);
-  WaitUntil([&] { return StageUI::Instance()->selectedPanel->x == 3; }, "the chosen cell");
+  const Position goal = MoveAside();
   Release("input");
   WaitUntil([&] { return Match().at("turn") == "A" && Match().at("heldAt") == "input"; }, "the action turn");
-  EXPECT_EQ(Match().at("fighters").at("101").at("x"), 3);
-  EXPECT_EQ(Player::Instance()->Players.at(kUser)->RealPosition.x, 3);
+  EXPECT_EQ(Fighter(Match(), kUser).at("x"), goal.x);
+  EXPECT_EQ(Fighter(Match(), kUser).at("y"), goal.y);
+  EXPECT_EQ(Player::Instance()->Players.at(kUser)->RealPosition, goal);
   Shot("match-action-turn");
 
   Release("input");
@@ -253,6 +287,108 @@ TEST_F(MatchJourney, ALostServerShowsTheErrorWhoseButtonLeadsToMyPage) {
   Shot("match-lost-server");
   Tap("OK");
   WaitForScene("Main");
+}
+
+// Another player, in a game of its own with a data folder of its own, who follows the script through the driver and
+// tells what it saw.
+class SecondPlayer {
+ public:
+  SecondPlayer(const support::DevServer& server, const std::string& script) {
+    const auto file = folder_.Path() / "script";
+    std::ofstream(file) << script;
+    const std::string command =
+        fmt::format("exec '{}' --server {} --game-port {} --chat-port {} --data-dir '{}' < '{}'",
+                    (support::BuildFolder() / "vexa-drive").string(), server.Host(), server.GamePort(),
+                    server.ChatPort(), (folder_.Path() / "data").string(), file.string());
+    game_.emplace(std::vector<std::string>{"/bin/sh", "-c", command});
+  }
+
+  // Its lines until one holds `piece`, which is the last.
+  std::vector<std::string> ReadUntil(std::string_view piece) {
+    std::vector<std::string> lines;
+    while (const auto line = game_->ReadLine()) {
+      lines.push_back(*line);
+      if (line->find(piece) != std::string::npos) return lines;
+    }
+    throw std::runtime_error(fmt::format("the second player ended without \"{}\"", piece));
+  }
+
+ private:
+  support::TemporaryFolder folder_;
+  std::optional<support::ChildProcess> game_;
+};
+
+// The text that a dump shows at the end of that path.
+std::string Shown(const std::vector<std::string>& dump, std::string_view path) {
+  for (const std::string& line : dump) {
+    if (!line.ends_with(path)) continue;
+    const auto open = line.find('"');
+    return line.substr(open + 1, line.rfind('"') - open - 1);
+  }
+  return {};
+}
+
+TEST_F(MatchJourney, TwoPlayersShareARoomHearEachOtherSeeTheMovesAndAgreeOnHitPoints) {
+  Server().Post("switches", {{"matchHolds", Json::array({"matching", "countdown", "input"})}});
+  SecondPlayer second(Server(), R"(patience 240
+room shared
+wait 共に参ろう
+tap Input/Field
+type 承知した
+tap 送信
+wait いざ勝負
+dump
+shot match-second-player
+wait-scene Main
+)");
+  EnterFromThePage("#shared");
+  Tap("Input/Field");
+  Type("共に参ろう");
+  Tap("送信");
+  WaitFor("承知した");
+  Shot("match-two-players-room");
+
+  Release("matching");
+  WaitForHold("countdown");
+  Seconds(5);
+  Release("countdown");
+  const Position goal = MoveAside();
+  Release("input");
+  WaitUntil([&] { return Match().at("turn") == "A" && Match().at("heldAt") == "input"; }, "the action turn");
+  Release("input");
+  WaitUntil([&] { return Match().at("turn") == "M" && Match().at("heldAt") == "input"; }, "the next move turn");
+
+  Seconds(1.1f);
+  Tap("ChatInput/Field");
+  Type("いざ勝負");
+  Tap("ChatInput/Send");
+  const std::vector<std::string> seen = second.ReadUntil("match-second-player");
+  const Json match = Match();
+  const Json moves = Server().Get("events?event=move");
+  EXPECT_TRUE(std::ranges::any_of(moves, [&](const Json& move) {
+    const Json& data = move.at("data");
+    return data.at("playerId") == Player::PlayerId() && (Position{data.at("x"), data.at("y")}) == goal;
+  })) << moves;
+  ExpectTheServersPlaces();
+  ExpectTheServersHitPoints();
+  for (const auto& [side, groupId] : {std::pair{"Blue", "1"}, {"Red", "2"}}) {
+    const Json& castle = match.at("castles").at(groupId);
+    EXPECT_EQ(Shown(seen, fmt::format("Header/{}/Castle/Gauge/Numbers/Value", side)),
+              fmt::format("{}/{}", castle.at("hp").get<int>(), castle.at("maxHp").get<int>()))
+        << side;
+  }
+  const std::string partnerName = Shown(seen, "StatusMenu/PlayerInfo/Name");
+  const auto& fighters = match.at("fighters");
+  const auto partnerEntry = std::ranges::find_if(fighters, [&](const Json& f) { return f.at("name") == partnerName; });
+  ASSERT_NE(partnerEntry, fighters.end()) << partnerName;
+  const Json& partner = *partnerEntry;
+  EXPECT_EQ(Shown(seen, "StatusMenu/PlayerInfo/Hp/Slot/Gauge/Numbers/Value"),
+            fmt::format("{}/{}", partner.at("hp").get<int>(), partner.at("maxHp").get<int>()))
+      << engine::Join(seen, "\n");
+
+  Server().Post("match/end", {{"outcome", "win"}});
+  WaitForScene("Main");
+  WaitFor("勝利");
 }
 
 }  // namespace
