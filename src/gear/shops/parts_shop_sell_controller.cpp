@@ -82,6 +82,7 @@ void PartsShopSellController::UpdateMe() {
   itemCont->label->SetText(existsItemSelected ? "全て解除" : "全て選択");
   itemsToSellCount->SetText(fmt::format("{}/{}", basket.size(), kBasketSize));
   sell->SetEnabled(existsItemSelected);
+  sell->SetInteractable(existsItemSelected);  // Dimmed too, so that the player sees it will not sell.
   if (!existsItemSelected) return;
   for (const auto& button : Buttons()) {
     if (button->armedPart && IsMarkedForSale(button->armedPart)) button->SetCheckMark();

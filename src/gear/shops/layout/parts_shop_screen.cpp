@@ -98,6 +98,7 @@ Ref<PartsShopSellController> BuildBasketBar(Ui actions) {
   const auto sell = bar.Button("Sell", "売却", theme::kSmallPrimary).Size(168, 68).Right(16);
   controller->sell = sell;
   sell->SetEnabled(false);
+  sell->SetInteractable(false);
   sell.OnClick(controller, &PartsShopSellController::ShowSellPopUp);
   return controller;
 }
