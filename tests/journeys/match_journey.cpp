@@ -289,6 +289,25 @@ TEST_F(MatchJourney, ALostServerShowsTheErrorWhoseButtonLeadsToMyPage) {
   WaitForScene("Main");
 }
 
+TEST_F(MatchJourney, SoundSwitchedOffOnAPageStaysOffInTheRoomAndTheBattleAfterARestart) {
+  Server().Post("switches", {{"matchHolds", Json::array({"matching", "countdown", "input"})}});
+  LaunchToMain();
+  WaitUntil([] { return !Heard().empty(); }, "the town's music");
+  Tap("#go-settings");
+  Tap("#sound-off");
+  WaitUntil([] { return Heard().empty(); }, "silence");
+
+  EnterFromThePage();
+  Seconds(1);
+  EXPECT_THAT(Heard(), testing::IsEmpty()) << "The room";
+  Release("matching");
+  WaitForHold("countdown");
+  Seconds(5);
+  Release("countdown");
+  WaitForHold("input");
+  EXPECT_THAT(Heard(), testing::IsEmpty()) << "The battle";
+}
+
 // Another player, in a game of its own with a data folder of its own, who follows the script through the driver and
 // tells what it saw.
 class SecondPlayer {

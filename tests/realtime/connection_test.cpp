@@ -9,8 +9,10 @@
 #include "foundation/core/shell_link.h"
 #include "foundation/records/json_utility.h"
 #include "platform/preferences.h"
+#include "realtime/link/enter_room.h"
 #include "realtime/link/match_rejoin.h"
 #include "realtime/match_test.h"
+#include "support/bundles.h"
 
 using engine::Json;
 
@@ -191,6 +193,18 @@ TEST_F(Connection, AfterTheGameSocketClosesItsErrorLeadsBackToMyPage) {
   EXPECT_TRUE(Sees(kLostConnection)) << "Reopening mends nothing";
   Tap("ErrorPopUp/Visible/Panel/Close");
   StepUntilScene("Main");
+}
+
+TEST_F(Connection, AGameServerThatCannotBeReachedIsReportedToo) {
+  log.ExpectError("Socket error: ");  // Once, however often it fails.
+  Launch();
+  support::InstallBundles();
+  EnterRoom(kRoom);
+  StepUntilScene("stage");
+  Step(2);
+  GameServer().Close("Connection refused");
+  StepUntilSeen("マイページに戻ります。");
+  EXPECT_TRUE(Sent("roomStatus").empty());
 }
 
 TEST_F(Connection, TheEndOfTheGameForgetsTheMatchAndOpensTheResult) {
