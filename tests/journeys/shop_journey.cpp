@@ -113,7 +113,7 @@ TEST_F(ShopJourney, APartTooDearInZeniIsPaidInKoban) {
   WaitForQuiet();
   EXPECT_EQ(Account("koban"), koban - price);
   EXPECT_EQ(Account("zeni"), zeni);
-  EXPECT_TRUE(Sees(fmt::format("{}", koban - price)));
+  EXPECT_EQ(TextOf("Header/Koban/Amount"), fmt::format("{}", koban - price));
   Shot("shop-parts-buy-success");
   if (engine::Scenes().Has("Equipment")) {
     Tap("装備へ");
