@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
@@ -57,9 +58,11 @@ struct Screen {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
-  // In milliseconds.
-  double Frame() {
+  // In milliseconds, with whatever `before` does in it, as a tap's handler would.
+  double Frame(const std::function<void()>& before = {}) {
+    phone.Advance(Time::kFrameSeconds);
     const auto start = std::chrono::steady_clock::now();
+    if (before) before();
     runtime.Frame(Time::kFrameSeconds);
     runtime.Draw();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -81,9 +84,11 @@ void BuildList(benchmark::State& state) {
   int side = 0;
   for ([[maybe_unused]] auto iteration : state) {
     side = 1 - side;
-    kinds->partsButtonCarousel->toCenter(kinds->getPartsKind().at(static_cast<std::size_t>(side)));
-    kinds->getPartsKind().at(static_cast<std::size_t>(side))->Pickup();
-    worst = std::max(worst, screen.Frame());
+    const auto node = kinds->getPartsKind().at(static_cast<std::size_t>(side));
+    worst = std::max(worst, screen.Frame([&] {
+      kinds->partsButtonCarousel->toCenter(node);
+      node->Pickup();
+    }));
   }
   state.counters["items"] = static_cast<double>(screen.List()->intMaxCount);
   Report(state, worst);
@@ -104,8 +109,7 @@ void ScrollList(benchmark::State& state) {
       screen.Frames(2);
       state.ResumeTiming();
     }
-    list->ScrollView->SetNormalizedPosition({1, 0.5f});
-    worst = std::max(worst, screen.Frame());
+    worst = std::max(worst, screen.Frame([&] { list->ScrollView->SetNormalizedPosition({1, 0.5f}); }));
     most = std::max(most, static_cast<int>(list->Cells().size()));
   }
   state.counters["most_cells"] = most;

@@ -26,6 +26,7 @@
 #include "gear/popups/info_pop_up_manager.h"
 #include "gear/popups/layout/pop_ups.h"
 #include "gear/popups/layout/windows.h"
+#include "sound/shell_sounds.h"
 
 namespace gear {
 namespace {
@@ -50,6 +51,18 @@ struct Roles {
 };
 using Wiring = std::shared_ptr<Roles>;
 
+// A tap is heard; a weighty one, such as equipping, more firmly.
+constexpr std::string_view kFirmTap = "tap_hard";
+void Heard(const Ref<Button>& button, std::string_view sound = {}) {
+  button->onClick.Add(button, [sound] { sound.empty() ? SoundSE::PlayButtonSound() : SoundSE::Play(sound); });
+}
+
+// Every button below the root, and those that its copies will have, are heard.
+void HearTaps(SceneObject& root, const Ref<Button>& firm = nullptr) {
+  for (const auto& button : root.GetAllInChildren<Button>(Search::IncludeHidden))
+    Heard(button, button == firm ? kFirmTap : "");
+}
+
 void Wire(PartSelectButton& cell, const Roles& roles) {
   cell.uiMan = roles.uiMan;
   cell.equipCont = roles.baseUi;
@@ -62,6 +75,7 @@ Template<PartSelectButton> CellTemplate(Wiring wiring) {
   return [wiring](SceneObject& parent) {
     const auto cell = BuildListCell<PartSelectButton>(Ui(parent), {.infoButton = true, .checkButton = true});
     Wire(*cell, *wiring);
+    HearTaps(cell->Object());
     cell->button->onClick.Add(cell, &PartSelectButton::selectItem);
     cell->infoButton->onClick.Add(cell, &PartSelectButton::detailPopup);
     cell->checkButton->onClick.Add(cell, &PartSelectButton::removeTrial);
@@ -123,6 +137,7 @@ Ref<ColorSelectionManager> BuildPalette(const GearScreen& screen) {
     color->btn = button;
     color->frame = button.Image("Ring", "Gear/ColorRing").Stretch(-5).Hidden();
     button.OnClick(color, &ColorSelectButton::ShowSelectedFrame);
+    HearTaps(button.Object());
   };
   palette.Hidden();
   return manager;
@@ -131,7 +146,7 @@ Ref<ColorSelectionManager> BuildPalette(const GearScreen& screen) {
 Ref<CardsDisplayController> BuildCards(const GearScreen& screen, const Wiring& wiring) {
   const Ui cards = screen.picture.Group("Cards").Hidden();
   const auto display = cards.Add<CardsDisplayController>();
-  display->row = cards.Group("Row").Row(14).Top(60).Height(kCardTile.y + 40);
+  display->row = cards.Group("Row").Row(14).Top(44).Height(kCardTile.y + 40);
   display->notEquip = Resources::LoadSprite("Gear/NotEquip");
   display->objEquipCardDisplay = [wiring](const Ref<SceneObject>& parent, int ownedItemId, int positionId,
                                           const std::string& url, int jobId) {
@@ -143,10 +158,13 @@ Ref<CardsDisplayController> BuildCards(const GearScreen& screen, const Wiring& w
       display->job = button.Image("Job").Size(48, 48).Top(-8).Left(-8).Hidden();
       display->objPartsKind = wiring->kinds;
       button.OnClick(display, &EquipCardDisplay::clickCardImage);
+      HearTaps(button.Object());
     };
     tile.Instantiate(parent, [&](EquipCardDisplay& copy) { copy.Set(ownedItemId, positionId, url, jobId); });
   };
-  cards.Text("Caption", theme::kCaption.Sized(22), "札をタップするとその枠を選べます").Height(34).Bottom(22);
+  cards.Text("Caption", theme::kCaption.Sized(22).Colored(theme::kWashiLight), "札をタップすると、その枠を選べます")
+      .Size(440, 34)
+      .Top(290);
   return display;
 }
 
@@ -201,6 +219,9 @@ Ref<FavoriteDisplayTab> BuildFavoriteTab(SceneObject& parent, const Ref<Equipmen
   slot->objEquipController = controller;
   slot->fudanashi = Resources::LoadSprite("Gear/Fudanashi");
   const Ui box = tab.Image("Box", "Theme/PanelInset").Size(112, 112).Left(10);
+  // Under the avatar, which covers it once the slot holds a loadout.
+  box.Image("Crest", "Theme/Crest").Size(64, 64).Tinted(colors::kWhite.WithAlpha(0.3f)).Y(10);
+  box.Text("Empty", theme::kCaption.Sized(19), "空き").Height(28).Bottom(8);
   slot->box = box;
   slot->avatarThumb = box.Image("Avatar").Stretch(4).Hidden();
   slot->userJob = box.Image("Job").Size(40, 40).Bottom(-6).Right(-6).Hidden();
@@ -229,7 +250,9 @@ Ref<FavoriteDisplayPopUp> BuildFavoriteList(Ui parent, const Ref<EquipmentContro
   popUp->objEquipController = controller;
   popUp->closeButton = theme::CloseButton(panel);
   popUp->tabsContentTransform = panel.Group("Tabs").Size(620, 700).Top(70).Column(10);
-  popUp->objFavoriteDisplayTab = [controller](SceneObject& tabs) { BuildFavoriteTab(tabs, controller); };
+  popUp->objFavoriteDisplayTab = [controller](SceneObject& tabs) {
+    HearTaps(BuildFavoriteTab(tabs, controller)->Object());
+  };
   theme::IconButton(panel, "Previous", "Theme/ArrowLeft")
       .Bottom(40)
       .X(-150)
@@ -402,6 +425,8 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
   controller->uiMan = uiMan;
   controller->objConnect = road->connMan->connectionPopup;
   // Shown by the first state; the controller, which asks for it, wakes last.
+  HearTaps(screen.canvas.Object(), actions.buttons->btnEquipment);
+  HearTaps(popUps.Object());
   screen.canvas.Object().SetActive(false);
   controller->Object().SetAsLastSibling();
   return controller;
