@@ -39,7 +39,7 @@ void ItemsShopUIManager::InitShop(const Shared<NetworkData::ItemShopInventory>& 
   const auto& lists = gear::OrBlank(serverInfo->items);
   const auto& common = gear::OrBlank(serverInfo->common);
   inventoryHeal = lists.heal.OrEmpty();
-  koban = common.display_setting_info ? common.display_setting_info->koban : 0;
+  if (common.display_setting_info) koban = common.display_setting_info->koban;
   inventoryItems = lists.material.OrEmpty();
   currentPlayerStatus = common.player_status;
   sortPar = Shared<SortParameters>::New();

@@ -27,14 +27,16 @@ void PartsBuyUIManager::InitShop(const Shared<WebStoreInventory>& serverInfo, bo
   masterPartsBuy = serverInfo;
   const auto& common = gear::OrBlank(serverInfo->common);
   currentPlayerStatus = common.player_status;
-  koban = common.display_setting_info ? common.display_setting_info->koban : 0;
-  zeni = common.display_setting_info ? common.display_setting_info->gold : 0;
+  // A reply without display settings says nothing of the money.
+  if (const auto& display = common.display_setting_info) {
+    koban = display->koban;
+    zeni = display->gold;
+  }
   equipmentStatus->UpdateEquipmentStatusData(gear::OrBlank(currentPlayerStatus));
 
   RefreshSortState();
   ResetAvatar();
   ShowItems();
-  equipmentStatus->UpdateEquipmentStatusData(gear::OrBlank(currentPlayerStatus));
   gear::SetShown(hasToShowPopup, succesPopup);
   costCont->SetCosts(currentPlayerStatus);
 }
