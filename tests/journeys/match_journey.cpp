@@ -104,6 +104,19 @@ class MatchJourney : public journey::Journey {
     }
     return marked;
   }
+  // How often the count's beep begins within that much game time, looking at every frame.
+  int BeepsWithin(float seconds) {
+    int beeps = 0;
+    bool wasHeard = false;
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+      const bool isHeard = std::ranges::any_of(
+          Heard(), [](const std::string& clip) { return clip.find("se_47_count_down") != std::string::npos; });
+      beeps += isHeard && !wasHeard;
+      wasHeard = isHeard;
+      Frames(1);
+    }
+    return beeps;
+  }
   // The clips that can be heard now.
   static std::vector<std::string> Heard() {
     std::vector<std::string> names;
@@ -242,7 +255,7 @@ TEST_F(MatchJourney, AMatchRunsFromTheRoomThroughAMoveAndAnActionToTheResultPage
   Release("matching");
   WaitUntil([] { return !MenuManager::Instance()->MatchingMenu; }, "the room's end");
   WaitForHold("countdown");
-  Seconds(5);  // As long as the server lets the countdown run, and the room's music takes to fade.
+  EXPECT_EQ(BeepsWithin(5.5f), 5);
   Shot("match-countdown");
   Release("countdown");
   WaitForHold("input");

@@ -180,6 +180,31 @@ TEST_F(Connection, MalformedAndUnexpectedEventsAreLoggedAndTheClientGoesOn) {
   EXPECT_EQ(Sent("startCountdown").size(), 2u) << "The client still follows the turns";
 }
 
+TEST_F(Connection, EventsThatComeTooEarlyOrHalfEmptyLeaveTheRoomWorking) {
+  log.AllowError("[InGame] ");  // Each handler's own line, for whatever it could not find yet.
+  for (const char* reader : {"Json ERROR", "ERROR CLASS", "LAST CHECK KEY"}) log.AllowError(reader);
+  log.AllowError("Dont know what phase it is on countdown end ");
+  log.AllowError("No such player");
+  Enter();
+  AnswerRoomStatus();
+  const char* turnEvents[] = {"startCountdown", "preMove", "endCountdown", "move",       "action",    "ready",
+                              "startPhase",     "hubratag", "serverError", "startGameCountdown", "endGameCountdown"};
+  for (const char* event : turnEvents) {
+    Emit(event, {{"status", true}});
+    Emit(event, {{"status", true}, {"turn", Json::array()}, {"turnNumber", "x"}, {"playerId", nullptr}});
+    Step();
+  }
+  Emit("displayStatusChange", {{"statusChangeLogs", 7}});
+  StepSeconds(3);
+
+  FillRoom();
+  EXPECT_TRUE(Sees("武者201"));
+  Tap("準備完了");
+  EXPECT_EQ(LastSentText("ready"), R"({"playerId":101})");
+  EndMatchmaking();
+  EXPECT_EQ(Player::Instance()->Players.size(), 3u);
+}
+
 TEST_F(Connection, AfterTheGameSocketClosesItsErrorLeadsBackToMyPage) {
   Enter();
   AnswerRoomStatus();
