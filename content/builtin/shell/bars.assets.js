@@ -28,7 +28,6 @@ function renewalHeader() {
     circle(60, 62, 58, radial([[0, c.vermilionDeep, 0.9], [0.8, c.lacquerDeep, 0.9], [1, c.lacquerDeep, 0]])),
     goldEdge(`M0 ${BAR - 3}H${WIDTH}`),
     goldEdge('M0 7H750', 1.5),
-    place(WIDTH, 8, cornerFitting(), { flip: true, scale: 0.55 }),
   ], { density: 2 });
 }
 
