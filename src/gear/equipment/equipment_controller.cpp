@@ -10,11 +10,23 @@
 
 namespace {
 
-constexpr std::string_view kRoot = "/api/equip";
-
-std::string Path(std::string_view leaf) {
-  return leaf.empty() ? std::string(kRoot) : fmt::format("{}/{}", kRoot, leaf);
-}
+// The family's paths.
+namespace Paths {
+constexpr std::string_view kInit = "/api/equip";
+constexpr std::string_view kTrial = "/api/equip/trial";
+constexpr std::string_view kRemoveTrial = "/api/equip/remove-trial";
+constexpr std::string_view kReset = "/api/equip/reset";
+constexpr std::string_view kRemove = "/api/equip/remove";
+constexpr std::string_view kEquip = "/api/equip/equip";
+constexpr std::string_view kDetail = "/api/equip/detail";
+constexpr std::string_view kLock = "/api/equip/equipment-lock";
+constexpr std::string_view kFavoriteList = "/api/equip/favorite";
+constexpr std::string_view kFavoriteDetail = "/api/equip/favorite-detail";
+constexpr std::string_view kFavoriteRegist = "/api/equip/favorite-regist";
+constexpr std::string_view kFavoriteChange = "/api/equip/favorite-change";
+constexpr std::string_view kGroupBattleFavorite = "/api/equip/update-group-battle-favorite";
+constexpr std::string_view kFavoriteName = "/api/equip/update-favorite-name";
+}  // namespace Paths
 
 // Most replies of this family come with exact JSON types.
 template <class Record>
@@ -43,7 +55,7 @@ void EquipmentController::OnWake() {
 }
 
 Sequence EquipmentController::InitScene() {
-  Send(Path(""), {}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kInit), {}, [this](const WebReply& reply) {
     if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->initSceneSetting(init);
   });
   co_return;
@@ -59,13 +71,13 @@ void EquipmentController::Send(std::string path, Fields fields, Handler onReply)
 }
 
 void EquipmentController::EquipCategoryChange(std::string categoryType) {
-  Send(Path(""), {{"category_type", std::move(categoryType)}}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kInit), {{"category_type", std::move(categoryType)}}, [this](const WebReply& reply) {
     if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->changeEquipCategory(init);
   });
 }
 
 void EquipmentController::TrialEquip(int ownedItemId, int positionId, int colorId) {
-  Send(Path("trial"),
+  Send(std::string(Paths::kTrial),
        {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
        [this, ownedItemId, positionId, colorId](const WebReply& reply) {
          OnTrialReply(reply, ownedItemId, positionId, colorId);
@@ -84,7 +96,7 @@ void EquipmentController::OnTrialReply(const WebReply& reply, int ownedItemId, i
 }
 
 void EquipmentController::RemoveTrial(int ownedItemId, int positionId, int colorId) {
-  Send(Path("remove-trial"),
+  Send(std::string(Paths::kRemoveTrial),
        {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
        [this](const WebReply& reply) {
          if (const auto trial = ReadExact<Equipment::ResponseTrial>(reply)) uiMan->removeTrial(trial);
@@ -92,13 +104,13 @@ void EquipmentController::RemoveTrial(int ownedItemId, int positionId, int color
 }
 
 void EquipmentController::ResetTrial() {
-  Send(Path("reset"), {}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kReset), {}, [this](const WebReply& reply) {
     if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->resetTrial(init);
   });
 }
 
 void EquipmentController::RemoveEquip(int ownedItemId, int positionId, int colorId) {
-  Send(Path("remove"),
+  Send(std::string(Paths::kRemove),
        {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
        [this](const WebReply& reply) {
          if (const auto removed = ReadExact<Equipment::ResponseRemove>(reply)) uiMan->removeEquip(removed);
@@ -106,22 +118,23 @@ void EquipmentController::RemoveEquip(int ownedItemId, int positionId, int color
 }
 
 void EquipmentController::Equipment() {
-  Send(Path("equip"), {}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kEquip), {}, [this](const WebReply& reply) {
     if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->equip(init);
   });
 }
 
 void EquipmentController::DetailPopup(int ownedItemId) {
-  Send(Path("detail"), {{"owned_item_id", Decimal(ownedItemId)}}, [this, ownedItemId](const WebReply& reply) {
-    const auto detail = ReadLoose<Equipment::ResponseDetail>(reply);
-    if (!detail) return;
-    detail->owned_item_id = ownedItemId;
-    uiMan->showDetailPopup(detail);
-  });
+  Send(std::string(Paths::kDetail), {{"owned_item_id", Decimal(ownedItemId)}},
+       [this, ownedItemId](const WebReply& reply) {
+         const auto detail = ReadLoose<Equipment::ResponseDetail>(reply);
+         if (!detail) return;
+         detail->owned_item_id = ownedItemId;
+         uiMan->showDetailPopup(detail);
+       });
 }
 
 void EquipmentController::SetEquipmentLock(const Ref<PartSelectButton>& button, int ownedItemId) {
-  Send(Path("equipment-lock"), {{"owned_item_id", Decimal(ownedItemId)}},
+  Send(std::string(Paths::kLock), {{"owned_item_id", Decimal(ownedItemId)}},
        [this, button, ownedItemId](const WebReply& reply) {
          const auto lock = ReadLoose<Equipment::ResponseLock>(reply);
          if (!lock) return;
@@ -133,13 +146,13 @@ void EquipmentController::SetEquipmentLock(const Ref<PartSelectButton>& button, 
 }
 
 void EquipmentController::FavoriteList(int page) {
-  Send(Path("favorite"), {{"show_page", Decimal(page)}}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kFavoriteList), {{"show_page", Decimal(page)}}, [this](const WebReply& reply) {
     if (const auto list = ReadExact<Equipment::ResponseFavoriteList>(reply)) uiMan->showFavoritePopup(*list);
   });
 }
 
 void EquipmentController::FavoriteDetail(int favoriteId, bool isGroupBattleFavorite, std::string favoriteName) {
-  Send(Path("favorite-detail"), {{"favorite_id", Decimal(favoriteId)}},
+  Send(std::string(Paths::kFavoriteDetail), {{"favorite_id", Decimal(favoriteId)}},
        [this, isGroupBattleFavorite, favoriteName](const WebReply& reply) {
          if (const auto detail = ReadExact<Equipment::ResponseFavoriteDetail>(reply)) {
            uiMan->showFavoriteDetailPopup(*detail, isGroupBattleFavorite, favoriteName);
@@ -148,19 +161,19 @@ void EquipmentController::FavoriteDetail(int favoriteId, bool isGroupBattleFavor
 }
 
 void EquipmentController::FavoriteRegist(int favoriteId) {
-  Send(Path("favorite-regist"), {{"favorite_id", Decimal(favoriteId)}}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kFavoriteRegist), {{"favorite_id", Decimal(favoriteId)}}, [this](const WebReply& reply) {
     if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->favoriteAction(init);
   });
 }
 
 void EquipmentController::FavoriteChange(int favoriteId) {
-  Send(Path("favorite-change"), {{"favorite_id", Decimal(favoriteId)}}, [this](const WebReply& reply) {
+  Send(std::string(Paths::kFavoriteChange), {{"favorite_id", Decimal(favoriteId)}}, [this](const WebReply& reply) {
     if (const auto init = ReadExact<Equipment::ResponseInit>(reply)) uiMan->favoriteAction(init);
   });
 }
 
 void EquipmentController::FavoriteGroupBattle(int favoriteId, bool isGroupBattleFavorite) {
-  Send(Path("update-group-battle-favorite"),
+  Send(std::string(Paths::kGroupBattleFavorite),
        {{"favorite_id", Decimal(favoriteId)}, {"update_type", isGroupBattleFavorite ? "delete" : "add"}},
        [this](const WebReply& reply) {
          if (const auto mark = ReadLoose<Equipment::GroupBattleFavorite>(reply)) {
@@ -170,7 +183,7 @@ void EquipmentController::FavoriteGroupBattle(int favoriteId, bool isGroupBattle
 }
 
 void EquipmentController::FavoriteReName(int favoriteId, std::string favoriteName) {
-  Send(Path("update-favorite-name"), {{"favorite_id", Decimal(favoriteId)}, {"favorite_name", favoriteName}},
+  Send(std::string(Paths::kFavoriteName), {{"favorite_id", Decimal(favoriteId)}, {"favorite_name", favoriteName}},
        [this, favoriteId, favoriteName](const WebReply& reply) {
          if (const auto renamed = ReadLoose<Equipment::FavoriteName>(reply)) {
            uiMan->UpdateFavoriteName(*renamed, favoriteId, favoriteName);

@@ -209,4 +209,29 @@ TEST_F(EquipmentScreenTest, TheCardTabShowsTilesInPlaceOrderAndATilePicksItsKind
   EXPECT_EQ(phone.http.Count("/avatar.png"), 1);
 }
 
+TEST_F(EquipmentScreenTest, ARefusedOrLostRequestLeavesTheScreenAsItWasAndUsable) {
+  Open();
+  Tap("Lv 118");
+  Answer("/api/equip/trial",
+         ApiSuccess(R"("result":"success","another_position_id":"0","status":{"cost":25,"max_cost":30},)"
+                    R"("equip":[{"position_id":30,"owned_item_id":18,"is_trial":true,"cost":3}])"));
+  Tap("装備する");
+  Answer("/api/equip/equip", support::ApiRefusal("E1", "コストが上限を超えています。"));
+  EXPECT_TRUE(Sees("コストが上限を超えています。"));
+  Tap("閉じる");
+  Step(2);
+  EXPECT_TRUE(Sees("試着中") && Interactable("Equip"));
+
+  // A reset that is lost on the way is sent again from the retry prompt.
+  Tap("元に戻す");
+  Step();
+  phone.http.Waiting("/api/equip/reset").Fail();
+  Step(3);
+  Tap("リトライ");
+  Answer("/api/equip/reset", FullState());
+  EXPECT_EQ(phone.http.Count("/api/equip/reset"), 2);
+  EXPECT_FALSE(Sees("試着中"));
+  EXPECT_TRUE(Interactable("Favorite"));
+}
+
 }  // namespace
