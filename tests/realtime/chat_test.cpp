@@ -117,6 +117,18 @@ TEST_F(Chat, TheMatchingRoomShowsWhatTheUserMayHearWithTheMuteRule) {
   EXPECT_FALSE(Sees("名無し"));
 }
 
+TEST_F(Chat, InTheBattleEveryPhraseGoesToTheTeam) {
+  EnterFilledRoom();
+  EndMatchmaking();
+  StepSeconds(1);
+  Tap("ChatMenu/Toggle");
+  Tap("こんにちは〜");
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(ChatServer().received.back(),
+            R"(42["sendMessage",{"playerId":101,"message":"こんにちは〜","free":false,"roomId":1,"groupId":1}])");
+  EXPECT_FALSE(CanTap("よろしく！")) << "The drawer closes after a line";
+}
+
 TEST_F(Chat, InTheBattleALineShowsOverItsSpeakerAndALateOneFromTheRoomNowhere) {
   EnterFilledRoom();
   EndMatchmaking();

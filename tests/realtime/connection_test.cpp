@@ -187,8 +187,9 @@ TEST_F(Connection, EventsThatComeTooEarlyOrHalfEmptyLeaveTheRoomWorking) {
   log.AllowError("No such player");
   Enter();
   AnswerRoomStatus();
-  const char* turnEvents[] = {"startCountdown", "preMove", "endCountdown", "move",       "action",    "ready",
-                              "startPhase",     "hubratag", "serverError", "startGameCountdown", "endGameCountdown"};
+  const char* turnEvents[] = {"startCountdown",  "preMove",    "endCountdown", "move",        "action",
+                              "ready",           "startPhase", "hubratag",     "serverError", "startGameCountdown",
+                              "endGameCountdown"};
   for (const char* event : turnEvents) {
     Emit(event, {{"status", true}});
     Emit(event, {{"status", true}, {"turn", Json::array()}, {"turnNumber", "x"}, {"playerId", nullptr}});
@@ -249,6 +250,9 @@ TEST_F(Connection, TheEndOfTheGameForgetsTheMatchAndOpensTheResult) {
   EXPECT_EQ(ShellLink::LoadPage(), "/group-battle/result");
   EXPECT_TRUE(MenuManager::Instance()->ResultMenu()->Object().IsActiveInScene());
   StepUntilScene("Main", 8);
+  Step();
+  EXPECT_FALSE(BattleLink::Instance()) << "A later tutorial must find no client";
+  EXPECT_TRUE(GameServer().dropped && ChatServer().dropped) << "Both sockets close with the scene";
 }
 
 TEST_F(Connection, AFailedEndOfTheGameStillForgetsTheMatchButOpensNoResult) {
