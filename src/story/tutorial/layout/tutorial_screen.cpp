@@ -38,7 +38,7 @@ constexpr BoxPlace kBoxPlaces[] = {
     {Boxes::KurovaneReadyBox, {407, 928}, {66, 66}, HandFrom::Below},
     {Boxes::SkillBox, {598, 121}, {124, 104}, HandFrom::Above},
     {Boxes::JobBox, {52, 234}, {96, 96}, HandFrom::Above},
-    {Boxes::CastleHPBox, {375, 1278}, {740, 96}, HandFrom::Below},
+    {Boxes::CastleHPBox, {375, 1272}, {740, 100}, HandFrom::Below},
     {Boxes::UserStatusBox, {228, 168}, {452, 204}, HandFrom::Above},
     {Boxes::ClockBox, {375, 1290}, {150, 92}, HandFrom::Below},
     {Boxes::KurovaneBox, {562, 950}, {384, 150}, HandFrom::Below},
