@@ -10,7 +10,7 @@
 namespace {
 
 // Over the logo, clear of the start button and the title's buttons below it.
-constexpr Vec2 kMenuSize{690, 540};
+constexpr Vec2 kMenuSize{690, 500};
 constexpr float kMenuFromTop = 56;
 constexpr ToggleStyle kServerTab{
     theme::kTabToggle.box, theme::kTabToggle.mark, theme::kTabToggle.label, {196, 64}, true};
@@ -36,7 +36,9 @@ Ref<DebugCanvas> BuildDebugCanvas(Ui canvas) {
                          .Top(kMenuFromTop + kMenuSize.y + 16);
   const auto debugCanvas = strip.Add<DebugCanvas>();
   const auto lines = strip.Group("Lines").Stretch(16).Column(4, Align::TopLeft);
-  const auto branch = lines.Text("Branch", kReadOut).Height(26).Add<BranchDisplay>();
+  const auto prefix = lines.Group("Prefix").Size(290, 26);
+  prefix.Text("Caption", kReadOut.Colored(theme::kGold), "接頭辞").Size(80, 26).Left(0);
+  const auto branch = prefix.Text("Branch", kReadOut).Size(200, 26).Right(0).Add<BranchDisplay>();
   branch->branchName = branch->Object().Get<Text>();
   BuildPerformanceReadOut(lines);
   debugCanvas->debugButton = theme::CloseButton(strip).OnClick(debugCanvas, &DebugCanvas::SetShown);
