@@ -1,0 +1,229 @@
+#include "app/application.h"
+#include "engine/net/url.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "foundation/core/shell_link.h"
+#include "platform/preferences.h"
+#include "shell/pages/page_command.h"
+#include "shell/pages/page_margins.h"
+#include "shell/pages/touch_screen_keyboard.h"
+#include "shell/pages/webview.h"
+#include "support/game_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+constexpr std::string_view kLoginPath = "/nologin/login/auth/?";
+
+// Scene "Main" with its web view, before any page has spoken.
+class PageHostTest : public GameTest {
+ protected:
+  void Open() {
+    phone.http.Answer("*", "");
+    Launch("Main");
+    StepSeconds(2);  // The fade clears.
+  }
+
+  support::Browser& View() { return phone.webViews.Last(); }
+  // What the game did last with the API host: the path and query it opened.
+  std::string LastPath() {
+    const auto url = Url::Parse(View().loads.back()).value();
+    return url.path + (url.query.empty() ? "" : "?" + url.query);
+  }
+  bool HasOpenedLogin() {
+    return std::ranges::any_of(View().loads,
+                               [](const std::string& load) { return load.find(kLoginPath) != std::string::npos; });
+  }
+  void FromPage(std::string message) {
+    View().Send(std::move(message));
+    Step();
+  }
+};
+
+TEST_F(PageHostTest, TheLoginWaitsForTheUserAgentAndAnyPageOpenedMeanwhileCallsItOff) {
+  phone.webViews.userAgent.reset();
+  Open();
+  StepSeconds(3);
+  EXPECT_THAT(View().loads, IsEmpty());
+
+  View().SendOwn("UserAgent:value=Mozilla%2F5.0%20Test");
+  Step(2);
+  ASSERT_TRUE(HasOpenedLogin());
+  EXPECT_THAT(View().loads.back(), HasSubstr("user_agent=Mozilla/5.0%20Test"));
+
+  Launch("Main");
+  Step(2);
+  FindComponent<Webview>()->LoadURL("/koban");
+  View().SendOwn("UserAgent:value=UA");
+  Step(2);
+  EXPECT_FALSE(HasOpenedLogin());
+  EXPECT_EQ(LastPath(), "/koban");
+}
+
+TEST_F(PageHostTest, APageSetBeforehandOpensInsteadOfTheLoginAndOnlyOnce) {
+  ShellLink::LoadPage() = "/general";
+  Open();
+  EXPECT_EQ(LastPath(), "/general");
+  EXPECT_TRUE(ShellLink::LoadPage().empty());
+  StepSeconds(1);
+  EXPECT_FALSE(HasOpenedLogin());
+}
+
+TEST_F(PageHostTest, TheBackKeyAsksOnlyOncePagesHaveSpokenAndAConfirmationQuits) {
+  phone.webViews.userAgent.reset();
+  Open();
+  Back();
+  EXPECT_EQ(View().exitDialogs, 0);
+  View().SendOwn("UserAgent:value=UA");
+  Step();
+  Back();
+  EXPECT_EQ(View().exitDialogs, 1);
+  View().SendOwn("AlertDialog:decision=NO");
+  Step();
+  EXPECT_FALSE(Game().WantsToQuit());
+  View().SendOwn("AlertDialog:decision=OK");
+  Step();
+  EXPECT_TRUE(Game().WantsToQuit());
+}
+
+TEST_F(PageHostTest, ClosingNamesHideTheViewAndStillReachTheBridge) {
+  Open();
+  ASSERT_TRUE(View().visible);
+  for (const char* message : {"close:", "sceneto:", "kesto:close"}) {
+    FromPage("url:url=/my/my");
+    ASSERT_TRUE(View().visible);
+    FromPage(message);
+    EXPECT_FALSE(View().visible) << message;
+  }
+  FromPage("kesto:open");
+  FromPage("url:url=/my/my");
+  EXPECT_TRUE(View().visible);
+}
+
+// A page's path always stays on the API host, and its whole addresses only go where a page may lead.
+TEST_F(PageHostTest, AddressesFromPagesStayOnTheHostOrAreRefused) {
+  Open();
+  FromPage("url:url=@elsewhere.test/steal");
+  EXPECT_EQ(Url::Parse(View().loads.back())->host, Url::Parse(View().loads.front())->host);
+  EXPECT_EQ(LastPath(), "/@elsewhere.test/steal");
+
+  const std::size_t loads = View().loads.size();
+  for (const char* refused :
+       {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,x", "elsewhere.test/x", ""}) {
+    FromPage(fmt::format("externalurl:url={}", PercentEncode(refused)));
+    FromPage(fmt::format("externalbrowser:url={}", PercentEncode(refused)));
+  }
+  EXPECT_EQ(View().loads.size(), loads);
+  EXPECT_THAT(phone.device.openedInBrowser, IsEmpty());
+
+  FromPage("externalbrowser:url=https%3A%2F%2Fguide.test%2Fa%20b%3Bc");
+  EXPECT_THAT(phone.device.openedInBrowser, ElementsAre("https://guide.test/a b;c"));
+  FromPage("externalurl:url=https%3A%2F%2Fguide.test%2F");
+  EXPECT_EQ(View().loads.back(), "https://guide.test/");
+}
+
+TEST_F(PageHostTest, ASiteOfAnotherHostMayOnlyCloseItselfOrLeadBack) {
+  Open();
+  const std::size_t scripts = View().scripts.size();
+  View().Send("purchase:o=a;i=100koban", "https://guide.test");
+  View().Send("javascript:javascript=alert(1)", "https://guide.test");
+  View().Send("alltop:", "https://guide.test");
+  Step(2);
+  EXPECT_FALSE(phone.store.PendingConfirmation());
+  EXPECT_EQ(View().scripts.size(), scripts);
+  EXPECT_EQ(Scenes().ActiveName(), "Main");
+  EXPECT_TRUE(log.Has("Dropped the page command \"purchase\""));
+
+  View().Send("close:", "https://guide.test");
+  Step();
+  EXPECT_FALSE(View().visible);
+  View().Send("url:url=/settings", "https://guide.test");
+  Step();
+  EXPECT_EQ(LastPath(), "/settings");
+}
+
+TEST_F(PageHostTest, TheLogNeverShowsTheDeviceIdOrTheVersionCode) {
+  Open();
+  ASSERT_TRUE(HasOpenedLogin());
+  FromPage("auth:redirect_url=%2Fsettings");
+  FromPage("console:log=device_id%3Dleaked%26x");
+  for (const auto& line : log.Lines()) {
+    EXPECT_THAT(line.text, testing::Not(HasSubstr(phone.device.id)));
+    EXPECT_THAT(line.text, testing::Not(HasSubstr("version_code=3")));
+    EXPECT_THAT(line.text, testing::Not(HasSubstr("leaked")));
+  }
+}
+
+// The margins of the page between the bars, and of a page in a panel, on screens of several shapes.
+TEST(PageMarginsTest, FitTheDesignAreaOfAnyScreen) {
+  struct Case {
+    Vec2 screen;
+    platform::Margins expected;
+  };
+  for (const Case& c : {Case{{1536, 2048}, {192, 130, 192, 130}}, Case{{1080, 2160}, {0, 249, 0, 249}},
+                        Case{{750, 1334}, {0, 130, 0, 130}}}) {
+    const auto margins = PageMargins::BetweenBars(c.screen, 130, 130);
+    EXPECT_EQ(margins, c.expected) << c.screen.x << "x" << c.screen.y;
+  }
+  for (const auto& [screen, low, high, expected] :
+       {std::tuple{Vec2{1080, 2160}, Vec2{0, 0}, Vec2{1, 1}, platform::Margins{0, 100, 0, 150}},
+        std::tuple{Vec2{1536, 2048}, Vec2{0, 0}, Vec2{1, 1}, platform::Margins{267, 0, 267, 0}},
+        std::tuple{Vec2{1080, 1920}, Vec2{0, 0}, Vec2{1, 1}, platform::Margins{75, 0, 75, 0}},
+        std::tuple{Vec2{1080, 2160}, Vec2{0.05f, 0.1f}, Vec2{0.95f, 0.85f}, platform::Margins{54, 459, 54, 389}}}) {
+    EXPECT_EQ(PageMargins::InPanel(screen, low, high), expected) << screen.x << "x" << screen.y;
+  }
+}
+
+TEST(PageCommandTest, SplitsAtTheFirstColonAndReadsPairsUntilTheFirstFault) {
+  EXPECT_EQ(PageCommand::Parse("go:p:q")->argumentText, "p:q");
+  EXPECT_EQ(PageCommand::Parse(":x")->name, "");
+  EXPECT_FALSE(PageCommand::Parse("no colon"));
+
+  using Pairs = PageArguments;
+  for (const auto& [text, expected] :
+       {std::pair{"", Pairs{}}, std::pair{"blank", Pairs{}}, std::pair{"ios-log", Pairs{}},
+        std::pair{"k=v;", Pairs{{"k", "v"}}}, std::pair{"k=1;k=2", Pairs{{"k", "1"}}},
+        std::pair{"k=a=b", Pairs{{"k", "a"}}}, std::pair{"k", Pairs{}},
+        std::pair{"k=%E3%81%82+x;u=%u3042", Pairs{{"k", "あ x"}, {"u", "あ"}}}}) {
+    EXPECT_EQ((PageCommand{"x", text}.Arguments()), expected) << text;
+  }
+}
+
+TEST(ChatKeyboardTest, EscapesEveryUnitAndReadsEscapesBack) {
+  EXPECT_EQ(TouchScreenKeyboardController::GetFullWordEncoded("あA𠮷"), "\\u3042\\u0041\\uD842\\uDFB7");
+  EXPECT_EQ(TouchScreenKeyboardController::DecodeEncodedNonAsciiCharacters("x\\u3042\\U3042\\u30zz"),
+            "xあ\\U3042\\u30zz");
+}
+
+class ChatKeyboardFlowTest : public PageHostTest {
+ protected:
+  std::string Typed(const std::string& passed, const std::string& typed = {}) {
+    FromPage("showkeyboard:textvalue=" + PercentEncode(PercentEncode(passed)));
+    Step();
+    if (!typed.empty()) Type(typed);
+    Tap("決定");
+    Step(2);
+    return View().scripts.at(View().scripts.size() - 1);
+  }
+};
+
+TEST_F(ChatKeyboardFlowTest, TheTextIsCutAt140UnitsWithoutHalfACharacterAndHandedBack) {
+  Open();
+  EXPECT_EQ(Typed("\\u3042"), "chatDeviceAction(\"\\u3042\");");
+  EXPECT_EQ(Typed(""), "chatDeviceAction(\"\");");
+
+  const std::string script = Typed(std::string(141, 'a'));
+  EXPECT_EQ(std::ranges::count(script, 'u'), 140);
+  // The 140th unit would be the first half of a pair.
+  const std::string cut = Typed(std::string(139, 'a') + "𠮷");
+  EXPECT_EQ(std::ranges::count(cut, 'u'), 139);
+  EXPECT_THAT(cut, testing::Not(HasSubstr("D842")));
+}
+
+}  // namespace
