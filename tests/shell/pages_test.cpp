@@ -3,6 +3,8 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "foundation/core/shell_link.h"
+#include "foundation/net/auth.h"
+#include "foundation/records/web_api_result.h"
 #include "platform/preferences.h"
 #include "shell/pages/page_command.h"
 #include "shell/pages/page_margins.h"
@@ -11,6 +13,7 @@
 #include "support/game_test.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -27,7 +30,8 @@ class PageHostTest : public GameTest {
   void Open() {
     phone.http.Answer("*", "");
     Launch("Main");
-    StepSeconds(2);  // The fade clears.
+    Prefs().SetInt("clientBundleVersion", 1);  // Display settings would otherwise send the player to the downloads.
+    StepSeconds(2);                            // The fade clears.
   }
 
   support::Browser& View() { return phone.webViews.Last(); }
@@ -224,6 +228,108 @@ TEST_F(ChatKeyboardFlowTest, TheTextIsCutAt140UnitsWithoutHalfACharacterAndHande
   const std::string cut = Typed(std::string(139, 'a') + "𠮷");
   EXPECT_EQ(std::ranges::count(cut, 'u'), 139);
   EXPECT_THAT(cut, testing::Not(HasSubstr("D842")));
+}
+
+// The commands that lead to another scene, each from a fresh visit of "Main".
+TEST_F(PageHostTest, SceneCommandsLeadWhereThePageAsks) {
+  struct Case {
+    std::string message;
+    std::string scene;
+  };
+  const std::vector<Case> cases = {
+      {"enterroom:hash=abcdefghijklmnop", "stage"}, {"scenariostart:scenario_id=12", "Scenario"},
+      {"scenariostart:scenario_id=x12", "Main"},    {"scenechange:scenename=General", "General"},
+
+      {"Enterroom:hash=abcdefghijklmnop", "Main"},  {"alltop:", "root"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Open();
+    FromPage(c.message);
+    Step(2);
+    EXPECT_EQ(Scenes().ActiveName(), c.scene);
+  }
+  EXPECT_EQ(Prefs().GetString("roomHashKey"), "abcdefghijklmnop");
+  EXPECT_EQ(Prefs().GetString("isComingFromWeb"), "true");
+  EXPECT_EQ(Prefs().GetInt("scenario_id"), 12);
+  EXPECT_EQ(Prefs().GetInt("ClearCache"), 1);
+  EXPECT_EQ(Prefs().GetInt("clientBundleVersion"), -1);
+}
+
+TEST_F(PageHostTest, CommandsWithinTheSceneAct) {
+  Open();
+  const auto scripts = [this] { return View().scripts; };
+  FromPage("header:displaySettingInfo=" + PercentEncode(R"({"player_name":"信長","is_ui_change":true})"));
+  ASSERT_TRUE(ShellLink::HeaderInfo());
+  EXPECT_EQ(ShellLink::HeaderInfo()->player_name, "信長");
+  FromPage("headerasset:displaySettingInfo=" + PercentEncode(R"({"player_name":"秀吉","is_ui_change":true})"));
+  EXPECT_EQ(ShellLink::HeaderInfo()->player_name, "秀吉");
+  FromPage("headerasset:displaySettingInfo=" + PercentEncode("[not an object"));
+  EXPECT_EQ(ShellLink::HeaderInfo()->player_name, "秀吉");
+
+  FromPage("setting:bgm=off;changenewui=off");
+  EXPECT_EQ(Prefs().GetInt("MUTE"), 1);
+  EXPECT_FALSE(ShellLink::HeaderInfo()->is_ui_change);
+  FromPage("soundcheck:");
+  EXPECT_EQ(scripts().back(), R"(setSound("off");)");
+  FromPage("setting:bgm=on");
+  FromPage("soundcheck:");
+  EXPECT_EQ(scripts().back(), R"(setSound("on");)");
+
+  const int sounds = log.Count("Play SE: ");
+  FromPage("sound:audioName=1");
+  FromPage("scenechange:");
+  EXPECT_EQ(log.Count("Play SE: "), sounds + 2);
+
+  FromPage("javascript:javascript=switchMenuDisplay()%3B");
+  EXPECT_EQ(scripts().back(), "switchMenuDisplay();");
+  FromPage("auth:redirect_url=%2Fsettings");
+  EXPECT_THAT(View().loads.back(), AllOf(HasSubstr(kLoginPath), EndsWith("redirect_url=/settings")));
+  FromPage("UserAgent:value=Mozilla%2F9");
+  EXPECT_EQ(Auth::Instance()->GetUserAgent(), "Mozilla/9");
+  FromPage("webview:");
+  EXPECT_TRUE(FindComponent<Webview>()->isWebviewReady);
+  FromPage("clearCache:");
+  EXPECT_EQ(phone.webViews.cacheClearings, 1);
+  EXPECT_EQ(Prefs().GetInt("CacheClear"), 1);
+  FromPage("console:log=%E5%87%BA%E9%99%A3");
+  EXPECT_TRUE(log.Has("出陣"));
+
+  FromPage("purchase:o=x;i=100koban");
+  EXPECT_TRUE(log.Has("Unknown OS: x"));
+  EXPECT_FALSE(phone.store.PendingConfirmation());
+  FromPage("purchase:o=a;i=100koban");
+  EXPECT_EQ(phone.store.PendingConfirmation(), "100koban");
+  Step();
+  EXPECT_TRUE(Sees("小判 100枚"));
+
+  FromPage("adjustevent:event=abc123");
+  FromPage("velbinevent:event=def456;pid=7");
+  const auto& sent = phone.analytics.Sent();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[sent.size() - 2].token, "abc123");
+  EXPECT_EQ(sent.back().token, "def456");
+  EXPECT_THAT(sent.back().callbackParameters, ElementsAre(std::pair<std::string, std::string>("pid", "7")));
+}
+
+// The names that pages still send, and those without their required argument, change nothing that a player sees.
+TEST_F(PageHostTest, CommandsOfNoEffectOrWithoutTheirArgumentDoNothing) {
+  Open();
+  FromPage("url:url=/my/my");
+  const auto loads = View().loads;
+  const auto scripts = View().scripts;
+  for (const char* message : {"resetbadge:number=0", "assetdownload:", "loadEquipment:", "showhubraplay:", "cookie:",
+                              "url:", "externalurl:", "javascript:", "header:", "enterroom:", "sound:", "bgm:",
+                              "showkeyboard:", "purchase:o=a", "adjustevent:", "AlertDialog:", "unknown:x=1"}) {
+    FromPage(message);
+  }
+  Step(2);
+  EXPECT_EQ(View().loads, loads);
+  EXPECT_EQ(View().scripts, scripts);
+  EXPECT_EQ(Scenes().ActiveName(), "Main");
+  EXPECT_FALSE(phone.store.PendingConfirmation());
+  EXPECT_FALSE(FindObject("Keyboard(Clone)"));
+  EXPECT_FALSE(Game().WantsToQuit());
 }
 
 }  // namespace
