@@ -2,6 +2,7 @@
 #include "engine/net/url.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/settings.h"
 #include "foundation/core/shell_link.h"
 #include "foundation/net/auth.h"
 #include "foundation/records/web_api_result.h"
@@ -10,6 +11,7 @@
 #include "shell/pages/page_margins.h"
 #include "shell/pages/touch_screen_keyboard.h"
 #include "shell/pages/webview.h"
+#include "shell/push/notification_manager.h"
 #include "support/game_test.h"
 
 using namespace engine;
@@ -330,6 +332,30 @@ TEST_F(PageHostTest, CommandsOfNoEffectOrWithoutTheirArgumentDoNothing) {
   EXPECT_FALSE(phone.store.PendingConfirmation());
   EXPECT_FALSE(FindObject("Keyboard(Clone)"));
   EXPECT_FALSE(Game().WantsToQuit());
+}
+
+TEST_F(PageHostTest, TheLoginCarriesThePushIdAndTheTokenPollSendsNothingWithoutAToken) {
+  // The push service starts with the title and outlives it.
+  Launch();
+  LoadScene("Main");
+  StepSeconds(2);
+  const auto playerId = phone.push.PlayerId();
+  ASSERT_TRUE(playerId);
+  EXPECT_THAT(View().loads.back(), HasSubstr("&onesignal=" + *playerId + "&"));
+  EXPECT_EQ(phone.push.Tags().at("is_test"), Settings::Instance()->isRelease() ? "False" : "True");
+  StepSeconds(60);
+  EXPECT_EQ(phone.http.Count("/push-notification/gcm-register"), 0);
+
+  // A token source that holds the empty text has a token all the same.
+  phone.http.Answer("/push-notification/gcm-register", "registered");
+  AndroidNotification::DeviceToken() = "";
+  StepSeconds(6);
+  ASSERT_EQ(phone.http.Count("/push-notification/gcm-register"), 1);
+  const auto& registration = phone.http.Last("/push-notification/gcm-register");
+  EXPECT_EQ(registration.Field("reg_id"), "");
+  EXPECT_THAT(registration.Field("ua"), StartsWith("Android Mozilla/5.0"));
+  StepSeconds(11);
+  EXPECT_EQ(phone.http.Count("/push-notification/gcm-register"), 1);
 }
 
 }  // namespace
