@@ -94,16 +94,6 @@ void PBPartSelectButton::ShowWeaponInfoPopUp() {
   if (armedPart) infoPopUp->Show(armedPart, false, PopupType::PartsBuy);
 }
 
-void PBPartSelectButton::SetCheckMark() {
-  isTrialArmorSelected = true;
-  SetShown(true, pressed);
-}
-
-void PBPartSelectButton::ResetCheckMark() {
-  isTrialArmorSelected = false;
-  SetShown(false, pressed);
-}
-
 bool PBPartSelectButton::IsSet() const { return armedPart && !armedPart->item_set_id.empty(); }
 
 void PBPartSelectButton::ResetOtherButtons(bool includingThis) {

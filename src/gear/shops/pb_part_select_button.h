@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gear/common/list_cell.h"
 #include "gear/common/sort_parameters.h"
+#include "gear/shops/checked_cell.h"
 
 class InfoPopUpManager;
 class PagedList;
@@ -14,7 +14,7 @@ struct PartsBuyTry;
 }
 
 // One part for sale: a tap tries it on and hands it to the buy bar, a second tap puts it back.
-class PBPartSelectButton : public ListCell {
+class PBPartSelectButton : public CheckedCell {
  public:
   static constexpr int kColorWithoutDefault = 9;
 
@@ -27,14 +27,11 @@ class PBPartSelectButton : public ListCell {
   int id = 0;
   Shared<NetworkData::WebItem> armedPart;
   int colorId = kColorWithoutDefault;
-  bool isTrialArmorSelected = false;
 
   void SetData(const Shared<NetworkData::WebItem>& item, SortParams sortKey, int btnId);
   void Equip();
   void Try();
   void ShowWeaponInfoPopUp();
-  void SetCheckMark();
-  void ResetCheckMark();
   bool IsSet() const;
 
  private:

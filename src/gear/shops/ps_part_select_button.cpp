@@ -88,13 +88,3 @@ void PSPartSelectButton::Mark() {
 void PSPartSelectButton::ShowWeaponInfoPopUp() {
   if (armedPart) infoPopUp->Show(armedPart, isShowingCardInfo, PopupType::PartsShop);
 }
-
-void PSPartSelectButton::SetCheckMark() {
-  isTrialArmorSelected = true;
-  SetShown(true, pressed);
-}
-
-void PSPartSelectButton::ResetCheckMark() {
-  isTrialArmorSelected = false;
-  SetShown(false, pressed);
-}

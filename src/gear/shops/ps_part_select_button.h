@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
-#include "gear/common/list_cell.h"
 #include "gear/common/sort_parameters.h"
+#include "gear/shops/checked_cell.h"
 
 class EquipmentStatusDisplayManager;
 class InfoPopUpManager;
@@ -10,7 +10,7 @@ class PartsShopSellController;
 class PartsShopUIManager;
 
 // One owned part in the sell list: a tap puts it in the basket or takes it out.
-class PSPartSelectButton : public ListCell {
+class PSPartSelectButton : public CheckedCell {
  public:
   Ref<PartsShopUIManager> uiMan;
   Ref<InfoPopUpManager> infoPopUp;
@@ -22,13 +22,10 @@ class PSPartSelectButton : public ListCell {
   int id = 0;
   Shared<NetworkData::WebItem> armedPart;
   bool isShowingCardInfo = false;
-  bool isTrialArmorSelected = false;  // In the basket.
 
   void SetData(const Shared<NetworkData::WebItem>& item, bool isCardInfo, SortParams sortKey, int btnId);
   void AddToSellList();
   void ShowWeaponInfoPopUp();
-  void SetCheckMark();
-  void ResetCheckMark();
 
  private:
   void OnStart() override;
