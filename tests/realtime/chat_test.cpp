@@ -92,6 +92,15 @@ TEST_F(Chat, TheFreeTextGoesToTheTeamCutToThirtyCharacters) {
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines().back().at("message"), "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十");
   EXPECT_EQ(Lines().back().at("groupId"), 1);
+
+  StepSeconds(1.1);
+  Tap("Input/Field");
+  for (int i = 0; i < 40; ++i) PressKey(platform::Key::Backspace);
+  Type("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九🌸");
+  Tap("送信");
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(Lines().back().at("message"), "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九")
+      << "A character of two units is not cut in half";
 }
 
 TEST_F(Chat, TheMatchingRoomShowsWhatTheUserMayHearWithTheMuteRule) {

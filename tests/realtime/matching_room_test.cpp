@@ -17,7 +17,8 @@ class MatchingRoom : public MatchTest {
  protected:
   MatchingRoom() {
     phone.http.Answer(kSetPhrases,
-                      R"({"freeChat": [{"message": "本日もよろしく"}, {"message": "十文字を超える長い定型文です"}]})");
+                      R"({"freeChat": [{"message": "本日もよろしく"}, {"message": "十文字を超える長い定型文です"},
+                       {"message": "九文字の定型文です🌸長い"}]})");
   }
   MatchingMenuPresenter& Room() const { return *MenuManager::Instance()->MatchingMenu; }
   ParticipantInformationDisplay& Slot(int id) const {
@@ -157,6 +158,7 @@ TEST_F(MatchingRoom, TheSetPhrasesFillTheirTabAndALongOneIsCutOnItsButton) {
   EXPECT_TRUE(CanTap("本日もよろしく"));
   EXPECT_TRUE(CanTap("十文字を超える長い定..."));
   EXPECT_FALSE(CanTap("Tab3")) << "The chosen tab";
+  EXPECT_TRUE(CanTap("九文字の定型文です...")) << "A character of two units is not cut in half";
   Tap("十文字を超える長い定...");
   EXPECT_EQ(ChatServer().Events("sendMessage").back().at("message"), "十文字を超える長い定型文です");
 }
