@@ -100,5 +100,6 @@ void BuildResultMenu(SceneObject& parent) {
   menu->loseScenery = root.Solid("Lose", theme::kIndigo.WithAlpha(0.3f));
   Ui(*menu->loseScenery).Solid("Shade", theme::kShade);
   auto plate = theme::TitlePlate(root, "まもなく本陣へ帰還します", 520);
-  plate.plate.Bottom(kStatusMenuHeight + 30);
+  // Over the dimmed status menu, clear of the banner's caption.
+  plate.plate.Bottom(kStatusMenuHeight / 2);
 }

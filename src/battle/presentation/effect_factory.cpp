@@ -128,6 +128,9 @@ Ref<SceneObject> EffectFactory::PlayFullScreenEffectFromResources(const std::str
   const auto banner = GetTemplate(effectName);
   if (!banner) return NotFound(effectName);
   PlaceFullScreen(*banner, setCanvasAsParent ? canvas : camera2d);
+  // A banner that is a canvas of its own woke as an outermost one, at the screen's middle in pixels; within ours its
+  // middle is our middle.
+  if (setCanvasAsParent) banner->SetLocalPosition(Vec3(0));
   return banner;
 }
 
