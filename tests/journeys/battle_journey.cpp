@@ -4,23 +4,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "battle/presentation/field_pieces.h"
 #include "battle/presentation/flick_arrow.h"
+#include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/menu_manager.h"
+#include "battle/presentation/result_menu_presenter.h"
 #include "battle/presentation/status_menu_presenter.h"
 #include "battle/rules/battle_link.h"
 #include "battle/rules/panel.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "battle/rules/stage_builder.h"
-#include "battle/presentation/result_menu_presenter.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/assets/image_cache.h"
 #include "support/journey/journey.h"
 
 namespace {
@@ -52,6 +56,7 @@ class BattleJourney : public journey::Journey {
         fmt::format("the input of a turn \"{}\"", turn));
     Seconds(kCameraSettles);
   }
+  std::string HeldAt() { return Server().Get("match").at("heldAt").get<std::string>(); }
   void CloseInput() { Server().Post("match/advance", engine::Json::object()); }
   // Until the client asks for the phase after this replay.
   void WaitForReplay() {
@@ -102,7 +107,8 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   EXPECT_EQ(Count("group1_castle_large(Clone)"), 1);
   EXPECT_EQ(Count("group2_castle_large(Clone)"), 1);
   EXPECT_EQ(Count("stone_normal(Clone)"), 2);
-  EXPECT_EQ(engine::FindComponent<GridlineDrawer>()->Object().ChildCount(), StageBuilder::Width() + StageBuilder::Height() + 2);
+  EXPECT_EQ(engine::FindComponent<GridlineDrawer>()->Object().ChildCount(),
+            StageBuilder::Width() + StageBuilder::Height() + 2);
   for (const auto& [id, model] : Player::Instance()->Players) {
     const platform::Vec2 place = OnScreen(model->Object().Position());
     EXPECT_TRUE(place.x > 0 && place.x < 750 && place.y > 300 && place.y < 1180) << id;
@@ -117,14 +123,18 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
 
   WaitForInput(kMoveTurn);
   Shot("battle-move-turn");
+  const auto digit = engine::FindObject("InputCountDown")->Get<Image>();
+  const std::string firstDigit = digit->sprite.name;
+  for (const auto& rock : engine::FindObject("stone_normal(Clone)")->GetAllInChildren<SpriteRenderer>()) {
+    EXPECT_EQ(rock->color.a, 0.5f);
+  }
 
   // A tap on a lit cell shows the ghost there with its attack range; a second tap shows another range.
   const Position start = Model(kUser).Position();
   const auto reachable = Model(kUser).GetMovablePanels();
   ASSERT_FALSE(reachable.empty());
-  const auto farthest = std::ranges::max(reachable, {}, [&](const Ref<Panel>& cell) {
-    return std::abs(cell->x - start.x) + std::abs(cell->y - start.y);
-  });
+  const auto farthest = std::ranges::max(
+      reachable, {}, [&](const Ref<Panel>& cell) { return std::abs(cell->x - start.x) + std::abs(cell->y - start.y); });
   const Position goal{farthest->x, farthest->y};
   EXPECT_TRUE(IsLit(goal));
   TapCell(goal);
@@ -133,6 +143,7 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   Shot("battle-ghost");
   TapCell(goal);
   Seconds(1);
+  EXPECT_NE(digit->sprite.name, firstDigit) << "the seconds count down";
   CloseInput();
   WaitUntil([&] { return Model(kUser).Position() == goal; }, "the move");
   EXPECT_NE(start, goal);
@@ -161,6 +172,178 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   WaitForScene("Main");
   EXPECT_NEAR(engine::Time::Now() - shown, 4, 0.5);
   WaitFor("通算");
+}
+
+// The scripted match: every action, special case, aura, read-out and banner comes on, and each replay ends, so the
+// match runs to its end.
+TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
+  // What must come on, and how long after its first sight it is photographed, if at all.
+  struct Sight {
+    std::string name;
+    float shotAfter = -1;
+    std::string shot;
+    double seenAt = -1;
+  };
+  std::vector<Sight> sights = {
+      {"effect_attack_job1(Clone)"},
+      {"effect_attack_job2(Clone)"},
+      {"effect_attack_job3(Clone)"},
+      {"effect_attack_job4(Clone)"},
+      {"effect_attack_job5(Clone)"},
+      {"effect_attack_job6(Clone)"},
+      {"Critical", 0.3f, "battle-critical"},
+      {"Guard"},
+      {"Miss"},
+      {"Survive"},
+      {"Revenge"},
+      {"Steal"},
+      {"LateBenefit"},
+      {"Lucky"},
+      {"Combo"},
+      {"hunbari(Clone)"},
+      {"damagecut(Clone)"},
+      {"effect_fire(Clone)"},
+      {"effect_ice(Clone)"},
+      {"effect_poison(Clone)"},
+      {"effect_recovery(Clone)"},
+      {"StatusIcon(Clone)", 1, "battle-statuses"},
+      {"shidenobjectbreak(Clone)", 0.3f, "battle-rock-breaks"},
+      {"card(Clone)", 0.5f, "battle-card"},
+      {"skill_slash(Clone)", 0.6f, "battle-skill-cut-in"},
+      {"BuddyBlastCutIn", 0.7f, "battle-buddy-cut-in"},
+      {"blast_crane(Clone)", 0.8f, "battle-buddy-blast"},
+      {"deadly_blade(Clone)", 0.8f, "battle-deadly-cut-in"},
+      {"special_water(Clone)", 0.8f, "battle-special"},
+      {"special_throw(Clone)"},
+      {"special_blaze(Clone)"},
+      {"special_eagle(Clone)"},
+      {"special_blood(Clone)"},
+      {"special_shiden(Clone)"},
+      {"raging_flame2(Clone)"},
+      {"AuraEffect"},
+      {"addDeadlyEffect"},
+      {"addDeadlyAttackEffect"},
+      {"SpecialDeadlyEffect"},
+      {"effect_status_foresight(Clone)"},
+      {"super_power(Clone)"},
+      {"o-ra(Clone)"},
+      {"dead(Clone)", 0.5f, "battle-death"},
+      {"ReboonIcon(Clone)", 0.5f, "battle-reborn-icon"},
+      {"resurrection(Clone)"},
+      {"HpChange", 0.4f, "battle-castle-hit"},
+      {"zenkai(Clone)", 0.4f, "battle-castle-breaks"},
+      {"PenaltyNotice"},
+      {"SndEzPly:se_43_castle_attack"},
+      {"SndEzPly:se_44_castle_break"},
+      {"SndEzPly:se_41_walk_out"},
+      {"SndEzPly:se_42_resurrection"},
+      {"SndEzPly:jingle_05_war_win", 1, "battle-scripted-won"},
+  };
+
+  Enter("#showcase", {{"matchHolds", engine::Json::array()}});
+  patience = std::chrono::minutes(15);
+  const auto started = std::chrono::steady_clock::now();
+  bool froze = false;  // A castle's heavy blow stops time for a moment.
+  while (engine::Scenes().ActiveName() != "Main") {
+    ASSERT_LT(std::chrono::steady_clock::now() - started, patience) << "the match did not end";
+    Frames(1);
+    froze |= engine::Time::Scale() < 1;
+    const double now = engine::Time::Now();
+    for (Sight& sight : sights) {
+      if (sight.seenAt < 0 && Count(sight.name) > 0) sight.seenAt = now;
+      if (sight.seenAt >= 0 && sight.shotAfter >= 0 && now >= sight.seenAt + sight.shotAfter) {
+        Shot(sight.shot);
+        sight.shotAfter = -1;
+      }
+    }
+  }
+  for (const Sight& sight : sights) EXPECT_GE(sight.seenAt, 0) << sight.name << " never came on";
+  EXPECT_TRUE(froze);
+  EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// The server sends the next phase while the client still replays a turn: the client says so, shows the server's
+// final values, and plays on.
+TEST_F(BattleJourney, WhenTheServerRunsAheadTheFinalValuesStandAndPlayGoesOn) {
+  Enter("#enter", {{"matchRunAhead", true}, {"matchHolds", {"input", "turn"}}});
+  const auto nextPhase = [this] {
+    WaitUntil([this] { return HeldAt() == "turn"; }, "the server before its next phase");
+    Server().Post("match/advance", engine::Json::object());
+  };
+  nextPhase();
+  WaitForInput(kMoveTurn);
+  CloseInput();
+  nextPhase();
+  WaitForInput(kActionTurn);
+  CloseInput();
+  WaitUntil([] { return Count("DamageDisplay(Clone)") > 0; }, "the first hit");
+  nextPhase();
+  WaitUntil([] { return Player::Instance()->connectionProblemIcon->IsActiveInScene(); }, "the warning");
+  Shot("battle-out-of-step");
+
+  WaitForInput(kMoveTurn);
+  const auto fighters = Server().Get("match").at("fighters");
+  for (const auto& [id, model] : Player::Instance()->Players) {
+    EXPECT_EQ(model->hp, fighters.at(std::to_string(id)).at("hp").get<int>()) << id;
+  }
+}
+
+// Cut down, the user fades, waits under an icon that carries their chat, and comes back whole.
+TEST_F(BattleJourney, AFallenUserWaitsUnderAnIconAndReturnsAtFullStrength) {
+  Enter("#enter");
+  WaitForInput(kMoveTurn);
+  CloseInput();
+  WaitForInput(kActionTurn);
+  Server().Post("match/kill", engine::Json::object());
+  CloseInput();
+  WaitUntil([] { return Model(kUser).IsDead; }, "the fall");
+  WaitUntil([] { return Count("ReboonIcon(Clone)") > 0; }, "the reborn icon");
+  EXPECT_FALSE(Model(kUser).billboardRoot->IsActiveInScene());
+  Tap("味方へのメッセージ");
+  Type("無念");
+  Tap("送信");
+  WaitFor("無念");
+  Shot("battle-fallen");
+
+  WaitUntil(
+      [this] {
+        if (HeldAt() == "input") CloseInput();
+        return !Model(kUser).IsDead;
+      },
+      "the return");
+  WaitUntil([] { return Model(kUser).hp == Model(kUser).maxHp; }, "full strength");
+  EXPECT_TRUE(Model(kUser).billboardRoot->IsActiveInScene());
+}
+
+// With the points for it the buddy's button tells the cost, and the blast shows the user with their own buddy.
+TEST_F(BattleJourney, TheBuddyBlastShowsItsCostAndTheUsersOwnPair) {
+  Enter("#enter", {{"matchBotsIdle", true}});
+  WaitForInput(kMoveTurn);
+  // A foe stands where the blast reaches, or it would show nothing.
+  const auto reach = Model(kUser).GetBuddyBlastPanels();
+  ASSERT_FALSE(reach.empty());
+  const auto& cell = *reach.front();
+  Server().Post("match/arrange", {{"actionPoints", {{"1", 1000}}},
+                                  {"fighters", {{std::to_string(kFoe), {{"x", cell.x}, {"y", cell.y}}}}}});
+  CloseInput();
+  WaitForInput(kActionTurn);
+  ASSERT_EQ(Model(kFoe).Position(), (Position{cell.x, cell.y}));
+  Tap("BuddyBlast");
+  EXPECT_EQ(BattleLink::Instance()->actionType, "B");
+  EXPECT_THAT(Explanation(), testing::HasSubstr("消費AP："));
+  Shot("battle-buddy-chosen");
+  CloseInput();
+  WaitUntil([] { return Count("BuddyBlastCutIn") > 0; }, "the cut-in");
+  Seconds(0.6f);
+  Shot("battle-own-buddy-cut-in");
+  const auto& user = *Model(kUser).InitPlayer;
+  const auto picture = [](ImageCache::ImageType type, const std::string& url) {
+    return ImageCache::Instance()->FetchAvatarImage(type, url);
+  };
+  const auto& hud = *MainUICanvas::Instance();
+  EXPECT_EQ(hud.BuddyBlast_avatarImage->sprite.name, picture(ImageCache::ImageType::avatar, user.avatarUrl).name);
+  EXPECT_EQ(hud.BuddyBlast_buddyImage->sprite.name,
+            picture(ImageCache::ImageType::background, user.buddy->buddyUrl).name);
 }
 
 }  // namespace

@@ -98,34 +98,36 @@ void DamageDisplay::ShowMoveDamageDisplay(const Records<NetworkData::Passive>& p
 
 Sequence DamageDisplay::IEPlayDamageEffect(NetworkData::AttackablePlayers hit, bool isArrowStorm,
                                            Ref<AnimationPositionDisplay> guardDisplayPoint) {
+  const auto target = Object().Parent();
   co_await ShowDamage(hit, isArrowStorm);
-  if (hit.isCritical) co_await ShowWord(criticalSprite);
+  if (hit.isCritical) co_await ShowCritical();
   if (hit.isCut) co_await ShowGuard(guardDisplayPoint);
-  if (hit.SurvivedAttack() && hit.changedHp < 0) co_await ShowFeat(surviveSprite);
-  if (hit.isForesight) co_await ShowFeat(missSprite);
-  if (hit.isRevenge) co_await ShowFeat(revengeSprite);
-  if (hit.isSteal) co_await ShowFeat(stealSprite);
-  if (hit.isLateBenefit) co_await ShowFeat(latebenefitSprite);
-  if (hit.isLucky) co_await ShowFeat(luckySprite);
+  if (hit.SurvivedAttack() && hit.changedHp < 0) co_await ShowSurvive(target);
+  if (hit.isForesight) co_await ShowMiss(target);
+  if (hit.isRevenge) co_await ShowRevenge(target);
+  if (hit.isSteal) co_await ShowSteal(target);
+  if (hit.isLateBenefit) co_await ShowLateBenefit(target);
+  if (hit.isLucky) co_await ShowLucky(target);
   if (hit.combo >= kLeastCombo) co_await ShowCombo(hit.combo);
   Leave();
 }
 
 Sequence DamageDisplay::IEPlayCastleDamageEffect(NetworkData::AttackableGates hit, bool isArrowStorm) {
   co_await ShowCastleDamage(hit, isArrowStorm);
-  if (hit.isCritical) co_await ShowWord(criticalSprite);
+  if (hit.isCritical) co_await ShowCritical();
   if (hit.combo >= kLeastCombo) co_await ShowCombo(hit.combo);
-  if (hit.isForesight) co_await ShowWord(missSprite);
-  if (hit.isLateBenefitGuardian) co_await ShowFeat(latebenefitSprite);
+  if (hit.isForesight) co_await ShowCastleMiss();
+  if (hit.isLateBenefitGuardian) co_await ShowLateBenefit(Object().Parent());
   Leave();
 }
 
 Sequence DamageDisplay::IEPlayMoveDamageEffect(int changedHp, int changedEp, bool survived, bool isForesight,
                                                bool isLucky) {
+  const auto target = Object().Parent();
   co_await ShowMoveDamage(changedHp, changedEp);
-  if (survived) co_await ShowFeat(surviveSprite);
-  if (isForesight) co_await ShowFeat(missSprite);
-  if (isLucky) co_await ShowFeat(luckySprite);
+  if (survived) co_await ShowSurvive(target);
+  if (isForesight) co_await ShowMiss(target);
+  if (isLucky) co_await ShowLucky(target);
   Leave();
 }
 
@@ -198,11 +200,21 @@ Sequence DamageDisplay::ShowOverlay(Ref<SceneObject> overlay, float riseSeconds)
 Sequence DamageDisplay::ShowWord(Ref<SceneObject> overlay) { return ShowOverlay(overlay, kOverlayRiseSeconds); }
 
 // A word with a flash on the target.
-Sequence DamageDisplay::ShowFeat(Ref<SceneObject> overlay) {
-  const auto target = Object().Parent();
+Sequence DamageDisplay::ShowFeat(Ref<SceneObject> overlay, Ref<SceneObject> target) {
   EffectFactory::Instance()->PlaySmallEffectOnPlayer(target, target->Position(), "hunbari", "", false);
   co_await ShowWord(overlay);
 }
+
+Sequence DamageDisplay::ShowCritical() { return ShowWord(criticalSprite); }
+Sequence DamageDisplay::ShowCastleMiss() { return ShowWord(missSprite); }
+Sequence DamageDisplay::ShowSurvive(Ref<SceneObject> target) { return ShowFeat(surviveSprite, std::move(target)); }
+Sequence DamageDisplay::ShowMiss(Ref<SceneObject> target) { return ShowFeat(missSprite, std::move(target)); }
+Sequence DamageDisplay::ShowRevenge(Ref<SceneObject> target) { return ShowFeat(revengeSprite, std::move(target)); }
+Sequence DamageDisplay::ShowSteal(Ref<SceneObject> target) { return ShowFeat(stealSprite, std::move(target)); }
+Sequence DamageDisplay::ShowLateBenefit(Ref<SceneObject> target) {
+  return ShowFeat(latebenefitSprite, std::move(target));
+}
+Sequence DamageDisplay::ShowLucky(Ref<SceneObject> target) { return ShowFeat(luckySprite, std::move(target)); }
 
 Sequence DamageDisplay::ShowGuard(Ref<AnimationPositionDisplay> guardDisplayPoint) {
   if (guardDisplayPoint) {

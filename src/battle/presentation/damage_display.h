@@ -59,8 +59,16 @@ class DamageDisplay : public Component {
 
   Sequence ShowOverlay(Ref<SceneObject> overlay, float riseSeconds);
   Sequence ShowWord(Ref<SceneObject> overlay);
-  Sequence ShowFeat(Ref<SceneObject> overlay);
+  Sequence ShowFeat(Ref<SceneObject> overlay, Ref<SceneObject> target);
+  Sequence ShowCritical();
+  Sequence ShowCastleMiss();
   Sequence ShowGuard(Ref<AnimationPositionDisplay> guardDisplayPoint);
+  Sequence ShowSurvive(Ref<SceneObject> target);
+  Sequence ShowMiss(Ref<SceneObject> target);
+  Sequence ShowRevenge(Ref<SceneObject> target);
+  Sequence ShowSteal(Ref<SceneObject> target);
+  Sequence ShowLateBenefit(Ref<SceneObject> target);
+  Sequence ShowLucky(Ref<SceneObject> target);
   Sequence ShowCombo(int combo);
 
   std::size_t overlaysShown_ = 0;

@@ -68,12 +68,17 @@ void FlickEventManager::OnStart() {
   const Ref<Flick> FlickReciever = Object().Get<Flick>();
   if (!FlickReciever) return Log::Error("Please set Flick Component");
 
-  const auto rule = [this](int deg, FlickEvent d) {
-    return FlickCallBackRule{deg, Guarded(this, [this, d] { CallEventObserver(d, false); }),
-                             Guarded(this, [this, d] { CallEventObserver(d, true); })};
+  using Broadcast = void (FlickEventManager::*)();
+  const auto rule = [this](int deg, Broadcast onFlick, Broadcast onSwipe) {
+    return FlickCallBackRule{deg, Guarded(this, [this, onFlick] { (this->*onFlick)(); }),
+                             Guarded(this, [this, onSwipe] { (this->*onSwipe)(); })};
   };
-  using enum FlickEvent;
-  FlickReciever->SetFlickCallBackRules({rule(0, UP), rule(90, RIGHT), rule(180, DOWN), rule(270, LEFT)});
+  FlickReciever->SetFlickCallBackRules({
+      rule(0, &FlickEventManager::OnFlickUp, &FlickEventManager::OnSwipekUp),
+      rule(90, &FlickEventManager::OnFlickRight, &FlickEventManager::OnSwipeRight),
+      rule(180, &FlickEventManager::OnFlickDown, &FlickEventManager::OnSwipeDown),
+      rule(270, &FlickEventManager::OnFlickLeft, &FlickEventManager::OnSwipeLeft),
+  });
 }
 
 void FlickEventManager::CallEventObserver(FlickEvent d, bool isSwipe) {

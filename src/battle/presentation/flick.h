@@ -64,6 +64,16 @@ class FlickEventManager : public Norvet::Common::SingletonComponent<FlickEventMa
   void RemoveObserver(const Ref<FlickEventObserver>& obj) { std::erase(IObserverList, obj); }
   void CallEventObserver(FlickEvent d, bool isSwipe);
 
+  // What the four direction rules run: a flick, and a held pointer that points that way.
+  void OnFlickUp() { CallEventObserver(FlickEvent::UP, false); }
+  void OnFlickRight() { CallEventObserver(FlickEvent::RIGHT, false); }
+  void OnFlickDown() { CallEventObserver(FlickEvent::DOWN, false); }
+  void OnFlickLeft() { CallEventObserver(FlickEvent::LEFT, false); }
+  void OnSwipekUp() { CallEventObserver(FlickEvent::UP, true); }
+  void OnSwipeRight() { CallEventObserver(FlickEvent::RIGHT, true); }
+  void OnSwipeDown() { CallEventObserver(FlickEvent::DOWN, true); }
+  void OnSwipeLeft() { CallEventObserver(FlickEvent::LEFT, true); }
+
  private:
   void OnStart() override;
 

@@ -133,9 +133,16 @@ void Driver::Step() {
   Run& run = Running();
   if (HasQuit()) return;
   KeepPace();
+  const auto start = Clock::now();
   run.game.Frame(1.f / kFramesPerSecond);
+  const auto updated = Clock::now();
   run.real.window.Present(run.game.Draw());
+  const std::chrono::duration<double> update = updated - start;
+  const std::chrono::duration<double> present = Clock::now() - updated;
+  lastFrameCost_ = {update.count(), present.count()};
 }
+
+const platform::DrawList& Driver::LastDrawList() const { return Running().game.Draw(); }
 
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) Step();

@@ -31,6 +31,15 @@ class Driver {
   std::chrono::seconds patience{60};  // Of every wait, in real time.
   float speedWhileConnected = 4;      // The server's timers run in real time, so the game may not race ahead of them.
 
+  // What the last frame cost, in real seconds: the game's update, and handing what it drew to the window, which paints
+  // it when the desktop's events are next handled.
+  struct FrameCost {
+    double update = 0;
+    double present = 0;
+  };
+  FrameCost LastFrameCost() const { return lastFrameCost_; }
+  const platform::DrawList& LastDrawList() const;
+
   // --- The game's life
 
   // Starts the game; if it is running, ends it first. The data folder stays. `beforeFirstFrame` may register scenes,
@@ -108,6 +117,7 @@ class Driver {
   std::optional<support::DevServer> server_;
   std::unique_ptr<Run> run_;
   std::chrono::steady_clock::time_point lastFrame_;
+  FrameCost lastFrameCost_;
 };
 
 }  // namespace journey

@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "battle/rules/battle_link.h"
+#include "engine/base/time.h"
+#include "engine/scene/scenes.h"
+#include "support/child_process.h"
+#include "support/folders.h"
+#include "support/journey/driver.h"
+
+namespace {
+
+constexpr double kMillisecond = 1e-3;
+constexpr double kFrameBudget = engine::Time::kFrameSeconds;
+
+// An X server of its own, so that the window paints through GL, in software. Without Xvfb the window stays offscreen
+// and paints on the raster engine.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    setenv("DISPLAY", (":" + server_.ReadLine().value()).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+  }
+
+ private:
+  support::TemporaryFolder folder_;
+  support::ChildProcess server_{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder_.Path(),
+                                 "-screen", "0", "750x1334x24"}};
+};
+
+// How many times the quads would cover the screen.
+double Overdraw(const platform::DrawList& list) {
+  constexpr double kScreen = 750.0 * 1334.0;
+  double area = 0;
+  for (const auto& quad : list.quads) {
+    const auto& c = quad.corners;
+    double twice = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      const auto& a = c[i].position;
+      const auto& b = c[(i + 1) % c.size()].position;
+      twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    // Only what lies on the screen is painted: the share of the bounding box that does, as a good enough guess.
+    float left = c[0].position.x, right = left, bottom = c[0].position.y, top = bottom;
+    for (const auto& corner : c) {
+      left = std::min(left, corner.position.x);
+      right = std::max(right, corner.position.x);
+      bottom = std::min(bottom, corner.position.y);
+      top = std::max(top, corner.position.y);
+    }
+    const double box = static_cast<double>(right - left) * (top - bottom);
+    const double seen = std::max(0.0, std::min<double>(right, 750) - std::max<double>(left, 0)) *
+                        std::max(0.0, std::min<double>(top, 1334) - std::max<double>(bottom, 0));
+    if (box > 0) area += std::abs(twice) / 2 * seen / box;
+  }
+  return area / kScreen;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const auto place = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+  return values[place];
+}
+
+bool ReplaysAnAction() {
+  const TurnState& turns = BattleLink::Turns();
+  return turns.clientCurrentTurn == kActionTurn && turns.clientPhase == GroupBattlePhase::EndCountdown;
+}
+
+// The dev server's heaviest scripted turn: ten participants, four deadlies, skills and a blast that each strike all
+// five foes and a castle with every read-out. Each frame from the end of the turn's countdown to the next input is
+// timed; the bundles are on the device but used for the first time.
+void HeaviestScriptedTurn(benchmark::State& state) {
+  std::optional<VirtualDisplay> display;
+  if (std::system("command -v Xvfb > /dev/null") == 0) display.emplace();
+  platform::Desktop desktop(display ? platform::Desktop::Display::Real : platform::Desktop::Display::Offscreen);
+  journey::Driver driver(desktop, {});
+  driver.patience = std::chrono::minutes(5);
+  driver.Server().Post("switches", {{"matchPace", 0}, {"matchBotsChat", false}, {"showcaseScenes", {"melee"}}});
+
+  std::vector<double> updates;
+  std::vector<double> paints;
+  std::vector<double> overdraws;
+  std::vector<double> quads;
+  std::vector<double> frames;
+  for ([[maybe_unused]] auto run : state) {
+    driver.LaunchToRoom("showcase-bench");
+    driver.WaitUntil(ReplaysAnAction, "the action turn's replay");
+    while (ReplaysAnAction()) {
+      driver.Frames(1);
+      // The window paints when the desktop's events are handled; it is done here, so that it is timed.
+      const auto start = std::chrono::steady_clock::now();
+      desktop.HandleEvents();
+      const std::chrono::duration<double> paint = std::chrono::steady_clock::now() - start;
+      const auto cost = driver.LastFrameCost();
+      updates.push_back(cost.update);
+      paints.push_back(paint.count());
+      overdraws.push_back(Overdraw(driver.LastDrawList()));
+      quads.push_back(static_cast<double>(driver.LastDrawList().quads.size()));
+      if (std::getenv("BENCH_TRACE"))
+        fmt::print(stderr, "{:.2f} {:.2f} {:.2f}\n", engine::Time::Now(), cost.update * 1e3, paint.count() * 1e3);
+      frames.push_back(cost.update + cost.present + paint.count());
+    }
+    driver.CloseGame();
+  }
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["p99_update_ms"] = Percentile(updates, 0.99) / kMillisecond;
+  state.counters["p99_overdraw"] = Percentile(overdraws, 0.99);
+  state.counters["p50_overdraw"] = Percentile(overdraws, 0.5);
+  state.counters["p99_quads"] = Percentile(quads, 0.99);
+  state.counters["p99_paint_ms"] = Percentile(paints, 0.99) / kMillisecond;
+  state.counters["p99_frame_ms"] = Percentile(frames, 0.99) / kMillisecond;
+  state.counters["max_frame_ms"] = Percentile(frames, 1) / kMillisecond;
+  state.counters["dropped"] =
+      static_cast<double>(std::ranges::count_if(frames, [](double f) { return f > kFrameBudget; }));
+  state.counters["software_gl"] = display ? 1 : 0;
+}
+BENCHMARK(HeaviestScriptedTurn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
