@@ -123,7 +123,7 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
 
   WaitForInput(kMoveTurn);
   Shot("battle-move-turn");
-  const auto digit = engine::FindObject("InputCountDown")->Get<Image>();
+  const auto digit = engine::FindObject("InputCountDown/Digit")->Get<Image>();
   const std::string firstDigit = digit->sprite.name;
   for (const auto& rock : engine::FindObject("stone_normal(Clone)")->GetAllInChildren<SpriteRenderer>()) {
     EXPECT_EQ(rock->color.a, 0.5f);
