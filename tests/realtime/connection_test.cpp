@@ -206,6 +206,20 @@ TEST_F(Connection, EventsThatComeTooEarlyOrHalfEmptyLeaveTheRoomWorking) {
   EXPECT_EQ(Player::Instance()->Players.size(), 3u);
 }
 
+TEST_F(Connection, StatusChangesAreLoggedLineByLineWithoutAStatusCheck) {
+  Enter();
+  AnswerRoomStatus();
+  Emit("displayStatusChange", {{"statusChangeLogs", {"毒が回った", "", "回復した"}}});
+  StepSeconds(1);
+  const auto& lines = log.Lines();
+  const auto at = [&](std::string_view text) {
+    return std::ranges::find_if(lines, [&](const auto& line) { return line.text == text; });
+  };
+  ASSERT_NE(at("毒が回った"), lines.end());
+  EXPECT_LT(at("毒が回った"), at("回復した"));
+  EXPECT_FALSE(Sees("エラー"));
+}
+
 TEST_F(Connection, AfterTheGameSocketClosesItsErrorLeadsBackToMyPage) {
   Enter();
   AnswerRoomStatus();
