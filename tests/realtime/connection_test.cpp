@@ -4,6 +4,7 @@
 #include "battle/presentation/result_menu_presenter.h"
 #include "battle/rules/battle_link.h"
 #include "battle/rules/player.h"
+#include "battle/rules/player_model.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "foundation/core/shell_link.h"
@@ -147,6 +148,13 @@ TEST_F(Connection, AnActionCarriesTheChoiceAndAnItemItsId) {
   EXPECT_EQ(skill.at("action"), "RS");
   EXPECT_FALSE(skill.contains("itemId"));
   EXPECT_EQ(endInput().at("action"), "W") << "Nothing chosen since the last one";
+
+  Player::Instance()->Players.at(kUser)->IsDead = true;
+  Emit("startCountdown", {{"status", true}, {"turn", "A"}, {"turnNumber", 5}, {"seconds", 10}});
+  Step();
+  EXPECT_TRUE(BattleLink::Instance()->actionType.empty()) << "The fallen get no preset action";
+  BattleLink::Instance()->SetActionType("RS", 0);
+  EXPECT_EQ(endInput().at("action"), "W") << "Whatever the fallen chose";
 }
 
 TEST_F(Connection, AFailureReportedByTheServerIsShownAndStopsItsHandler) {
