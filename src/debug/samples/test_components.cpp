@@ -3,6 +3,8 @@
 #include "battle/presentation/effect_factory.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/find.h"
 #include "engine/sequence/fetch.h"
@@ -22,6 +24,25 @@ namespace {
 bool IsRelease() { return Settings::Instance()->isRelease(); }
 
 const Environment& Product() { return Settings::Instance()->Product(); }
+
+// The middle square of the picture at `side` pixels a side, opaque.
+platform::Bitmap MiddleSquare(const platform::Bitmap& picture, int side) {
+  platform::Bitmap square{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+  const int taken = std::min(picture.width, picture.height);
+  if (taken <= 0) return square;
+  const int left = (picture.width - taken) / 2;
+  const int top = (picture.height - taken) / 2;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const std::size_t from =
+          (static_cast<std::size_t>(top + y * taken / side) * picture.width + left + x * taken / side) * 4;
+      const std::size_t to = (static_cast<std::size_t>(y) * side + x) * 4;
+      std::copy_n(picture.rgba.begin() + from, 3, square.rgba.begin() + to);
+      square.rgba[to + 3] = 255;
+    }
+  }
+  return square;
+}
 
 }  // namespace
 
@@ -45,6 +66,18 @@ void TestButton::OnStart() {
 }
 
 Ref<Purchase> TestButton::Store() const { return purchase->Get<Purchase>(); }
+
+void TestCharacterIcon::OnStart() {
+  After(this, kDelay, [this] { MakeIcon(); });
+}
+
+void TestCharacterIcon::MakeIcon() {
+  cam->Object().SetActive(true);
+  const auto texture = std::make_shared<Texture>(Vec2(kSide));
+  texture->Fill(MiddleSquare(cam->Render(), kSide));
+  spriteRenderer->sprite = {.texture = texture, .pixelsPerUnit = kPixelsPerUnit};
+  cam->Object().SetActive(false);
+}
 
 void WinAnimationTest::OnStart() {
   const auto banner = EffectFactory::Instance()->PlayFullScreenEffectFromResources("ScreenAnimations/LoseAnimation");

@@ -10,6 +10,11 @@
 class Purchase;
 class SocketComponent;
 
+namespace engine {
+class Camera;
+class SpriteRenderer;
+}  // namespace engine
+
 // The staging web server's address for `path`.
 std::string StagingWebUrl(std::string_view path);
 
@@ -26,6 +31,21 @@ class TestButton : public Component {
  private:
   void OnStart() override;
   Ref<Purchase> Store() const;
+};
+
+// Five seconds after it starts, turns what its camera sees into a sprite: an icon drawn from the scene itself.
+class TestCharacterIcon : public Component {
+ public:
+  static constexpr float kDelay = 5;
+  static constexpr int kSide = 512;
+  static constexpr float kPixelsPerUnit = 10;
+
+  Ref<Camera> cam;
+  Ref<SpriteRenderer> spriteRenderer;
+
+ private:
+  void OnStart() override;
+  void MakeIcon();
 };
 
 // Plays the full-screen loss banner from the built-in resources, under its own object.

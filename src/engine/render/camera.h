@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "platform/images.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 worldPoint) const;
   Vec3 ScreenToWorld(Vec3 screenPoint) const;
   Ray ScreenPointToRay(Vec2 screenPoint) const;
+  // What this camera alone sees now, painted into pixels at the screen's size.
+  platform::Bitmap Render() const;
 };
 
 }  // namespace engine

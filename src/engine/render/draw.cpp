@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/projector.h"
+#include "engine/runtime.h"
 #include "engine/scene/find.h"
 
 namespace engine {
@@ -114,6 +115,14 @@ class Shot {
     }
   }
 
+  void PaintCamera(const Camera& camera, platform::DrawList& list) const {
+    for (const Pass& pass : passes_) {
+      if (pass.camera != &camera) continue;
+      Projector projector(pass.lens, list);
+      PaintWorld(pass, projector, list);
+    }
+  }
+
  private:
   void AddCamera(const Camera& camera) { passes_.push_back({camera.sortOrder, Lens::Of(camera), &camera}); }
 
@@ -171,6 +180,14 @@ void frame::Draw(platform::DrawList& list) {
   Shot shot;
   for (const auto& object : TopObjects()) shot.Gather(*object, {});
   shot.Paint(list);
+}
+
+platform::Bitmap Camera::Render() const {
+  Shot shot;
+  for (const auto& object : TopObjects()) shot.Gather(*object, {});
+  platform::DrawList list;
+  shot.PaintCamera(*this, list);
+  return Platform().window.Paint(list);
 }
 
 }  // namespace engine

@@ -97,6 +97,19 @@ TEST_F(Drawing, CamerasAndCanvasesShareOneOrderAroundTheWebView) {
   EXPECT_THAT(ScreenCanvases(), IsEmpty());
 }
 
+TEST_F(Drawing, ACameraRendersWhatItAloneSees) {
+  Mark(Screen(0), 2);
+  const auto eye = Eye();
+  eye->background = Color{0, 0, 1, 1};
+  Mark(world, 1, {0, 0, 0});
+  const platform::Bitmap pixels = eye->Render();
+  ASSERT_EQ(pixels.width, static_cast<int>(ScreenSize().x));
+  const auto at = [&pixels](int x, int y) { return pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4]; };
+  EXPECT_NEAR(at(pixels.width / 2, pixels.height / 2), 2.55, 1)
+      << "the world's marker, not the canvas's, in the middle";
+  EXPECT_EQ(at(2, 2), 0) << "the camera's blue ground at the edge, without the canvas";
+}
+
 TEST_F(Drawing, GroupsFadeAndClipsCutWithoutPaintingWhatIsOutOfSight) {
   SceneObject& screen = Screen(0);
   screen.Add<CanvasGroup>()->alpha = 0.5f;

@@ -24,6 +24,8 @@ constexpr ButtonStyle kStoreAction{theme::kSecondary.sprite, theme::kButtonLabel
 constexpr TextStyle kReadOut = theme::kInkLabel.Sized(21).Aligned(Align::Left);
 constexpr Vec2 kAvatarSize{422, 350};
 constexpr Vec3 kFigureFromSpot{0, 1.5f, 4.5f};
+constexpr float kIconDistance = 9;
+constexpr float kIconScale = 0.028f;
 
 // A washi panel with a heading, as tall as `height`; fill the returned column.
 Ui Section(Ui list, std::string name, std::string heading, float height) {
@@ -112,6 +114,27 @@ void BuildAtlasTest(Ui list) {
   test->timeText = body.Text("Times", kReadOut.Sized(18).Plain()).Height(70).Bottom(0);
 }
 
+// A camera on the guide, hidden, whose picture becomes a small icon behind her.
+void BuildIconTest(SceneObject& scene, const SceneObject& guide) {
+  const Quat facing = Euler({VexaMainCam::kPitch, 0, 0});
+  SceneObject& eye = scene.AddChild("IconCamera");
+  eye.SetLocalPosition(guide.Position() - facing * Vec3(0, 0, kIconDistance));
+  eye.SetLocalRotation(facing);
+  const auto camera = eye.Add<Camera>();
+  camera->fieldOfView = 30;
+  camera->background = theme::kWashiDeep;
+  camera->sortOrder = -200;
+  eye.SetActive(false);
+
+  SceneObject& icon = scene.AddChild("CharacterIcon");
+  icon.SetLocalPosition(guide.Position() + Vec3(0, 0.2f, 2.9f));
+  icon.SetLocalRotation(facing);
+  icon.SetLocalScale(Vec3(kIconScale));
+  const auto test = icon.Add<TestCharacterIcon>();
+  test->cam = camera;
+  test->spriteRenderer = icon.Add<SpriteRenderer>();
+}
+
 // Three warriors that the camera keeps framing. It frames the spots in front of them, so that they stand above the
 // panel of tests.
 void BuildField(SceneObject& scene) {
@@ -132,13 +155,14 @@ void BuildField(SceneObject& scene) {
   const char* figures[] = {"Figures/DefaultAvatar", "Figures/GuideAvatar", "Figures/DefaultAvatar"};
   for (int i = 0; i < 3; ++i) {
     SceneObject& spot = scene.AddChild(fmt::format("Warrior{}", i));
-    spot.SetLocalPosition({static_cast<float>(i - 1) * 3.2f, 0, static_cast<float>(i % 2) * -1.5f});
+    spot.SetLocalPosition({static_cast<float>(i - 1) * 3.2f, 0, static_cast<float>(i % 2) * -2.5f});
     SceneObject& figure = spot.AddChild("Figure");
     figure.SetLocalPosition(kFigureFromSpot);
     figure.SetLocalRotation(Euler({VexaMainCam::kPitch, 0, 0}));
     figure.Add<SpriteRenderer>(Resources::LoadSprite(figures[i]))->flipX = i == 2;
     test->zoomGroup.emplace_back(spot);
   }
+  BuildIconTest(scene, *test->zoomGroup[1]->FindChild("Figure"));
 }
 
 }  // namespace
