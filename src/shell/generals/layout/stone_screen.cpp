@@ -38,13 +38,13 @@ Ref<ParticleSystem> BuildMotes(Ui parent, std::string name) {
 Ref<SceneObject> BuildFlow(Ui parent) {
   const auto flow = BuildMotes(parent, "KiraFlow");
   flow->shape = ParticleSystem::Shape::Disc;
-  flow->radius = 60;
-  flow->direction = {0, 1, 0};
-  flow->spread = 25;
-  flow->rate = 40;
-  flow->speed = {160, 300};
-  flow->lifetime = {0.5f, 0.9f};
-  flow->size = {18, 44};
+  flow->radius = 70;
+  flow->direction = {-0.7f, 1, 0};  // Towards the gauge.
+  flow->spread = 20;
+  flow->rate = 60;
+  flow->speed = {220, 380};
+  flow->lifetime = {0.6f, 1.0f};
+  flow->size = {30, 70};
   return flow->Object();
 }
 
@@ -55,10 +55,10 @@ Ref<SceneObject> BuildCharacterShine(Ui parent) {
   shine->box = {460, 420, 0};
   shine->direction = {0, 1, 0};
   shine->spread = 60;
-  shine->rate = 30;
-  shine->speed = {20, 70};
+  shine->rate = 45;
+  shine->speed = {30, 90};
   shine->lifetime = {0.8f, 1.6f};
-  shine->size = {24, 64};
+  shine->size = {36, 90};
   return shine->Object();
 }
 
@@ -92,12 +92,12 @@ void BuildStock(Ui panel, StoneGrantButton& grant) {
 
 void BuildGrantButton(Ui panel, StoneGrantButton& grant) {
   const Ui spot = panel.Group("Grant").Size(kGrantButtonSize, kGrantButtonSize + 40).Right(26).Top(96);
-  grant.kiraAnimationFlow = BuildFlow(spot);
   const auto face = spot.Image("GrantButton", "General/GrantButton").Size(kGrantButtonSize, kGrantButtonSize).Top();
   const Ref<HoldButton> button = face.Blocking().Add<HoldButton>();
   button->image = face;
   grant.stoneGrantButton = button;
   spot.Text("Hint", theme::kCaption.Sized(22), "長押しで捧げる").Height(32).Bottom();
+  grant.kiraAnimationFlow = BuildFlow(spot);
 }
 
 Ref<StoneGrantButton> BuildGrantPanel(Ui canvas, const Ref<AudioSource>& grantSound) {
