@@ -73,13 +73,6 @@ void EquipmentBaseUIController::setEquipItem() {
                                sortPopupCont, tab && tab->isEquipRemove);
 }
 
-int EquipmentBaseUIController::getPage() const { return weaponsDisplay->intPage; }
-
-void EquipmentBaseUIController::setPage(int page) {
-  weaponsDisplay->intPage = page;
-  setItem();
-}
-
 void EquipmentBaseUIController::setColorPalet(int ownedItemId, int positionId, const Records<Equipment::Colors>& colors,
                                               int colorId) {
   objColorSelect->intOwnedItemId = ownedItemId;

@@ -57,8 +57,6 @@ class EquipmentBaseUIController : public Component {
   void setCost(const Shared<Equipment::Status>& status);
   void setItem();
   void setEquipItem();
-  int getPage() const;
-  void setPage(int page);
   void setColorPalet(int ownedItemId, int positionId, const Records<Equipment::Colors>& colors, int colorId);
 
   void ChangeAvatar(const std::string& url);

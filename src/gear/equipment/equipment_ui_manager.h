@@ -73,9 +73,7 @@ class EquipmentUIManager : public Component {
   // Flips the held lock state of that owned item; the cell, if it is still there, flips its label.
   void ChangedItemLockInfo(int ownedItemId, const Ref<PartSelectButton>& button);
 
-  bool HasSprite(const std::string& url) const { return sprites_.HasSprite(url); }
-  Sprite GetSprite(const std::string& url) const { return sprites_.GetSprite(url); }
-  void SetSprite(const std::string& url, Sprite sprite) { sprites_.SetSprite(url, std::move(sprite)); }
+  // A list picture, from the screen's few held ones when it can.
   Sprite FetchSprite(const std::string& url, bool isCard) { return sprites_.Fetch(url, isCard); }
 
  private:

@@ -91,8 +91,6 @@ void PartSelectButton::setJobImage(int jobId) {
   ShowJob(jobId);
 }
 
-void PartSelectButton::setLockLabel(bool shown) { SetShown(shown, imgLockLabel); }
-
 void PartSelectButton::setChecked(bool checked) {
   IsTrial = checked;
   SetShown(checked, pressed, imgTrialLabel);
@@ -107,8 +105,6 @@ void PartSelectButton::setCostOver(bool over) {
   IsCostOver = over;
   SetShown(over, costOver);
 }
-
-void PartSelectButton::ResetCheckMark() { SetShown(false, pressed); }
 
 void PartSelectButton::SetLockIcon() {
   SetShown(!isItemLock, imgLockLabel);
@@ -131,9 +127,3 @@ void PartSelectButton::removeTrial() {
 void PartSelectButton::remove() { objEquipController->RemoveEquip(intOwnedItemId, intPositionId, intColorId); }
 
 void PartSelectButton::detailPopup() { objEquipController->DetailPopup(intOwnedItemId); }
-
-void PartSelectButton::setColorPalet() {
-  colorManager->intOwnedItemId = intOwnedItemId;
-  colorManager->intPositionId = intPositionId;
-  colorManager->createColorPalet(intColors, intColorId);
-}

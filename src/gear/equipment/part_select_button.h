@@ -35,11 +35,9 @@ class PartSelectButton : public ListCell {
   void setStatus(const Equipment::Item& item, EquipmentParamsFilter sort);
   void setStatus(const Equipment::Equip& equipped, EquipmentParamsFilter sort);
   void setJobImage(int jobId);
-  void setLockLabel(bool shown);
   void setChecked(bool checked);
   void setEquiped(bool equipped);
   void setCostOver(bool over);
-  void ResetCheckMark();
   void SetLockIcon();
 
   // Taps.
@@ -47,7 +45,6 @@ class PartSelectButton : public ListCell {
   void removeTrial();
   void remove();
   void detailPopup();
-  void setColorPalet();
 
  private:
   void OnWake() override;

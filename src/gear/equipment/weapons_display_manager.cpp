@@ -57,13 +57,6 @@ void ArmedPartButton::setStatus(const Equipment::Equip& equipped, EquipmentParam
 
 void ArmedPartButton::setJobImage(int jobId) { button->setJobImage(jobId); }
 
-void ArmedPartButton::setColorPalet() {
-  setButtonValue();
-  button->setColorPalet();
-}
-
-void ArmedPartButton::Hide() { SetShown(false, button->jobIcon, button->sortConditionDisplay, button); }
-
 // --- The list
 
 void WeaponsDisplayManager::OnWake() {

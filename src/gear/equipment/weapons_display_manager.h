@@ -31,8 +31,6 @@ class ArmedPartButton : public Component {
   void setNotEquipImage();
   void setStatus(const Equipment::Equip& equipped, EquipmentParamsFilter sort);
   void setJobImage(int jobId);
-  void setColorPalet();
-  void Hide();
 };
 
 // The list of owned parts or cards of the picked parts kind: a row of grids of eight, which grows by a load at a

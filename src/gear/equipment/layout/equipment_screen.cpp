@@ -147,7 +147,6 @@ Ref<CardsDisplayController> BuildCards(const GearScreen& screen, const Wiring& w
   const Ui cards = screen.picture.Group("Cards").Hidden();
   const auto display = cards.Add<CardsDisplayController>();
   display->row = cards.Group("Row").Row(14).Top(44).Height(kCardTile.y + 40);
-  display->notEquip = Resources::LoadSprite("Gear/NotEquip");
   display->objEquipCardDisplay = [wiring](const Ref<SceneObject>& parent, int ownedItemId, int positionId,
                                           const std::string& url, int jobId) {
     const Template<EquipCardDisplay> tile = [wiring](SceneObject& row) {
