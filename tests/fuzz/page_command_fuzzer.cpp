@@ -17,7 +17,8 @@ void RequireMasked(const std::string& masked) {
   for (const std::string_view label : {"device_id=", "version_code="}) {
     for (auto at = masked.find(label); at != std::string::npos; at = masked.find(label, at + 1)) {
       const auto value = masked.substr(at + label.size(), 3);
-      Require(value.empty() || value == "***" || std::string_view("&#;%").find(value.front()) != std::string_view::npos);
+      Require(value.empty() || value == "***" ||
+              std::string_view("&#;%").find(value.front()) != std::string_view::npos);
     }
   }
 }
