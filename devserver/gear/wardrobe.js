@@ -9,7 +9,7 @@ const FIRST_OWNED_ID = 50001;
 const BARE_STATS = { attack: 320, defense: 220, speed: 140, emotion: 240 };
 const GROWTH_PER_LEVEL = 0.04;
 const RESONANCE_SHARE = 0.1;
-const STARTING_CARDS = { 2010: 3003, 2020: 3018 };
+const STARTING_CARDS = { 2010: 3003, 2020: 3018, 2030: 3016 };
 const SPARE_KEYS = ['katana', 'katana', 'yari', 'jingasa'];
 const LOCKED_KEYS = ['nodachi', 'crescent'];
 

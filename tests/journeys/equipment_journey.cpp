@@ -273,8 +273,8 @@ TEST_F(EquipmentJourney, TheCardTabShowsTilesAndASortByAttackOfOneJobLightsTheSo
   CloseGuide();
   Tap("札");
   WaitForQuiet();
-  WaitUntil([] { return engine::FindObject("Cards/Row") && !engine::FindObject("Cards/Row")->Children().empty(); },
-            "the card tiles");
+  WaitUntil([] { return engine::FindObject("Cards/Row") && engine::FindObject("Cards/Row")->ChildCount() == 3; },
+            "three card tiles");
   EXPECT_FALSE(engine::FindComponent<AvatarDisplayController>()->avatar.display->Object().IsActiveSelf());
   Shot("equipment-cards");
 
