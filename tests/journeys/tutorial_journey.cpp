@@ -80,7 +80,9 @@ TEST_F(TutorialJourney, ANewPlayerGreetsTheGuideGetsReadyAndWinsTheFirstBattle) 
   Seconds(3);
   Flick({500, 700}, {300, 700});
   WaitFor("私たちの勝利よ");
-  Seconds(2);
+  Seconds(1);
+  Tap(kElsewhere);
+  Seconds(2.5f);
   Shot("tutorial-victory");
   ReadUntil("手ほどきはおしまい");
   Tap(kElsewhere);
