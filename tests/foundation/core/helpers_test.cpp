@@ -1,6 +1,9 @@
 #include <set>
 
+#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 #include "foundation/core/extensions.h"
 #include "foundation/core/game_utility.h"
@@ -10,8 +13,10 @@
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/core/widgets/input_widgets.h"
 #include "foundation/core/widgets/my_tween.h"
+#include "foundation/core/widgets/sprite_repository.h"
 #include "foundation/records/json_files.h"
 #include "foundation/records/position.h"
+#include "foundation/theme/theme.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -147,6 +152,70 @@ TEST_F(HelpersTest, ATabShowsOnlyItsOwnContent) {
   pairs[1].tab->Click();
   EXPECT_TRUE(pairs[0].tab->IsInteractable() && !pairs[0].contentBody->IsActiveSelf());
   EXPECT_TRUE(!pairs[1].tab->IsInteractable() && pairs[1].contentBody->IsActiveSelf());
+}
+
+TEST_F(HelpersTest, AFlipBookTurnsAtItsPaceAndAnEmptyOneLeavesTheImage) {
+  const Ui canvas = NewCanvas();
+  const std::vector<Sprite> digits = Resources::FindSprites("Field/Digits");
+  ASSERT_GE(digits.size(), 3u);
+  const auto book = canvas.Image("Book").Add<AnimatedImage>();
+  book->Frames = {digits[0], digits[1], digits[2]};
+  const auto still = canvas.Image("Still", "Theme/Crest").Add<AnimatedImage>();
+
+  std::vector<std::string> shown;
+  for (int second = 0; second < 4; ++second) {
+    Step();
+    shown.push_back(book->Object().Get<Image>()->sprite.name);
+    StepSeconds(1);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(digits[0].name, digits[1].name, digits[2].name, digits[0].name));
+  EXPECT_EQ(still->Object().Get<Image>()->sprite.name, Resources::FindSprite("Theme/Crest").name);
+}
+
+TEST_F(HelpersTest, ASheetsSpriteIsFoundByItsIndexAndAMissingOneFails) {
+  const std::vector<Sprite> digits = Resources::FindSprites("Field/Digits");
+  EXPECT_EQ(SpriteRepository::GetSpriteFromSheet("Field/Digits_3").texture, digits.at(3).texture);
+  EXPECT_EQ(SpriteRepository::GetSpriteFromSheet("Field/Digits_0").texture, digits.at(0).texture);
+  for (const auto* missing : {"Field/Digits_99", "Field/Digits", "Field/Nothing_0"})
+    EXPECT_THROW(SpriteRepository::GetSpriteFromSheet(missing), Failure) << missing;
+}
+
+TEST_F(HelpersTest, AnEnduringFieldComesBackWithItsLastText) {
+  Prefs().SetString("lastServer", "192.0.2.7:3000");
+  const Ui holder = NewCanvas().Group("Holder").Hidden();
+  const auto field = holder.InputField("Server", theme::kField);
+  field.Add<EnduringInputField>()->playerPrefKey = "lastServer";
+  holder.Object().SetActive(true);
+  EXPECT_EQ(field->GetText(), "192.0.2.7:3000");
+  field->SetText("localhost:3000");
+  EXPECT_EQ(Prefs().GetString("lastServer"), "localhost:3000");
+}
+
+TEST_F(HelpersTest, AGridOfButtonsIsSizedFromTheScreensWidth) {
+  const Ui holder = NewCanvas().Group("Holder").Hidden();
+  const auto grid = holder.Group("Grid").Object().Add<GridLayout>();
+  grid->padding.bottom = 7;
+  grid->Object().Add<ButtonLayoutFixer>()->grid = grid;
+  holder.Object().SetActive(true);
+  // The design's 750 pixels: 750 x 2 x 0.81 / 5.
+  EXPECT_FLOAT_EQ(grid->cellSize.x, 243);
+  EXPECT_FLOAT_EQ(grid->cellSize.y, 243);
+  EXPECT_EQ(grid->spacing, Vec2(48));
+  EXPECT_EQ(std::tuple(grid->padding.left, grid->padding.top, grid->padding.right, grid->padding.bottom),
+            std::tuple(48.f, 48.f, 48.f, 7.f));
+}
+
+TEST_F(HelpersTest, AnIconFadesInAgainEverySecond) {
+  const auto icon = NewCanvas().Image("Icon", "Theme/Crest");
+  icon.Add<IconPage>()->iconPage = icon.Object();
+  Step();
+  for (int second = 0; second < 3; ++second) {
+    StepSeconds(0.05);
+    EXPECT_LT(icon->opacity, 0.8f) << second;
+    StepSeconds(0.55);
+    EXPECT_GT(icon->opacity, 0.95f) << second;
+    StepSeconds(0.4);
+  }
 }
 
 }  // namespace

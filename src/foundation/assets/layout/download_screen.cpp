@@ -5,6 +5,7 @@
 #include "foundation/assets/asset_bundle_interface.h"
 #include "foundation/assets/pop_up_controller.h"
 #include "foundation/assets/tips_controller.h"
+#include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/web_request_factory.h"
 #include "foundation/theme/theme.h"
 
@@ -18,7 +19,8 @@ void BuildTips(Ui screen) {
   tips->tipsImage = Resources::FindSprites("Download");
   theme::TitlePlate(area, "合戦の心得", 380).plate.Top();
   tips->tipsDisplay = area.ImageButton("Tip", "Download/Tips1").Top(84).OnClick(tips, &TipsController::ChangeToNextTip);
-  area.Text("Hint", theme::kCaption, "絵をタップすると次の心得へ").Height(36).Bottom(8);
+  const auto hint = area.Text("Hint", theme::kCaption, "絵をタップすると次の心得へ").Height(36).Bottom(8);
+  area.Add<IconPage>()->iconPage = hint.Object();
 }
 
 // A crest rides on the end of the gauge's fill.
