@@ -9,6 +9,7 @@
 #include "foundation/core/fade_manager.h"
 #include "foundation/core/preference_keys.h"
 #include "foundation/net/auth.h"
+#include "foundation/net/connection_manager.h"
 #include "foundation/net/error_pop_up_controller.h"
 #include "foundation/net/reload_on_failure.h"
 #include "foundation/net/web_request_factory.h"
@@ -23,9 +24,15 @@ using Norvet::Common::FadeManager;
 constexpr const char* kAndroid = "2";
 constexpr int kFramesInTheDark = 60;  // Time for the button's picture to arrive.
 
+// Only a release build takes them from its own servers; every other build shows the staging servers' pictures.
+const std::string& TitleImageBase() {
+  const ProductSettings& product = ProductSettings::Current();
+  return (Settings::Instance()->isRelease() ? product.release : product.staging).titleImageUrl;
+}
+
 Sprite FetchStartButton(int imageId) {
   using enum ImageCache::ImageType;
-  const auto url = fmt::format("{}{:03}.png", Settings::Instance()->Product().titleImageUrl, imageId);
+  const auto url = fmt::format("{}{:03}.png", TitleImageBase(), imageId);
   return ImageCache::Instance()->FetchAvatarImage(imageId == 0 ? titleButton : titleSpecialButton, url);
 }
 
@@ -56,6 +63,7 @@ void Starter::StartGameCallback(const WebReply& reply) {
   }
   ShowArt(start->start_image_id);
   Run(Reveal(start->asset_version));
+  if (wrFact->connMan) wrFact->connMan->currentRequestExists = false;
   gameStartButton->SetEnabled(RunChecks(*start));
   Prefs().SetString(prefs::kIsFirstPurchase, BoolText(start->is_first_purchase));
 }

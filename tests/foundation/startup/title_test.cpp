@@ -2,7 +2,9 @@
 #include "engine/scene/scenes.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/core/fade_manager.h"
+#include "foundation/net/web_request_factory.h"
 #include "foundation/startup/notices.h"
+#include "platform/files.h"
 #include "support/api_replies.h"
 #include "support/bundles.h"
 #include "support/game_test.h"
@@ -81,6 +83,27 @@ TEST_F(Title, EachCheckShowsItsPanelAndDecidesTheStartAnew) {
     EXPECT_EQ(Sees("タップして開始"), mayStart);
   }
   EXPECT_THAT(phone.device.openedInBrowser, testing::IsEmpty());
+}
+
+// Outside a release build the button over bundled art is the staging servers' picture.
+TEST_F(Title, AReplyThatNamesBundledArtEndsTheBusyIndicatorAndFetchesTheStagingButton) {
+  const auto settings = phone.device.dataFolder / "settings.json";
+  platform::WriteFileAtomically(settings, R"({"staging": {"titleImageUrl": "http://pictures.test/top/"}})");
+  options.settingsFile = settings;
+  options.buildType = "debug";
+  Open();
+  support::InstallBundles();
+  for (const auto* route : {"/api/start/master", kStartRoute}) phone.http.Hold(route);
+  LoadScene("root");
+  StepSeconds(1);
+  FindComponent<WebRequestFactory>()->SetGaugeless();
+  Step();
+  ASSERT_TRUE(Sees("通信中"));
+
+  phone.http.Answer(kStartRoute, ApiSuccess(kNormal));  // The debug menu asks too.
+  StepSeconds(kSecondsToOpen);
+  EXPECT_FALSE(Sees("通信中"));
+  EXPECT_EQ(phone.http.Last("/top/*").request.url, "http://pictures.test/top/000.png");
 }
 
 TEST_F(Title, ARefusalOfEitherRequestLiftsTheOverlayAndOffersAReload) {
