@@ -5,7 +5,7 @@ import { blossom, brushPath, diamond, flakes, glow, goldTrim, mapleLeaf, mist, p
 import { darken, mix, palette as c } from './palette.js';
 import { fuji, keep, mountains, pampas, pine, rampart, sakuraBranch, sakuraTree } from './scenery.js';
 import {
-  blur, circle, ellipse, g, linear, path, mirrored, place, polygon, random, rect, rough, stroke, svg, text, times,
+  blur, circle, d, ellipse, g, linear, path, mirrored, place, polygon, random, rect, rough, stroke, svg, text, times,
 } from './svg.js';
 
 const [WIDTH, HEIGHT] = [750, 1334];
@@ -144,3 +144,35 @@ export function startButton(season = SPRING, height = 136) {
     lettering({ fill: c.washiLight, stroke: c.washiLight, strokeWidth: 2.5 }),
   ]));
 }
+
+const BRAZIER_FRAMES = 4;
+
+/**
+ * One of the flickering frames of a watch-fire on its iron tripod, 96 x 168: the flame leans and its tongues change
+ * height from frame to frame, and the stand stays where it is.
+ */
+export function brazierFrame(frame) {
+  const next = random(31 + frame);
+  const sway = Math.sin((frame / BRAZIER_FRAMES) * 2 * Math.PI) * 7;
+  const tongue = (x, height, width) => {
+    const tip = [x + sway + next(-4, 4), 92 - height];
+    return path(d`M${x - width} 96Q${x - width} ${96 - height * 0.5} ${tip[0]} ${tip[1]}Q${x + width} ${96 - height * 0.45} ${x + width} 96Z`);
+  };
+  const flame = (scale, style) =>
+    g(style, tongue(48, 66 * scale + next(0, 10), 24 * scale), tongue(34, 40 * scale + next(0, 12), 12 * scale),
+      tongue(62, 44 * scale + next(0, 12), 12 * scale));
+  const iron = c.lacquerDeep;
+  return svg(96, 168, [
+    place(48, 70, glow(48, '#ffb347', 0.55 + next(0, 0.15))),
+    flame(1, { fill: linear([[0, '#fff1b8'], [0.35, '#ffb347'], [1, c.vermilion]]) }),
+    flame(0.55, { fill: linear([[0, '#ffffff'], [1, '#ffd66b']]), opacity: 0.9 }),
+    times(5, () => circle(next(24, 72), next(10, 60), next(1, 2.2), { fill: '#ffd66b', opacity: next(0.5, 1) })),
+    path('M18 92H78L70 116H26Z', iron),
+    times(4, (i) => rect(22 + i * 15, 94, 3, 20, { fill: c.vermilionDeep, opacity: 0.8 })),
+    path('M30 114L12 166M66 114L84 166M48 114V166', stroke(iron, 5, { strokeLinecap: 'round' })),
+    path('M22 140H74', stroke(iron, 3)),
+  ]);
+}
+
+/** The watch-fire's frames under the names that the title's flip-books ask for. */
+export const brazierImages = () => Object.fromEntries(times(BRAZIER_FRAMES, (frame) => [`Title/Brazier/${frame}`, brazierFrame(frame)]));

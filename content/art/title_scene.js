@@ -1,6 +1,6 @@
 // The title's painting in motion, as a template: built in for spring, and in a bundle for any other season.
 
-import { SPAN, group, image, looped, particles, sway } from './template.js';
+import { SPAN, component, group, image, looped, particles, sway } from './template.js';
 
 const LOOP_SECONDS = 8;
 
@@ -17,11 +17,19 @@ const embers = particles('Theme/Glow', {
   looping: true, prewarm: true, rate: 5, speed: [25, 70], lifetime: [3, 6], size: [8, 20], startColor: '#ffc060',
 });
 
+const BRAZIER_FRAMES = ['Title/Brazier/0', 'Title/Brazier/1', 'Title/Brazier/2', 'Title/Brazier/3'];
+
+/** The watch-fires that burn at the castle's gate, each a flip-book that starts on its own frame. */
+const braziers = [[-8, -212, 0.1], [198, -214, 0.13]].map(([x, y, frameTime], i) =>
+  image(BRAZIER_FRAMES[0], { name: `Brazier${i + 1}`, at: [x, y], box: [58, 101] },
+    component('AnimatedImage', { Frames: [...BRAZIER_FRAMES.slice(i), ...BRAZIER_FRAMES.slice(0, i)], frameTime })));
+
 /** `leaf` is the picture that the wind carries, and `light` the colour of the sun or moon. */
 export const titleScene = (name, { background, leaf, light }) =>
   looped(LOOP_SECONDS, group(name, { rect: SPAN },
     image(background, { name: 'Background', rect: SPAN }),
     image('Theme/Glow', { name: 'Light', add: true, color: light, at: [95, 40], box: [700, 700], move: { alpha: sway(0, LOOP_SECONDS, 0.04, 0.22, 2) } }),
+    braziers,
     embers,
     drift(leaf, { name: 'FarLeaves', rate: 3.5, speed: [70, 120], lifetime: [12, 16], size: [14, 26] }),
     image('Title/Logo', { at: [0, 360], box: [680, 380], move: { y: sway(0, LOOP_SECONDS, 356, 366) } }),

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/core/fade_manager.h"
+#include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/web_request_factory.h"
 #include "foundation/startup/notices.h"
 #include "platform/files.h"
@@ -53,6 +57,18 @@ TEST_F(Title, LeadsANewPlayerToTheFirstScenarioOnceTheSoundHasEnded) {
   EXPECT_EQ(Scenes().ActiveName(), "root");
   StepUntilScene("Scenario", 1);
   EXPECT_EQ(phone.preferences.GetInt("scenario_id"), 1);
+}
+
+TEST_F(Title, TheWatchFiresAtTheGateFlicker) {
+  Open();
+  const auto fires = FindComponents<AnimatedImage>();
+  ASSERT_EQ(fires.size(), 2u);
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 12; ++frame) {
+    Step();
+    for (const auto& fire : fires) seen.insert(fire->Object().Get<Image>()->sprite.name);
+  }
+  EXPECT_EQ(seen.size(), 4u);
 }
 
 // Each follows a visit that has passed every check.
