@@ -36,32 +36,36 @@ class VirtualDisplay {
                                  "-screen", "0", "750x1334x24"}};
 };
 
-// How many times the quads would cover the screen.
-double Overdraw(const platform::DrawList& list) {
-  constexpr double kScreen = 750.0 * 1334.0;
-  double area = 0;
-  for (const auto& quad : list.quads) {
-    const auto& c = quad.corners;
-    double twice = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-      const auto& a = c[i].position;
-      const auto& b = c[(i + 1) % c.size()].position;
-      twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-    }
-    // Only what lies on the screen is painted: the share of the bounding box that does, as a good enough guess.
-    float left = c[0].position.x, right = left, bottom = c[0].position.y, top = bottom;
-    for (const auto& corner : c) {
-      left = std::min(left, corner.position.x);
-      right = std::max(right, corner.position.x);
-      bottom = std::min(bottom, corner.position.y);
-      top = std::max(top, corner.position.y);
-    }
-    const double box = static_cast<double>(right - left) * (top - bottom);
-    const double seen = std::max(0.0, std::min<double>(right, 750) - std::max<double>(left, 0)) *
-                        std::max(0.0, std::min<double>(top, 1334) - std::max<double>(bottom, 0));
-    if (box > 0) area += std::abs(twice) / 2 * seen / box;
+constexpr double kScreenWidth = 750;
+constexpr double kScreenHeight = 1334;
+
+double AreaOf(const platform::Quad& quad) {
+  double twice = 0;
+  for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+    const auto& a = quad.corners[i].position;
+    const auto& b = quad.corners[(i + 1) % quad.corners.size()].position;
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
   }
-  return area / kScreen;
+  return std::abs(twice) / 2;
+}
+
+// Only what lies on the screen is painted: the share of the quad's bounds that does, as a good enough guess.
+double ShareOnScreen(const platform::Quad& quad) {
+  const auto [left, right] = std::ranges::minmax(quad.corners, {}, [](const auto& c) { return c.position.x; });
+  const auto [bottom, top] = std::ranges::minmax(quad.corners, {}, [](const auto& c) { return c.position.y; });
+  const double width = right.position.x - left.position.x;
+  const double height = top.position.y - bottom.position.y;
+  if (width <= 0 || height <= 0) return 0;
+  const double seenWidth = std::min<double>(right.position.x, kScreenWidth) - std::max<double>(left.position.x, 0);
+  const double seenHeight = std::min<double>(top.position.y, kScreenHeight) - std::max<double>(bottom.position.y, 0);
+  return std::max(0.0, seenWidth) * std::max(0.0, seenHeight) / (width * height);
+}
+
+// How many times over the frame's quads cover the screen.
+double Overdraw(const platform::DrawList& list) {
+  double area = 0;
+  for (const auto& quad : list.quads) area += AreaOf(quad) * ShareOnScreen(quad);
+  return area / (kScreenWidth * kScreenHeight);
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -104,24 +108,23 @@ void HeaviestScriptedTurn(benchmark::State& state) {
       const auto cost = driver.LastFrameCost();
       updates.push_back(cost.update);
       paints.push_back(paint.count());
+      frames.push_back(cost.update + cost.present + paint.count());
       overdraws.push_back(Overdraw(driver.LastDrawList()));
       quads.push_back(static_cast<double>(driver.LastDrawList().quads.size()));
-      if (std::getenv("BENCH_TRACE"))
-        fmt::print(stderr, "{:.2f} {:.2f} {:.2f}\n", engine::Time::Now(), cost.update * 1e3, paint.count() * 1e3);
-      frames.push_back(cost.update + cost.present + paint.count());
     }
     driver.CloseGame();
   }
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["p99_update_ms"] = Percentile(updates, 0.99) / kMillisecond;
-  state.counters["p99_overdraw"] = Percentile(overdraws, 0.99);
-  state.counters["p50_overdraw"] = Percentile(overdraws, 0.5);
-  state.counters["p99_quads"] = Percentile(quads, 0.99);
   state.counters["p99_paint_ms"] = Percentile(paints, 0.99) / kMillisecond;
+  state.counters["p50_frame_ms"] = Percentile(frames, 0.5) / kMillisecond;
   state.counters["p99_frame_ms"] = Percentile(frames, 0.99) / kMillisecond;
   state.counters["max_frame_ms"] = Percentile(frames, 1) / kMillisecond;
   state.counters["dropped"] =
-      static_cast<double>(std::ranges::count_if(frames, [](double f) { return f > kFrameBudget; }));
+      static_cast<double>(std::ranges::count_if(frames, [](double frame) { return frame > kFrameBudget; }));
+  state.counters["p50_overdraw"] = Percentile(overdraws, 0.5);
+  state.counters["p99_overdraw"] = Percentile(overdraws, 0.99);
+  state.counters["p99_quads"] = Percentile(quads, 0.99);
   state.counters["software_gl"] = display ? 1 : 0;
 }
 BENCHMARK(HeaviestScriptedTurn)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -152,6 +152,7 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   // An action turn: a flick down chooses the right skill and tells its cost, a flick left the plain attack.
   WaitForInput(kActionTurn);
   Flick({0, -1});
+  EXPECT_GT(Count("SndEzPly:se_23_select"), 0);
   EXPECT_EQ(BattleLink::Instance()->actionType, "RS");
   EXPECT_THAT(Explanation(), testing::HasSubstr("消費気合："));
   Shot("battle-skill-chosen");
@@ -237,6 +238,18 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
       {"SndEzPly:se_44_castle_break"},
       {"SndEzPly:se_41_walk_out"},
       {"SndEzPly:se_42_resurrection"},
+      {"SndEzPly:se_25_fighter_attack"},
+      {"SndEzPly:se_26_lancer_attack"},
+      {"SndEzPly:se_27_shooter_attack"},
+      {"SndEzPly:se_28_ninja_attack"},
+      {"SndEzPly:se_29_shister_attack"},
+      {"SndEzPly:se_30_Yin_bill"},
+      {"SndEzPly:se_45_fire_damage"},
+      {"SndEzPly:se_46_poison_damage"},
+      {"SndEzPly:se_50_effect_ice"},
+      {"SndEzPly:se_12_fever"},
+      {"SndEzPly:se_20_super_skill"},
+      {"SndEzPly:jingle_04_war_end"},
       {"SndEzPly:jingle_05_war_win", 1, "battle-scripted-won"},
   };
 
