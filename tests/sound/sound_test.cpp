@@ -62,6 +62,18 @@ TEST_F(Sounds, ThereIsOneTrackAtATimeAndAMissingOneDoesNotBlockTheNext) {
   EXPECT_EQ(phone.audio.Audible(), 1);
 }
 
+TEST_F(Sounds, AnEffectFoundNowhereIsLoggedAndItsPlayerGoesAndASecondPlayIsRefused) {
+  log.ExpectError("ERROR:AudioClipCache:Regist:Not found data. path=Sounds name=absent");
+  const auto silent = EasyPlay::CreateAndPlay("Sounds", "absent");
+  log.ExpectError("ERROR:EasyPlay already play. path=Sounds name=title_start");
+  const auto player = EasyPlay::CreateAndPlay("Sounds", "button");
+  EXPECT_EQ(player->Play("Sounds", "title_start", {}), 0);
+  Step();
+  EXPECT_FALSE(silent);
+  EXPECT_TRUE(player && player->IsPlay());
+  EXPECT_EQ(player->audioSrcObj()->Clip(), Resources::FindClip("Sounds/button"));
+}
+
 TEST_F(Sounds, ARepetitionEndsWhenItsCountIsCleared) {
   const auto repetition = Manager::Instance()->Run(VEXASound::PlayRepeating(SENames::se_47_count_down, 5, 1, 0.4f));
   StepSeconds(2);
