@@ -105,6 +105,7 @@ TEST_F(ShellJourney, StonesOfferedToAGeneralFillItsChapterAndBackLeadsToItsPage)
 
   const engine::Sprite portrait = engine::FindObject("AvatarDisplay/Avatar")->Get<engine::Image>()->sprite;
   Tap("武将を選ぶ");
+  WaitForQuiet();  // The portraits.
   Tap("General", 2);
   Shot("general-list");
   Tap("この武将にする");
