@@ -118,6 +118,9 @@ TEST_F(PageHostTest, AddressesFromPagesStayOnTheHostOrAreRefused) {
   FromPage("url:url=@elsewhere.test/steal");
   EXPECT_EQ(Url::Parse(View().loads.back())->host, Url::Parse(View().loads.front())->host);
   EXPECT_EQ(LastPath(), "/@elsewhere.test/steal");
+  // Spaces and Japanese are encoded on the way to the view; what is encoded already stays.
+  FromPage("url:url=%2Fshop%20%E5%88%80%3Fq%3D%2520");
+  EXPECT_THAT(View().loads.back(), EndsWith("/shop%20%E5%88%80?q=%20"));
 
   const std::size_t loads = View().loads.size();
   for (const char* refused :
