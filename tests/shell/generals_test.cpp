@@ -219,6 +219,22 @@ TEST_F(GeneralsTest, TheListFollowsTheServersOrderAndShowsAnEmptyChapterAsEmpty)
   EXPECT_LT(at("第13章"), at("第2章"));
 }
 
+// Leaving the app lets go of the button; coming back shows the server's numbers and forgets the stones not sent.
+TEST_F(GeneralsTest, LeavingTheAppDropsTheStonesNotSent) {
+  Answer("/api/general/", Reply(50, 0, 10));
+  Hold(3);
+  Inject(platform::AppInput::Background);
+  Step();
+  Inject(platform::AppInput::Foreground);
+  Step();
+  EXPECT_EQ(Stock(), "50");
+  EXPECT_EQ(Status(), "0/10");
+  Release();
+  Step(3);
+  EXPECT_EQ(Grants(), 0);
+  EXPECT_EQ(Stock(), "50");
+}
+
 TEST_F(GeneralsTest, BackLeavesForTheGeneralsPage) {
   Answer("/api/general/", Reply(50, 0, 10));
   Tap("戻る");
