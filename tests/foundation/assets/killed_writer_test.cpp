@@ -23,12 +23,12 @@ using engine::Prefs;
 using engine::TryParseInt;
 using namespace std::chrono_literals;
 
-constexpr const char* kBundle = "title_001";
+constexpr const char* kBundle = "autumnplain";  // The largest, so that most kills come while it is written.
 constexpr int kKills = 60;
-constexpr auto kLongestLife = 25ms;
+constexpr auto kLongestLife = 40ms;
 
 // A second process that saves bundles, preferences and fresh device ids as fast as it can, until it is killed. It
-// tells the test each device id once that id has been handed out.
+// tells the test each device id once that id has been handed out; the first, once a whole round is done.
 class Writer {
  public:
   Writer(const std::string& bundleBytes, const fs::path& idFolder) {
@@ -43,7 +43,7 @@ class Writer {
     }
     close(ends[1]);
     reports_ = ends[0];
-    ReadLine();  // It has begun.
+    handedOut_.push_back(ReadLine());
   }
 
   // Kills it, and returns the ids that it handed out.
@@ -51,15 +51,13 @@ class Writer {
     kill(id_, SIGKILL);
     int status = 0;
     waitpid(id_, &status, 0);
-    std::vector<std::string> ids;
-    for (std::string line; !(line = ReadLine()).empty();) ids.push_back(line);
+    for (std::string line; !(line = ReadLine()).empty();) handedOut_.push_back(line);
     close(reports_);
-    return ids;
+    return handedOut_;
   }
 
  private:
   [[noreturn]] static void Write(const std::string& bundleBytes, const fs::path& idFolder, int reports) {
-    Report(reports, "begun");
     try {
       for (int version = 1;; ++version) {
         AssetBundleCache::SaveBundleOnCache(kBundle, version, bundleBytes);
@@ -86,6 +84,7 @@ class Writer {
 
   pid_t id_ = 0;
   int reports_ = -1;
+  std::vector<std::string> handedOut_;
 };
 
 class KilledWriter : public EngineTest {
@@ -94,17 +93,21 @@ class KilledWriter : public EngineTest {
     return platform::ReadFile(support::ContentFolder() / "bundles" / kBundle).value();
   }
 
-  // The versions of every file that the cache would take for a saved bundle.
-  static std::vector<int> CachedVersions() {
+  // The versions of every file that the cache would take for a saved bundle, and how many other files there are.
+  static std::pair<std::vector<int>, int> CacheFolder() {
     const std::string prefix = std::string(kBundle) + "_";
     std::vector<int> versions;
-    std::error_code none;
-    for (const auto& entry : fs::directory_iterator(AssetBundleCache::storageDir(), none)) {
+    int drafts = 0;
+    for (const auto& entry : fs::directory_iterator(AssetBundleCache::storageDir())) {
       const std::string name = entry.path().filename();
       const auto version = name.starts_with(prefix) ? TryParseInt(name.substr(prefix.size())) : std::nullopt;
-      if (version && AssetBundleCache::IsAssetBundleCached(*version, kBundle)) versions.push_back(*version);
+      if (version && AssetBundleCache::IsAssetBundleCached(*version, kBundle)) {
+        versions.push_back(*version);
+      } else {
+        ++drafts;
+      }
     }
-    return versions;
+    return {versions, drafts};
   }
 };
 
@@ -118,7 +121,7 @@ TEST_F(KilledWriter, LosesNoDeviceIdAndLeavesNoHalfBundleThatCountsAsCached) {
 
   std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
   std::uniform_int_distribution<long> life(0, std::chrono::microseconds(kLongestLife).count());
-  int cachedAtKill = 0;
+  int killsMidSave = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     Writer writer(bytes, idFolder);
     std::this_thread::sleep_for(std::chrono::microseconds(life(random)));
@@ -133,18 +136,19 @@ TEST_F(KilledWriter, LosesNoDeviceIdAndLeavesNoHalfBundleThatCountsAsCached) {
       ASSERT_EQ(kept, handedOut[version - 1] + "\n") << "kill " << kill << ", id " << version;
     }
 
-    // A newer file may stand beside an older one that it was about to replace; each is whole.
-    const std::vector<int> versions = CachedVersions();
+    // The older version goes only once the newer one is whole, and may stand beside it.
+    const auto [versions, drafts] = CacheFolder();
+    ASSERT_FALSE(versions.empty()) << "kill " << kill;
     for (const int version : versions) {
       ASSERT_EQ(platform::ReadFile(AssetBundleCache::makePath(kBundle, version)), bytes) << "kill " << kill;
       ASSERT_TRUE(AssetBundleCache::GetAssetBundleFromCache(kBundle, version)) << "kill " << kill;
     }
-    cachedAtKill += !versions.empty();
+    killsMidSave += drafts > 0;
     fs::remove_all(idFolder);
     fs::remove_all(AssetBundleCache::storageDir());
   }
-  // Else the kills all came before the first save, and proved nothing of it.
-  EXPECT_GT(cachedAtKill, kKills / 2);
+  // A draft left behind shows that a kill came in the middle of writing a bundle.
+  EXPECT_GT(killsMidSave, 0);
 }
 
 }  // namespace
