@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/find.h"
@@ -10,6 +11,7 @@
 #include "gear/common/paged_list.h"
 #include "gear/shops/is_parts_select_button.h"
 #include "gear/shops/parts_shop_sell_controller.h"
+#include "gear/shops/parts_shop_ui_manager.h"
 #include "gear/shops/pb_part_select_button.h"
 #include "gear/shops/ps_part_select_button.h"
 #include "gear/shops/sell_info.h"
@@ -140,6 +142,7 @@ TEST_F(ShopJourney, MarksSurvivePagesAndTabsAndTheSaleTakesTheBasket) {
   mark(Find<PSPartSelectButton>(isFree));
   Tap("武器");
   Frames(3);
+  WaitForQuiet();
   EXPECT_TRUE(Find<PSPartSelectButton>([&](const auto& item) { return item.owned_item_id_str == sold[0]; })
                   ->pressed->Object()
                   .IsActiveInScene());
@@ -160,6 +163,10 @@ TEST_F(ShopJourney, MarksSurvivePagesAndTabsAndTheSaleTakesTheBasket) {
   const auto reply = Server().Get("requests?path=/api/sell/sell").back();
   for (const auto& id : sold)
     EXPECT_NE(reply.at("fields").at("owned_item_ids").get<std::string>().find(id), std::string::npos);
+  // What the screen lists now is what the player still owns.
+  for (const auto& item : engine::FindComponent<PartsShopUIManager>()->inventory)
+    EXPECT_THAT(sold, testing::Not(testing::Contains(item->owned_item_id_str)));
+  EXPECT_EQ(TextOf("BasketBar/Count/Text"), "0/15");
 }
 
 TEST_F(ShopJourney, ALockedPartNeedsConsentBeforeItIsSold) {

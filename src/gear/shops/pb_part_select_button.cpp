@@ -24,6 +24,12 @@ std::string SortValueOf(const NetworkData::WebItem& item, SortParams sortKey) {
   }
 }
 
+// A card belongs to the job of its skill; a card whose skill names none shows no job.
+OptionalText JobOf(const NetworkData::WebItem& item) {
+  if (item.parts_kind != gear::kCardKind) return item.job_id;
+  return item.card_skills ? item.card_skills->job_id : OptionalText();
+}
+
 }  // namespace
 
 void PBPartSelectButton::SetData(const Shared<NetworkData::WebItem>& item, SortParams sortKey, int btnId) {
@@ -40,9 +46,7 @@ void PBPartSelectButton::SetData(const Shared<NetworkData::WebItem>& item, SortP
   ShowPicture(uiMan->Sprites().Fetch(item->image, uiMan->IsCard()));
   ShowValue(SortValueOf(*item, sortKey));
   button->SetInteractable(true);
-  if (gear::HasJob(item->parts_kind)) {
-    ShowJob(item->parts_kind == gear::kCardKind && item->card_skills ? item->card_skills->job_id : item->job_id);
-  }
+  if (gear::HasJob(item->parts_kind)) ShowJob(JobOf(*item));
   // A refilled page shows the part that the bar holds as chosen, and no other.
   isTrialArmorSelected = pbBuy->IsBuying(*item);
   SetShown(isTrialArmorSelected, pressed);

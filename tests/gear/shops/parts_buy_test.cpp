@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
+#include "gear/common/out_game_icon_pool.h"
 #include "gear/common/paged_list.h"
 #include "gear/shops/parts_shop_buy_controller.h"
 #include "gear/shops/pb_part_select_button.h"
@@ -157,6 +158,21 @@ TEST_F(PartsBuyTest, ASetIsTriedAndBoughtByItsSetAlone) {
   Step();
   EXPECT_THAT(shop_test::FieldsOf(phone.http.Last("/api/equipment-shop/buy")),
               testing::ElementsAre("item_set_id=S1", "amount=1", "type=gold"));
+}
+
+TEST_F(PartsBuyTest, ACardShowsTheJobOfItsSkillAndNoneWithoutOne) {
+  const auto card = [](int id, std::string_view skills) {
+    return fmt::format(
+        R"({{"item_id_str":"{0}","item_name":"札{0}","image":"http://pictures.test/{0}.png","parts_kind":"2010",)"
+        R"("job_id":"1","rarity":"0","price":"10","mobacoin":"0"{1}}})",
+        id, skills);
+  };
+  Open(Shop(card(301, "") + "," + card(302, R"(,"card_skills":{"name":"連撃"})") + "," +
+            card(303, R"(,"card_skills":{"name":"連撃","job_id":"2"})")));
+  EXPECT_FALSE(Cell(0)->jobIcon->Object().IsActiveInScene());
+  EXPECT_FALSE(Cell(1)->jobIcon->Object().IsActiveInScene());
+  ASSERT_TRUE(Cell(2)->jobIcon->Object().IsActiveInScene());
+  EXPECT_EQ(Cell(2)->jobIcon->sprite.name, OutGameIconPool::Instance()->GetEquipmentJobIconSprite(2).name);
 }
 
 TEST_F(PartsBuyTest, APartWithoutAWholePriceIsNeitherChosenNorTried) {
