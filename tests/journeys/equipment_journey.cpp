@@ -61,7 +61,16 @@ class EquipmentJourney : public journey::Journey {
 };
 
 TEST_F(EquipmentJourney, FromMyPageTheScreenShowsTheLoadoutAndItsListGrowsWhenScrolledToTheEnd) {
-  OpenEquipment();
+  // The screen checks its data behind an overlay until the first state has come.
+  Server().Post("faults", {{"path", "/api/equip"}, {"mode", "delay"}, {"ms", 1500}, {"times", 1}});
+  LaunchToMain();
+  Tap("Footer/Buttons/Avatar");
+  WaitUntil([this] { return Page("location.pathname").get<std::string>() == "/avatar/avatar"; }, "the avatar page");
+  WaitForQuiet();
+  Tap("#dress");
+  WaitFor("データ確認中...");
+  Shot("equipment-data-check");
+  WaitForGone("データ確認中...");
   WaitFor("装備の心得");
   Shot("equipment-guide");
   CloseGuide();
