@@ -29,6 +29,7 @@ class EquipmentJourney : public journey::Journey {
     Tap("#dress");
     WaitForScene("Equipment");
     WaitForQuiet();
+    WaitUntil([] { return !AvatarPicture().empty(); }, "the avatar's picture");
   }
 
   void CloseGuide() {
@@ -75,7 +76,7 @@ TEST_F(EquipmentJourney, FromMyPageTheScreenShowsTheLoadoutAndItsListGrowsWhenSc
   Shot("equipment-guide");
   CloseGuide();
   EXPECT_TRUE(Sees("装備コスト") && Sees("右手") && Sees("武具"));
-  EXPECT_FALSE(AvatarPicture().empty());
+  WaitUntil([] { return !AvatarPicture().empty(); }, "the avatar's picture");
   Shot("equipment-weapons");
 
   // The carousel picks the left hand, and the list follows it.
