@@ -87,6 +87,8 @@ TEST_F(TutorialJourney, ANewPlayerGreetsTheGuideGetsReadyAndWinsTheFirstBattle) 
   ReadUntil("手ほどきはおしまい");
   Tap(kElsewhere);
   WaitFor("初陣、勝利！");
+  WaitForQuiet();
+  Seconds(2);
   Shot("tutorial-result");
 }
 

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/presentation/flick_arrow.h"
 #include "battle/presentation/stage_ui.h"
+#include "battle/rules/gate_controller.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "battle/rules/stage_builder.h"
@@ -80,6 +82,42 @@ TEST_F(TutorialSceneTest, TheCellTappedBeforeTheHandPointsThereStillCounts) {
   stageUi->isArrowInputAllowed = true;
   stageUi->PanelClicked(spring);
   EXPECT_TRUE(stageUi->selectedTutorialPanel);
+}
+
+// The flick breaks the grid's second castle; a map of the server's own may have none, and the battle goes on.
+TEST_F(TutorialSceneTest, TheAttackHitsTheMapsSecondCastleWhenThereIsOne) {
+  engine::Json withoutCastles = kReply;
+  withoutCastles["map"] = {{"width", 11},
+                           {"height", 11},
+                           {"backgroundUrl", "defaultBackground"},
+                           {"panelIds", engine::Json::array()},
+                           {"panels", engine::Json::array()}};
+  for (int x = 0; x < 11; ++x) withoutCastles["map"]["panelIds"].push_back(std::vector<int>(11, 0));
+
+  for (const engine::Json& reply : {kReply, withoutCastles}) {
+    SCOPED_TRACE(reply.contains("map") ? "the server's map" : "the built-in map");
+    phone.preferences.SetString("Tutorial", "B");
+    phone.preferences.SetInt("startingEvent", 26);
+    Enter(reply.dump());
+    StepUntil([this] {
+      return Controller()->boxes && Controller()->boxes->boxes[static_cast<int>(Boxes::AttackBox)]->IsActiveSelf();
+    });
+    FlickArrow::Instance()->flickDirection = FlickDirection::Left;
+    StepUntil([this] { return Controller()->isSubsequentEventDone; });
+
+    const auto& gates = StageBuilder::Instance()->gatesTutorial;
+    if (reply.contains("map")) {
+      EXPECT_TRUE(gates.empty());
+      EXPECT_TRUE(log.Has("The map has no castle 1 to attack"));
+    } else {
+      ASSERT_EQ(gates.size(), 2u);
+      EXPECT_EQ(gates[0]->hp, 100);
+      EXPECT_EQ(gates[1]->hp, 0);
+    }
+    StepUntil([this] { return Controller()->isTapFree; });
+    Tap({375, 700});
+    StepUntilSeen("東軍の城が落ちたわ");
+  }
 }
 
 TEST_F(TutorialSceneTest, ARequestThatFailsOrCannotBeReadOffersTheTutorialPageAboveTheFade) {
