@@ -234,4 +234,36 @@ TEST_F(EquipmentScreenTest, ARefusedOrLostRequestLeavesTheScreenAsItWasAndUsable
   EXPECT_TRUE(Interactable("Favorite"));
 }
 
+TEST_F(EquipmentScreenTest, EachRefusalOfAMarkOrANameTellsItsOwnReasonAndAnUnknownOneNothing) {
+  Open();
+  struct Case {
+    bool isMark;
+    std::string_view errorType;
+    std::string_view text;  // Empty: nothing is shown.
+  };
+  const Case cases[] = {
+      {true, "overflow", "合戦用登録は10件までです"},
+      {true, "db_error", "データベースエラーが発生しました"},
+      {true, "no_armor_id", ""},
+      {false, "no_armor_id", "装備情報の取得に失敗しました"},
+      {false, "no_favorite_id", "お気に入り情報の取得に失敗しました"},
+      {false, "no_favorite_name", "文字を入力してください"},
+      {false, "max_snapshot_name", "名前は全角半角12文字以内です"},
+      {false, "ng_favorite_name", "登録できない文字が含まれています"},
+      {false, "overflow", ""},
+  };
+  for (const auto& [isMark, errorType, text] : cases) {
+    isMark ? controller->FavoriteGroupBattle(2, false) : controller->FavoriteReName(2, "春");
+    const auto path = isMark ? "/api/equip/update-group-battle-favorite" : "/api/equip/update-favorite-name";
+    Answer(path, ApiSuccess(fmt::format(R"("result":"failure","error_type":"{}")", errorType)));
+    if (text.empty()) {
+      EXPECT_FALSE(Sees("閉じる")) << errorType;
+      continue;
+    }
+    EXPECT_TRUE(Sees(text)) << errorType;
+    Tap("閉じる");
+    Step(2);
+  }
+}
+
 }  // namespace
