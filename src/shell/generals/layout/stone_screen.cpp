@@ -3,6 +3,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
+#include "engine/stream/stream.h"
 #include "engine/ui/button.h"
 #include "foundation/theme/theme.h"
 #include "gear/common/avatar_display_controller.h"
@@ -134,6 +135,13 @@ Ref<GeneralButton> BuildEntry(Ui grid, const Ref<GeneralList>& list, const Ref<S
   entry->scriptStoneGauge = cell.Slider("Gauge", theme::kGauge, kJade).Size(128, 20).Bottom(10);
   entry->maxImage = cell.Image("Seal", "General/Seal").Size(76, 76).Bottom(4).Right(4).Hidden();
   entry->scriptSelectCheck = cell.Image("Tick", "Theme/Check").Size(44, 44).Top(2).Right(2).Hidden();
+  // The general picked glows in vermilion rather than looking switched off.
+  button->showsState = false;
+  const Ref<Image> face = cell.Object().Get<Image>();
+  const Ref<SceneObject> tick = entry->scriptSelectCheck;
+  Watch(
+      face, [tick] { return tick->IsActiveSelf(); },
+      [face](bool isPicked) { face->sprite = Resources::LoadSprite(isPicked ? "Theme/CellSelected" : "Theme/Cell"); });
   return entry;
 }
 
