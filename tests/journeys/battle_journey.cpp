@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "battle/presentation/field_pieces.h"
@@ -11,6 +12,7 @@
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
+#include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/status_menu_presenter.h"
 #include "battle/rules/battle_link.h"
 #include "battle/rules/panel.h"
@@ -257,10 +259,27 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   patience = std::chrono::minutes(15);
   const auto started = std::chrono::steady_clock::now();
   bool froze = false;  // A castle's heavy blow stops time for a moment.
+  // A participant with more icons than a row holds shows its rows in turn.
+  std::map<const StatusIconList*, int> shownRow;
+  bool rowsTookTurns = false;
+  const auto watchRows = [&] {
+    for (const auto& list : engine::FindComponents<StatusIconList>()) {
+      const SceneObject& rows = list->Object();
+      if (rows.ChildCount() < 2) continue;
+      int shown = -1;
+      for (int i = 0; i < rows.ChildCount(); ++i) {
+        if (rows.Child(i).IsActiveInScene()) shown = i;
+      }
+      const auto [entry, isNew] = shownRow.try_emplace(list.Get(), shown);
+      rowsTookTurns |= !isNew && entry->second != shown;
+      entry->second = shown;
+    }
+  };
   while (engine::Scenes().ActiveName() != "Main") {
     ASSERT_LT(std::chrono::steady_clock::now() - started, patience) << "the match did not end";
     Frames(1);
     froze |= engine::Time::Scale() < 1;
+    watchRows();
     const double now = engine::Time::Now();
     for (Sight& sight : sights) {
       if (sight.seenAt < 0 && Count(sight.name) > 0) sight.seenAt = now;
@@ -272,6 +291,7 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   }
   for (const Sight& sight : sights) EXPECT_GE(sight.seenAt, 0) << sight.name << " never came on";
   EXPECT_TRUE(froze);
+  EXPECT_TRUE(rowsTookTurns);
   EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
