@@ -346,6 +346,7 @@ TEST_F(PageHostTest, TheLoginCarriesThePushIdAndTheTokenPollSendsNothingWithoutA
   ASSERT_TRUE(playerId);
   EXPECT_THAT(View().loads.back(), HasSubstr("&onesignal=" + *playerId + "&"));
   EXPECT_EQ(phone.push.Tags().at("is_test"), Settings::Instance()->isRelease() ? "False" : "True");
+  EXPECT_TRUE(log.Has(fmt::format("Push player id: {}, token: ***", *playerId)));
   StepSeconds(60);
   EXPECT_EQ(phone.http.Count("/push-notification/gcm-register"), 0);
 
