@@ -22,11 +22,59 @@ const GUIDE_STEPS = [
 ];
 const guideSteps = () => JSON.stringify(GUIDE_STEPS.map(([x, y]) => ({ x_coordinate: x, y_coordinate: y })));
 
+// A field of the server's own for the first battle, a row to each y: the castles at both ends of the middle row, and a
+// spring where the first move lands.
+const FIELD = {
+  background: 'AutumnPlain',
+  rows: [
+    '..o.....o..',
+    '.....p.....',
+    '..RR...RR..',
+    '..RR...RR..',
+    '...........',
+    'A......+..B',
+    '...........',
+    '..RR...RR..',
+    '..RR...RR..',
+    '.....p.....',
+    '..o.....o..',
+  ],
+  terrain: {
+    A: { code: 'group1_castle_normal', name: '西軍の城', typeCode: 'gate_group1', typeName: '門', groupId: 1, isCollision: true },
+    B: { code: 'group2_castle_normal', name: '東軍の城', typeCode: 'gate_group2', typeName: '門', groupId: 2, isCollision: true },
+    R: { code: 'stone_normal', name: '大岩', typeCode: 'obstacle', typeName: '障害物', size: 2, isCollision: true },
+    o: { code: 'stone_small', name: '岩', typeCode: 'obstacle', typeName: '障害物', isCollision: true },
+    p: { code: 'swamp_poison', name: '毒沼', typeCode: 'damage', typeName: 'ダメージ', damageRate: 0.15 },
+    '+': { code: 'spring_recovery', name: '癒しの泉', typeCode: 'recovery', typeName: '回復', recoveryRate: 0.2 },
+  },
+};
+
+// The field as a map record: panel ids by [x][y], each panel once, at its first cell.
+function fieldRecord() {
+  const width = FIELD.rows[0].length;
+  const height = FIELD.rows.length;
+  const panelIds = Array.from({ length: width }, () => Array(height).fill(0));
+  const panels = [];
+  for (let x = 0; x < width; x++) {
+    for (let y = 0; y < height; y++) {
+      const terrain = FIELD.terrain[FIELD.rows[y][x]];
+      if (!terrain || panelIds[x][y]) continue;
+      const { size = 1, ...kind } = terrain;
+      const defaults = { groupId: 0, isCollision: false, damageRate: 0, recoveryRate: 0 };
+      const panel = { id: panels.length + 1, x, y, width: size, height: size, ...defaults, ...kind };
+      panels.push(panel);
+      for (let dx = 0; dx < size; dx++) panelIds[x + dx].fill(panel.id, y, y + size);
+    }
+  }
+  return { width, height, backgroundUrl: FIELD.background, panelIds, panels };
+}
+
 const progress = slice('tutorial', () => ({ finished: false, rewarded: false }));
 
 export default ({ api, pageRoute, displaySettings, origin, switches }) => {
   // Switches that let a test take the reply apart: no name, a map of the server's own, or a broken reply.
   const leaveOutName = switches.define('tutorialWithoutName', false);
+  const sendsField = switches.define('tutorialServerMap', false);
   const brokenReply = switches.define('tutorialBrokenReply', false);
 
   api('/internal/tutorial2/api-group-battle/', ({ account }) => {
@@ -41,6 +89,7 @@ export default ({ api, pageRoute, displaySettings, origin, switches }) => {
       thum1_url: profileUrl(origin, look),
       card_url: cardUrl(origin, CARD_ID),
       moveablePositions: guideSteps(),
+      ...(sendsField() && { map: fieldRecord() }),
     };
     return leaveOutName() ? reply : { name: account.name, ...reply };
   });

@@ -24,11 +24,22 @@ test('the tutorial request gives the player, two looks of the right sizes and th
   }
 });
 
-test('switches take the name out of the reply, or break it', async (t) => {
+test('switches take the name out of the reply, add a field of the server\'s own, or break the reply', async (t) => {
   const { post, control } = await serve(t);
-  await control('switches', { tutorialWithoutName: true });
-  assert.equal((await (await post(REQUEST, { device_id: 'a' })).json()).name, undefined);
-  await control('switches', { tutorialWithoutName: false, tutorialBrokenReply: true });
+  assert.equal((await (await post(REQUEST, { device_id: 'a' })).json()).map, undefined);
+  await control('switches', { tutorialWithoutName: true, tutorialServerMap: true });
+  const { name, map } = await (await post(REQUEST, { device_id: 'a' })).json();
+  assert.equal(name, undefined);
+  // The battle's way runs from (5,5) over the spring at (7,5) to (9,5), between the castles at the row's ends.
+  const at = (x, y) => map.panels.find(({ id }) => id === map.panelIds[x][y]);
+  assert.deepEqual([map.panelIds.length, map.panelIds[0].length], [map.width, map.height]);
+  assert.deepEqual([at(0, 5).typeCode, at(7, 5).typeCode, at(10, 5).typeCode], ['gate_group1', 'recovery', 'gate_group2']);
+  for (const x of [5, 6, 8, 9]) assert.equal(map.panelIds[x][5], 0);
+  // A large stone is one panel over its four cells.
+  assert.deepEqual([at(2, 2), at(3, 2), at(2, 3), at(3, 3)].map(({ id }) => id), Array(4).fill(at(2, 2).id));
+  assert.equal(new Set(map.panels.map(({ id }) => id)).size, map.panels.length);
+  await control('switches', { tutorialWithoutName: false, tutorialServerMap: false });
+  await control('switches', { tutorialBrokenReply: true });
   assert.equal((await (await post(REQUEST, { device_id: 'a' })).json()).job_code, undefined);
 });
 

@@ -92,7 +92,9 @@ TEST_F(TutorialJourney, ANewPlayerGreetsTheGuideGetsReadyAndWinsTheFirstBattle) 
   Shot("tutorial-result");
 }
 
+// On a field that the server sends, which the battle is then built on.
 TEST_F(TutorialJourney, APlayerWhoLeftAfterTheGuideFellComesBackToTheBattle) {
+  Server().Post("switches", {{"tutorialServerMap", true}});
   EnterTheTutorial();
   GreetOpenAndCloseAndGetReady();
   Tap(kElsewhere);
@@ -107,7 +109,11 @@ TEST_F(TutorialJourney, APlayerWhoLeftAfterTheGuideFellComesBackToTheBattle) {
   Shot("tutorial-resumed");
   ReadUntil("城に迫りましょう");
   Tap(kSecondCell);
-  WaitFor("左に弾いて");
+  ReadUntil("左に弾いて");
+  Seconds(3);
+  Flick({500, 700}, {300, 700});
+  WaitFor("私たちの勝利よ");
+  Shot("tutorial-server-field");
 }
 
 TEST_F(TutorialJourney, AFailedRequestOffersTheWayBackToTheTutorialPage) {
