@@ -79,6 +79,13 @@ test('a page needs a session and escapes what it shows', async (t) => {
   assert.match(await (await request('/probe', signIn('a'))).text(), /<p>&lt;b&gt;<\/p>/);
 });
 
+test('the store pages that an update opens are served, and no other', async (t) => {
+  const { request } = await serve(t);
+  assert.match(await (await request('/store/android/vexa')).text(), /Google Play/);
+  assert.match(await (await request('/store/ios/vexa')).text(), /App Store/);
+  assert.equal((await request('/store/windows/vexa')).status, 404);
+});
+
 test('only bundles of the manifest are served', async (t) => {
   const contentDir = mkdtempSync(join(tmpdir(), 'vexa-'));
   t.after(() => rmSync(contentDir, { recursive: true }));

@@ -97,7 +97,7 @@ TEST_F(TitleJourney, MaintenanceAForcedUpdateAndABanKeepTheGateShut) {
     Shot(shot);
   };
   launchWith({{"update", "1"}}, "更新が必要です", "title-forced-update");
-  EXPECT_THAT(Device().openedLinks, testing::ElementsAre("https://store.example/android/vexa"));
+  EXPECT_THAT(Device().openedLinks, testing::ElementsAre(Server().Url("/store/android/vexa")));
   launchWith({{"playerStatus", "perm_banned"}}, "アカウント停止中", "title-banned");
   EXPECT_THAT(Device().openedLinks, testing::IsEmpty());
   launchWith({{"update", ""}, {"playerStatus", nullptr}, {"maintenance", true}, {"adminUser", true}}, "メンテナンス中",

@@ -62,6 +62,8 @@ Environment ReadEnvironment(const Json& file, const char* section, const Setting
   if (environment.bundleUrl.empty()) environment.bundleUrl = origin + "/bundles/";
   if (environment.titleImageUrl.empty()) environment.titleImageUrl = origin + "/img/topTitle/";
   if (environment.avatarServer.empty()) environment.avatarServer = environment.server;
+  if (environment.appStoreUrl.empty()) environment.appStoreUrl = origin + "/store/ios/vexa";
+  if (environment.googlePlayUrl.empty()) environment.googlePlayUrl = origin + "/store/android/vexa";
   return environment;
 }
 

@@ -13,14 +13,14 @@ struct Environment {
   std::string server = "127.0.0.1:8080";  // "HOST[:PORT]" of the API and the pages; the sockets use its host.
   int gamePort = 3000;
   int chatPort = 3001;
-  // These three follow `server` unless they are set.
+  // These follow `server` unless they are set.
   std::string bundleUrl;
   std::string titleImageUrl;
   std::string avatarServer;
+  std::string appStoreUrl;
+  std::string googlePlayUrl;
 
   std::string productName = "VEXA";
-  std::string appStoreUrl = "https://store.example/ios/vexa";
-  std::string googlePlayUrl = "https://store.example/android/vexa";
   std::string stagingPackageId = "example.vexa.staging";
   std::string iosPackageId = "example.vexa.ios";
   std::string androidPackageId = "example.vexa";

@@ -29,6 +29,7 @@ TEST_F(ProductSettingsTest, TheCommandLineBeatsTheSectionWhichBeatsAll) {
   const Environment& staging = settings.For(settings.buildType);
   EXPECT_EQ(staging.Host(), "[::1]");
   EXPECT_EQ(staging.bundleUrl, "http://[::1]:81/bundles/");
+  EXPECT_EQ(staging.googlePlayUrl, "http://[::1]:81/store/android/vexa");
   EXPECT_EQ(staging.gamePort, 3);
   EXPECT_EQ(staging.chatPort, 4);
   EXPECT_EQ(staging.adminUser, "staff");
