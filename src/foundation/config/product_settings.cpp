@@ -9,9 +9,9 @@
 #include "platform/files.h"
 
 VEXA_RECORD(Environment, server, gamePort, chatPort, bundleUrl, titleImageUrl, avatarServer, productName, appStoreUrl,
-            googlePlayUrl, stagingPackageId, iosPackageId, androidPackageId, storePublicKey, pushAppId,
-            pushSenderNumber, purchaseToken, firstPurchaseToken, level20Token, level40Token, testClickToken,
-            testProductId, testRoomHash, adminUser, adminPassword)
+            googlePlayUrl, stagingPackageId, iosPackageId, androidPackageId, storePublicKey, versionCodeSeed,
+            versionCodeFactor, pushAppId, pushSenderNumber, purchaseToken, firstPurchaseToken, level20Token,
+            level40Token, testClickToken, testProductId, testRoomHash, adminUser, adminPassword)
 
 namespace {
 

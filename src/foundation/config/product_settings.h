@@ -26,6 +26,9 @@ struct Environment {
   std::string androidPackageId = "example.vexa";
 
   std::string storePublicKey;
+  // The check value of the login query, which the server computes the same way.
+  int versionCodeSeed = 17;
+  int versionCodeFactor = 31;
   std::string pushAppId = "00000000-0000-4000-8000-000000000000";
   std::string pushSenderNumber = "000000000000";
   // Analytics events.

@@ -19,10 +19,6 @@ constexpr std::string_view kQueryBreakers = "&#";
 // A desktop has no advertising service.
 constexpr std::string_view kNoAdvertisingService = "Google Play Services not present, cannot get Advertisement ID";
 
-// Shared with the server.
-constexpr std::uint32_t kCheckSeed = 17;
-constexpr std::uint32_t kCheckFactor = 31;
-
 }  // namespace
 
 void Auth::OnStart() {
@@ -39,8 +35,10 @@ std::string Auth::GetDeviceId() const {
 }
 
 int Auth::GetVersionCode(std::string_view deviceId) {
-  std::uint32_t code = kCheckSeed;
-  for (const char16_t unit : ToUtf16(deviceId)) code = code * kCheckFactor + unit;
+  const Environment& product = Settings::Instance()->Product();
+  auto code = static_cast<std::uint32_t>(product.versionCodeSeed);
+  const auto factor = static_cast<std::uint32_t>(product.versionCodeFactor);
+  for (const char16_t unit : ToUtf16(deviceId)) code = code * factor + unit;
   return static_cast<int>(code);
 }
 

@@ -12,7 +12,7 @@ class Auth : public Norvet::Common::SingletonComponent<Auth> {
 
   // The only credential: never log it.
   std::string GetDeviceId() const;
-  // The check value of the login query. The server computes the same.
+  // The check value of the login query, by the routine that the settings share with the server.
   static int GetVersionCode(std::string_view deviceId);
 
   // Empty when the system's description holds no number.

@@ -1,6 +1,7 @@
 #include "foundation/net/layout/request_road.h"
 
 #include "engine/scene/scenes.h"
+#include "foundation/config/settings.h"
 #include "foundation/core/shell_link.h"
 #include "foundation/net/auth.h"
 #include "foundation/net/connection_checker.h"
@@ -164,6 +165,10 @@ TEST_F(Identity, TheLoginQueryKeepsItsOrderAndAnAgentCannotAddFields) {
             "user_agent=A b%26device_id=x%23&onesignal=push7&label=&redirect_url=/my?a=1&b=2");
   phone.device.id.clear();
   EXPECT_EQ(Auth::Instance()->GetDeviceId(), "ab");
+
+  ProductSettings::Current().staging.versionCodeFactor = 2;
+  Settings::Instance()->Buildtype = BuildType::staging;
+  EXPECT_EQ(Auth::GetVersionCode("ab"), (17 * 2 + 'a') * 2 + 'b');
 }
 
 }  // namespace
