@@ -37,12 +37,14 @@ std::string ActionEventText() {
 void ReadActionEvent(benchmark::State& state) {
   const std::string text = ActionEventText();
   for (auto _ : state) benchmark::DoNotOptimize(JsonUtility::Deserialize<ActionEvent>(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(ReadActionEvent)->Unit(benchmark::kMicrosecond);
 
 void BareParseOfActionEvent(benchmark::State& state) {
   const std::string text = ActionEventText();
   for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BareParseOfActionEvent)->Unit(benchmark::kMicrosecond);
 

@@ -138,6 +138,25 @@ TEST_F(RequestRoad, APlainRequestIsTriedASecondApartUntilItsTriesRunOut) {
   EXPECT_EQ(phone.http.Count(), 3);
 }
 
+TEST_F(RequestRoad, TheErrorPopUpPutsAMessageUpOnceAndOnlyWhileItIsEnabled) {
+  const auto popUp = road->errorPopUp;
+  popUp->SetEnabled(false);
+  popUp->Show("落城");
+  Step();
+  EXPECT_FALSE(Sees("落城"));
+  popUp->SetEnabled(true);
+  Step();
+  EXPECT_TRUE(Sees("落城") && Sees("エラー"));
+
+  popUp->Show("援軍");
+  Step();
+  EXPECT_FALSE(Sees("援軍"));
+  Tap("閉じる");
+  popUp->Show("援軍");
+  Step();
+  EXPECT_TRUE(Sees("援軍"));
+}
+
 using Reachability = EngineTest;
 
 TEST_F(Reachability, TheShellGoesOnlyIfTheNetworkIsStillAwayAtTheLastCheck) {
