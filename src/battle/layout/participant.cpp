@@ -112,7 +112,14 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
   return list;
 }
 
-Ref<Text> BuildName(Ui plate) { return plate.Text("Name", kName).Size(150, 38).Y(kNameY); }
+// No wider than a cell, so that neighbours' names stay apart: a long one takes a second line, upwards.
+constexpr Vec2 kNameBox{104, 60};
+constexpr float kNameLine = 38;
+constexpr TextStyle kNameOverCell =
+    kName.Overflowing(Overflow::WrapAndShrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
+Ref<Text> BuildName(Ui plate) {
+  return plate.Text("Name", kNameOverCell).Size(kNameBox).Y(kNameY + (kNameBox.y - kNameLine) / 2);
+}
 
 // A moving picture from content/builtin/units, hidden to begin with.
 Ref<SceneObject> BuildOrnament(SceneObject& parent, std::string name, Vec3 position) {
