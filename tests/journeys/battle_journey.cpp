@@ -161,7 +161,16 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   Flick({-1, 0});
   EXPECT_EQ(BattleLink::Instance()->actionType, "A");
   EXPECT_EQ(Explanation(), "");
+
+  // With a foe beside the user, the countdown's end brings the lunge, a number over the foe and a shorter bar.
+  const Position user = Model(kUser).Position();
+  const Position beside{user.x + (user.x + 1 < StageBuilder::Width() ? 1 : -1), user.y};
+  Server().Post("match/arrange", {{"fighters", {{std::to_string(kFoe), {{"x", beside.x}, {"y", beside.y}}}}}});
   CloseInput();
+  WaitUntil([] { return Model(kFoe).Object().FindChild("DamageDisplay(Clone)") != nullptr; }, "a number on the foe");
+  Shot("battle-hit");
+  WaitUntil([] { return Model(kFoe).healthBarFore->fillAmount < 1; }, "the foe's bar going down");
+  EXPECT_LT(Model(kFoe).hp, Model(kFoe).maxHp);
   WaitForReplay();
 
   // The end: the banner and its jingle, then the server's page in "Main".

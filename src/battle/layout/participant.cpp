@@ -112,8 +112,8 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
   return list;
 }
 
-// No wider than a cell, so that neighbours' names stay apart: a long one takes a second line, upwards.
-constexpr Vec2 kNameBox{104, 60};
+// Three characters to a line, which leaves a gap between neighbours; a longer name goes on upwards.
+constexpr Vec2 kNameBox{80, 60};
 constexpr float kNameLine = 38;
 constexpr TextStyle kNameOverCell =
     kName.Overflowing(Overflow::WrapAndShrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
