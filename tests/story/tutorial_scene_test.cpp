@@ -14,6 +14,7 @@
 #include "foundation/theme/theme.h"
 #include "story/tutorial/boxes_manager.h"
 #include "story/tutorial/description_window_controller.h"
+#include "story/tutorial/matching_blocker.h"
 #include "story/tutorial/text_box_controller.h"
 #include "story/tutorial/tutorial_controller.h"
 #include "story/tutorial/tutorial_matching_menu_presenter.h"
@@ -36,6 +37,15 @@ class TutorialSceneTest : public GameTest {
   Ref<TutorialController> Controller() { return FindComponent<TutorialController>(); }
   Ref<TextBoxController> TextBox() { return FindComponent<TextBoxController>(); }
   float DialogTop() { return TextBox()->panelRectTransform->Anchoring().anchorMax.y; }
+  // Reads on, a tap whenever the narrator lets one count.
+  void ReadUntil(std::string_view text) {
+    for (int taps = 0; taps < 20 && !Sees(text); ++taps) {
+      StepUntil([this, text] { return Controller()->isTapFree || Sees(text); });
+      if (!Sees(text)) Tap({375, 700});
+      Step(3);
+    }
+    StepUntilSeen(text);
+  }
 };
 
 TEST_F(TutorialSceneTest, TheMatchingPartGreetsTheUserByName) {
@@ -194,6 +204,19 @@ TEST_F(TutorialSceneTest, OnlyAPublicLineCountsAsTheGreeting) {
   EXPECT_FALSE(TutorialMatchingMenuPresenter::isChatSent());
   room->SendChatMessage("こんにちは〜", false);
   EXPECT_TRUE(TutorialMatchingMenuPresenter::isChatSent());
+}
+
+// Once the guide has been greeted, the script shows the chat as a whole: its cover is back and the arrow is gone.
+TEST_F(TutorialSceneTest, TheGreetingsArrowGoesWhenTheChatIsShownAfterIt) {
+  Enter();
+  ReadUntil("早速挨拶してみましょ");
+  StepUntil([] { return BoxesManager::mustShowGreetingArrow(); });
+  const auto blocker = Controller()->blocker;
+  EXPECT_FALSE(blocker->chatBlocker->IsActiveSelf());
+  TutorialMatchingMenuPresenter::Instance()->SendChatMessage("こんにちは〜", false);
+  ReadUntil("下側のチャット機能");
+  EXPECT_FALSE(BoxesManager::mustShowGreetingArrow());
+  EXPECT_TRUE(blocker->chatBlocker->IsActiveSelf());
 }
 
 TEST_F(TutorialSceneTest, TheWindowMovesAHundredthAFrameToThePopUpHeight) {
