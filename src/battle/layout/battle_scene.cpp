@@ -62,6 +62,8 @@ SceneObject& BuildCutInRoot(SceneObject& scene) {
   const auto camera = AddCamera(eye, screen_order::kCutIns, MaskOf(kCutInLayer));
   camera->orthographic = true;
   camera->orthographicSize = kHalfScreenHeight;
+  eye.tag = "FullHD";  // Keeps its own size; the bars alone follow the screen.
+  eye.Add<StableAspect>();
   return root;
 }
 
