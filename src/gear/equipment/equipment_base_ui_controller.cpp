@@ -10,6 +10,7 @@
 #include "gear/common/floating_button_controller.h"
 #include "gear/common/out_game_icon_pool.h"
 #include "gear/common/parts_initializer.h"
+#include "gear/common/sort_displays.h"
 #include "gear/common/status_displays.h"
 #include "gear/common/widgets.h"
 #include "gear/equipment/color_selection_manager.h"
@@ -141,6 +142,10 @@ void EquipmentBaseUIController::HideAvatarFull() {
 void EquipmentBaseUIController::ShowSortPopUp() {
   sortPopupCont->UpdateSortButtonStatus();
   sortPopupCont->Show();
+}
+
+void EquipmentBaseUIController::UpdateSortButtonStatus(const Shared<SortParameters>& param) {
+  sortCont->UpdateSortButtonStatus(param);
 }
 
 void EquipmentBaseUIController::showGuideImage() {

@@ -7,11 +7,13 @@
 #include "engine/assets/sprite.h"
 #include "engine/prelude.h"
 #include "gear/common/equipment_records.h"
+#include "gear/common/sort_parameters.h"
 
 class AvatarDisplayController;
 class CardsDisplayController;
 class ColorSelectionManager;
 class CostDisplayController;
+class EquipmentSortDisplay;
 class EquipmentSortPopupController;
 class EquipmentStatusDisplayManager;
 class EquipmentTabController;
@@ -35,6 +37,7 @@ class EquipmentBaseUIController : public Component {
   Ref<CardsDisplayController> cardsCont;
   Ref<EquipmentUIManager> uiMan;
   Ref<EquipmentSortPopupController> sortPopupCont;
+  Ref<EquipmentSortDisplay> sortCont;  // The older sort, on the shops' stored choice; nothing opens it here.
   Ref<ColorSelectionManager> objColorSelect;
   Ref<SceneObject> guideImage;
   Ref<SceneObject> hideGuideImageBtn;
@@ -73,6 +76,7 @@ class EquipmentBaseUIController : public Component {
   void ShowAvatarFull();
   void HideAvatarFull();
   void ShowSortPopUp();
+  void UpdateSortButtonStatus(const Shared<SortParameters>& param);
 
   void showGuideImage();
   void hideGuideImage();

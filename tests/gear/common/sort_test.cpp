@@ -154,4 +154,19 @@ TEST_F(SortTest, OnTheEquipmentScreenOnlyCardsPassOnASuperiorJob) {
   EXPECT_EQ(Names(popUp->SortCard(owned)), "cba");
 }
 
+TEST_F(SortTest, TheOlderEquipmentSortShowsTheStoredResonanceAndLeavesItsLastRarityUnbound) {
+  phone.preferences.SetBools("Resonance", {false, true});
+  const auto older = gear::BuildOlderEquipmentSortPopUp(canvas, sortButton);
+  EXPECT_EQ(older->getSelectedSort(), SortParams::Level) << "before it has any parameters";
+  older->initSelectedSortParams();
+  older->Show();
+  Step();
+  EXPECT_EQ(older->resonanceButtons[0]->image->sprite, older->buttonOff);
+  EXPECT_EQ(older->resonanceButtons[1]->image->sprite, older->buttonOn);
+  Tap("極");
+  Tap("並");
+  Tap("決定");
+  EXPECT_THAT(SortParameters().GetShownRarityIds(), testing::ElementsAre(1, 2, 3));
+}
+
 }  // namespace

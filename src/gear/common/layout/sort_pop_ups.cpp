@@ -20,12 +20,17 @@ constexpr ButtonStyle kJobChoice{"Gear/TileOff", theme::kButtonLabel.Sized(22), 
 struct Offer {
   bool currentValues = true;  // HP and emotion, which goods do not have.
   int jobs = static_cast<int>(kJobNames.size());
+  bool resonance = false;  // Its two flags, under the rarities.
 };
 
 struct FilterButtons {
   std::vector<Ref<Button>> jobs;
   std::vector<Ref<Button>> rarities;
+  std::vector<Ref<Button>> resonance;
 };
+
+constexpr std::array kResonanceNames{"共鳴なし", "共鳴あり"};
+constexpr float kSectionHeight = 118;
 
 Ui Section(Ui panel, std::string name, std::string heading, float top, int rows, const ButtonStyle& style) {
   RuledHeading(panel, std::move(heading), kWidth).Top(top);
@@ -53,7 +58,9 @@ std::pair<Ref<PopUp>, FilterButtons> Draw(Ui canvas, const Ref<Button>& sortButt
   const int orderRows = offer.currentValues ? 3 : 2;
   const float jobsTop = 124 + 70 * static_cast<float>(orderRows);
   const float raritiesTop = jobsTop + 220;
-  const auto [root, panel, title] = theme::Modal(canvas, "SortPopUp", {680, raritiesTop + 262}, "並び替え・絞り込み");
+  const float resonanceTop = raritiesTop + kSectionHeight;
+  const float height = (offer.resonance ? resonanceTop : raritiesTop) + 262;
+  const auto [root, panel, title] = theme::Modal(canvas, "SortPopUp", {680, height}, "並び替え・絞り込み");
   const auto popUp = root.Hidden().template Add<PopUp>();
   popUp->sortButton = sortButton;
   LoadSprites(*popUp);
@@ -70,6 +77,10 @@ std::pair<Ref<PopUp>, FilterButtons> Draw(Ui canvas, const Ref<Button>& sortButt
   for (int slot = 0; slot < offer.jobs; ++slot) filters.jobs.push_back(JobButton(jobs, slot));
   const Ui rarities = Section(panel, "Rarities", "レア度", raritiesTop, 1, kChoice);
   for (const char* name : kRarityNames) filters.rarities.push_back(rarities.Button("Rarity", name, kChoice));
+  if (offer.resonance) {
+    const Ui resonance = Section(panel, "Resonance", "共鳴", resonanceTop, 1, kChoice);
+    for (const char* name : kResonanceNames) filters.resonance.push_back(resonance.Button("Resonance", name, kChoice));
+  }
 
   panel.Button("Reset", "初期化", theme::kSecondary).Bottom(40).X(-135).OnClick(popUp, &PopUp::HideAndReset);
   panel.Button("Apply", "決定", theme::kPrimary).Bottom(40).X(135).OnClick(popUp, &PopUp::HideSavingChanges);
@@ -114,6 +125,19 @@ Ref<EquipmentSortPopupController> BuildEquipmentSortPopUp(Ui canvas, const Ref<B
   popUp->rarityFilters = AsFilters(filters.rarities);
   BindByPlace(popUp->orderButtons, popUp, &EquipmentSortPopupController::SwitchOrder);
   return popUp;
+}
+
+// Its resonance flags only show what is stored, and its last rarity has no handler.
+Ref<EquipmentSortDisplay> BuildOlderEquipmentSortPopUp(Ui canvas, const Ref<Button>& sortButton) {
+  auto [display, filters] = Draw<EquipmentSortDisplay>(canvas, sortButton, {.resonance = true});
+  display->jobButtons = filters.jobs;
+  display->rarityButtons = filters.rarities;
+  display->resonanceButtons = filters.resonance;
+  BindByPlace<SortDisplay>(display->orderButtons, display, &SortDisplay::SetOrder);
+  BindByPlace<SortDisplay>(filters.jobs, display, &SortDisplay::SwitchJob);
+  filters.rarities.pop_back();
+  BindByPlace<SortDisplay>(filters.rarities, display, &SortDisplay::SwitchRarity);
+  return display;
 }
 
 Ref<PSSortDisplay> BuildSellSortPopUp(Ui canvas, const Ref<Button>& sortButton) {

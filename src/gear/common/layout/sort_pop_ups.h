@@ -8,6 +8,8 @@
 namespace gear {
 
 Ref<EquipmentSortPopupController> BuildEquipmentSortPopUp(Ui canvas, const Ref<Button>& sortButton);
+// The older one of the equipment screen, on the shops' stored choice.
+Ref<EquipmentSortDisplay> BuildOlderEquipmentSortPopUp(Ui canvas, const Ref<Button>& sortButton);
 Ref<PSSortDisplay> BuildSellSortPopUp(Ui canvas, const Ref<Button>& sortButton);
 Ref<PBSortDisplay> BuildBuySortPopUp(Ui canvas, const Ref<Button>& sortButton);
 

@@ -397,6 +397,7 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
     baseUi->setEquipItem();
     baseUi->setItem();
   });
+  baseUi->sortCont = BuildOlderEquipmentSortPopUp(popUps, baseUi->floatBtn->sort);
   const auto information = BuildInfoPopUps(popUps, road);
   const auto favorites = BuildFavoriteList(popUps, wiring->controller);
   const auto detail = BuildFavoriteDetail(popUps, wiring->controller);
