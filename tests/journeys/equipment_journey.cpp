@@ -63,7 +63,7 @@ class EquipmentJourney : public journey::Journey {
 
 TEST_F(EquipmentJourney, FromMyPageTheScreenShowsTheLoadoutAndItsListGrowsWhenScrolledToTheEnd) {
   // The screen checks its data behind an overlay until the first state has come.
-  Server().Post("faults", {{"path", "/api/equip"}, {"mode", "delay"}, {"ms", 1500}, {"times", 1}});
+  Server().Post("faults", {{"path", "/api/equip"}, {"mode", "stall"}});
   LaunchToMain();
   Tap("Footer/Buttons/Avatar");
   WaitUntil([this] { return Page("location.pathname").get<std::string>() == "/avatar/avatar"; }, "the avatar page");
@@ -71,6 +71,7 @@ TEST_F(EquipmentJourney, FromMyPageTheScreenShowsTheLoadoutAndItsListGrowsWhenSc
   Tap("#dress");
   WaitFor("データ確認中...");
   Shot("equipment-data-check");
+  Server().Post("clear-faults", nlohmann::json::object());
   WaitForGone("データ確認中...");
   WaitFor("装備の心得");
   Shot("equipment-guide");
