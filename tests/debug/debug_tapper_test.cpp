@@ -1,5 +1,6 @@
 #include "debug/tapper/default_debug_tapper.h"
 #include "engine/base/random.h"
+#include "engine/runtime.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
@@ -111,3 +112,30 @@ TEST_F(DebugTapper, NormalValuesComeInPairsAndAreNeverInfinite) {
 }
 
 }  // namespace
+
+// The random tapper over a screen that takes every press, so that each finger's events are logged.
+class RandomTapper : public EngineTest {
+ protected:
+  RandomTapper() {
+    SceneObject& scene = SceneObject::Create("Scene");
+    Ui(scene).Canvas("Canvas").Button("Everywhere", "", {.size = engine::ScreenSize()});
+    tapper = scene.AddChild("Tapper").Add<Palvo::DefaultDebugTapper>();
+    tapper->ManualStart(8, {}, 4096);
+  }
+
+  Ref<Palvo::DefaultDebugTapper> tapper;
+};
+
+TEST_F(RandomTapper, FingersLiftWhereTheyLeaveTheScreen) {
+  engine::Random::Seed(11);
+  StepSeconds(20);
+  const Vec2 screen = engine::ScreenSize();
+  int ups = 0;
+  for (const auto& item : tapper->LogItems()) {
+    ups += item.Type == EventType::Up ? 1 : 0;
+    EXPECT_TRUE(item.Position.x >= 0 && item.Position.x <= screen.x && item.Position.y >= 0 &&
+                item.Position.y <= screen.y)
+        << item.ToString();
+  }
+  EXPECT_GT(ups, 100);
+}
