@@ -60,6 +60,7 @@ TEST_F(Landing, ATeamMatchIsAskedOfTheStaffApiAndItsRoomJoinedAfterTheFade) {
   EXPECT_EQ(Scenes().ActiveName(), "Landing");
   StepUntilScene("stage", 0.3);
   EXPECT_EQ(Player::RoomHashKey(), "room42");
+  EXPECT_FALSE(log.Has("Secret0123") || log.Has("c3RhZmZ1c2VyOlNlY3JldDAxMjM=")) << "the staff account is never logged";
   EXPECT_EQ(Player::DeviceId(), phone.device.UniqueId());
 }
 

@@ -27,6 +27,20 @@ class Overlays : public GameTest {
   }
 };
 
+// A read-out drawn over a page would take all of the page's taps.
+TEST_F(Overlays, TheOverlayLeavesThePagesFreeToTap) {
+  Open();
+  const auto overPages = [this] { return Draw().quads.size() - Draw().quadsUnderWebView; };
+  const std::size_t before = overPages();
+  const auto overlay = Overlay();
+  overlay->showBaseInfo(true);
+  overlay->showMessageWindow(true);
+  overlay->SetMessage("テスト文字列_0");
+  Step();
+  ASSERT_TRUE(overlay->txtMessage->Object().IsActiveInScene());
+  EXPECT_EQ(overPages(), before) << "nothing of it over the pages";
+}
+
 TEST_F(Overlays, TheHeapReadingSaysHowFullItIsInThreeColours) {
   Open();
   const auto overlay = Overlay();

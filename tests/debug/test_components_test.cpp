@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "foundation/core/fade_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -64,6 +65,22 @@ TEST_F(TestComponents, AFetchIsCalledASuccessOnlyWhenItWasOne) {
   phone.http.Last(path).Reply("{}");
   Step(2);
   EXPECT_TRUE(log.Has("_FetchJson: Success"));
+}
+
+// The debugger opens the sample over whatever shows, also over a scene change's black.
+TEST_F(TestComponents, TheSampleScreenClearsABlackScreenAndLeavesAClearOneClear) {
+  using Norvet::Common::FadeManager;
+  Open("debug");
+  log.AllowError("Start Web Connection");
+  for (const bool black : {true, false}) {
+    if (black) FadeManager::Instance()->CutToBlack();
+    LoadScene("DebugSample");
+    Step();
+    EXPECT_EQ(FadeManager::Instance()->Object().IsActiveSelf(), black) << "fading in only from black";
+    StepSeconds(1.5);
+    EXPECT_EQ(FadeManager::Instance()->stat, FadeManager::FadeStat::FadeIn);
+    EXPECT_FALSE(FadeManager::Instance()->Object().IsActiveSelf());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/layout/screen_plan.h"
 #include "debug/debug_tools.h"
 #include "debug/samples/layout/sample_screen.h"
+#include "debug/samples/lift_fade.h"
 #include "debug/samples/test_components.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
@@ -38,6 +39,7 @@ void BuildDebugSampleScene(SceneObject& scene) {
   scene.AddChild("Purchase").Add<Purchase>();
   BuildEffectPlayer(scene);
   BuildSampleScreen(scene);
+  scene.AddChild("LiftFade").Add<LiftFade>();
   debug_tools::AddButtonSounds(scene);
 }
 

@@ -2,6 +2,7 @@
 
 #include "debug/overlays/debug_info_control.h"
 #include "debug/overlays/heap_info.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "foundation/theme/theme.h"
 
@@ -9,9 +10,15 @@ using Norvet::DebugInfo::Control;
 
 namespace {
 
-constexpr int kOrder = theme::order::kOverFade + 50;
+// Over every screen of the game but under its pages, which a read-out must never take the taps of.
+constexpr int kOrder = kAboveWebView - 1;
+// Everything sits in the band below the headers and above the battle's field and the matching room's slots, where
+// no screen has a control.
 constexpr float kEdge = 8;
-constexpr float kButtonY = -120;
+constexpr float kBandTop = 152;
+constexpr float kButtonSize = 64;
+constexpr float kReadOutTop = kBandTop + kButtonSize + 8;
+constexpr float kReadOutHeight = 144;
 constexpr TextStyle kFigure = theme::kLabel.Sized(22)
                                   .Bold()
                                   .Colored(theme::kGoldLight)
@@ -22,8 +29,12 @@ constexpr TextStyle kOnPlate = kFigure.Colored(theme::kInk).Outlined(0, theme::k
 constexpr ToggleStyle kSwitch{theme::kCheckBox.box, theme::kCheckBox.mark, theme::kCheckBox.label.Sized(22), {240, 48}};
 
 void BuildSwitches(Ui canvas, Control& control) {
-  control.btnCtrl = theme::IconButton(canvas, "DebugUiButton", "Theme/Info", 64).Left(kEdge).Y(kButtonY);
-  const auto panel = canvas.Image("DebugUiSwitches", "Theme/PanelLacquer").Size(280, 200).Left(84).Y(kButtonY).Hidden();
+  control.btnCtrl = theme::IconButton(canvas, "DebugUiButton", "Theme/Info", kButtonSize).Left(kEdge).Top(kBandTop);
+  const auto panel = canvas.Image("DebugUiSwitches", "Theme/PanelLacquer")
+                         .Size(280, 200)
+                         .Left(kEdge + kButtonSize + 8)
+                         .Top(kBandTop)
+                         .Hidden();
   control.panelCtrl = panel;
   const auto column = panel.Group("Column").Stretch(20).Column(8, Align::TopLeft);
   control.toggles = {column.Toggle("BaseInfo", "基本情報", kSwitch), column.Toggle("Messages", "メッセージ", kSwitch),
@@ -35,9 +46,9 @@ void BuildSwitches(Ui canvas, Control& control) {
 
 void BuildFigures(Ui canvas, Control& control) {
   const auto figures = canvas.Image("DebugUiFigures", "Theme/PanelLacquer")
-                           .Size(340, 144)
+                           .Size(340, kReadOutHeight)
                            .Left(kEdge)
-                           .Top(210)
+                           .Top(kReadOutTop)
                            .Tinted(colors::kWhite.WithAlpha(0.85f));
   control.vexaObj = figures;
   const auto column = figures.Group("Column").Stretch(14).Column(6, Align::TopLeft);
@@ -50,13 +61,13 @@ void BuildFigures(Ui canvas, Control& control) {
 
 void BuildMessages(Ui canvas, Control& control) {
   const auto window = canvas.Image("DebugUiMessages", "Theme/PanelLacquer")
-                          .Size(460, 190)
-                          .Left(kEdge)
-                          .Bottom(200)
+                          .Size(386, kReadOutHeight)
+                          .Right(kEdge)
+                          .Top(kReadOutTop)
                           .Tinted(colors::kWhite.WithAlpha(0.85f));
   control.objMessage = window;
   control.txtMessage =
-      window.Text("Text", theme::kCaption.Colored(theme::kWashi).Aligned(Align::TopLeft).Plain()).Stretch(16);
+      window.Text("Text", theme::kCaption.Sized(18).Colored(theme::kWashi).Aligned(Align::TopLeft).Plain()).Stretch(14);
 }
 
 }  // namespace
