@@ -1,8 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/presentation/chat_text.h"
+#include "battle/presentation/header_presenter.h"
+#include "battle/presentation/menu_manager.h"
+#include "battle/presentation/reboon_icon.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "engine/text/strings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "realtime/chat/chat_button.h"
 #include "realtime/match_test.h"
 
@@ -145,6 +151,47 @@ TEST_F(Chat, InTheBattleALineShowsOverItsSpeakerAndALateOneFromTheRoomNowhere) {
   EXPECT_THAT(WhereIs("右へ回る"), testing::HasSubstr("Player"));
   Say(kAlly, 0, "遅れて参る", true);
   EXPECT_FALSE(Sees("遅れて参る")) << "Sent during matching, which has gone";
+}
+
+// Over a unit, a line is broken only when it is heavy: half-width letters weigh one, full-width ones two.
+TEST_F(Chat, TheUnitsBubbleBreaksOnlyHeavyLinesAndIsYellowForAllAndBlueForTheTeam) {
+  EnterFilledRoom();
+  EndMatchmaking();
+  const std::string kFifteen = "一二三四五六七八九十一二三四五";
+  struct Case {
+    int groupId;
+    std::string said;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {1, "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+      {0, "一二三四五六七八九十", "一二三四五六七八九十"},
+      {1, kFifteen + "六", kFifteen + "\n六"},
+      {0, kFifteen + kFifteen, kFifteen + "\n" + kFifteen},
+  };
+  const ChatText& bubble = *Player::Instance()->Players.at(kAlly)->chatText;
+  for (const auto& [groupId, said, shown] : cases) {
+    StepSeconds(3.1);  // The last bubble has gone.
+    Say(kAlly, groupId, said, false);
+    EXPECT_EQ(bubble.textObject->GetText(), shown) << said;
+    EXPECT_EQ(bubble.ballon->sprite, groupId == 0 ? bubble.yellow : bubble.blue) << said;
+  }
+}
+
+TEST_F(Chat, AFallenSpeakersLineShowsOnItsIconInTheHeaderAndNotOverItsUnit) {
+  EnterFilledRoom();
+  EndMatchmaking();
+  Player::Instance()->Players.at(kAlly)->IsDead = true;
+  Json fallen = Sync(kAlly, 0, 6, 0);
+  fallen["passives"] = {{{"type", "reborn"}, {"turn", 2}}};
+  Emit("startPhase",
+       {{"status", true}, {"turnNumber", 1}, {"turn", "M"}, {"syncPlayers", {Sync(kUser, 0, 4), fallen}}});
+  Step(2);
+
+  Say(kAlly, 1, "無念なり", false);
+  EXPECT_THAT(WhereIs("無念なり"), testing::HasSubstr("Header"));
+  EXPECT_NE(Player::Instance()->Players.at(kAlly)->chatText->textObject->GetText(), "無念なり");
+  EXPECT_FALSE(log.Has("[Chat] Failed on Display Chat"));
 }
 
 }  // namespace
