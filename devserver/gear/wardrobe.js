@@ -40,11 +40,20 @@ function seasoned(piece, index) {
   };
 }
 
+/** Spares of one piece are copies of each other: as used as the first of them, so that a sale can take them together. */
+function alike(spares) {
+  return spares.map((copy) => {
+    const { level, exp, stars, breakRate, closeness } = spares.find((other) => other.itemId === copy.itemId);
+    return { ...copy, level, exp, stars, breakRate, closeness };
+  });
+}
+
 function startingWardrobe(account) {
   const worn = Object.values(defaultLook).map(({ id }) => id);
   const isOwned = ({ id, kind }) => worn.includes(id) || id % (kind === WEAPON_KIND ? 7 : 5) !== 0;
   const spares = SPARE_KEYS.map((key) => goods.find((piece) => piece.key === key));
-  const owned = [...goods.filter(isOwned), ...spares].map(seasoned);
+  const kept = goods.filter(isOwned).map(seasoned);
+  const owned = [...kept, ...alike(spares.map((piece, index) => seasoned(piece, kept.length + index)))];
 
   const loadout = {};
   const place = (positionId, itemId, colorId) => {

@@ -45,6 +45,13 @@ test('a sale reads the list object, pays the sell prices and refuses what is wor
   const paid = spare.reduce((sum, item) => sum + goodsOf(item.item_id).sellPrice, 0);
   assert.equal(account.zeni, zeni + paid);
   assert.ok(spare.every((item) => !sold.items.some((left) => left.owned_item_id_str === item.owned_item_id_str)));
+
+  // One copy with the number of its like sells them all.
+  const isLike = (one) => (other) => other.item_id === one.item_id && other.level === one.level && other.armed_position_id === undefined;
+  const first = sold.items.find((item) => sold.items.filter(isLike(item)).length > 1);
+  const copies = sold.items.filter(isLike(first));
+  const together = await ask('/api/sell/sell', { owned_item_ids: listOf(first.owned_item_id_str), amount: String(copies.length) });
+  assert.ok(copies.every((item) => !together.items.some((left) => left.owned_item_id_str === item.owned_item_id_str)));
 });
 
 test('items are bought by the unit or by the bundle, within the koban', async (t) => {

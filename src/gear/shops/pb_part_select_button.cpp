@@ -101,6 +101,7 @@ void PBPartSelectButton::ShowWeaponInfoPopUp() {
 bool PBPartSelectButton::IsSet() const { return armedPart && !armedPart->item_set_id.empty(); }
 
 void PBPartSelectButton::ResetOtherButtons(bool includingThis) {
+  if (!includingThis) Log::Info("Enters Here");
   for (const auto& cell : list->weaponButtons) {
     if (cell.Get() != this || includingThis) cell.As<PBPartSelectButton>()->ResetCheckMark();
   }
