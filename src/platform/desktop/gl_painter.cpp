@@ -1,5 +1,7 @@
 #include "platform/desktop/gl_painter.h"
 
+#include <QPolygonF>
+
 namespace platform::desktop {
 namespace {
 
@@ -48,6 +50,15 @@ void AppendVertices(std::vector<Vertex>& vertices, const Patch& patch, QSize siz
   }
 }
 
+// A plain opaque fill over the whole surface, such as a camera's background, costs nothing as the clear colour: on a
+// software renderer, which is bound by the pixels it fills, that is a whole screen less to blend in every frame.
+bool FillsSurface(const Patch& patch, QSize size) {
+  const QRect surface(QPoint(0, 0), size);
+  const QRectF extent = QPolygonF(QList<QPointF>(patch.corners.begin(), patch.corners.end())).boundingRect();
+  return patch.pixels.isNull() && patch.isUpright && patch.blend == Blend::Normal && patch.tint.a >= 1 &&
+         extent.contains(QRectF(surface)) && patch.clip.contains(surface);
+}
+
 }  // namespace
 
 GlPainter::GlPainter() : white_(1, 1, QImage::Format_ARGB32_Premultiplied) {
@@ -67,8 +78,14 @@ GlPainter::~GlPainter() {
 
 void GlPainter::Paint(std::span<const Quad> quads, const Viewport& viewport, QSize size) {
   ++frame_;
-  const std::vector<Patch> patches = PreparePatches(quads, viewport);
-  glClearColor(0, 0, 0, 1);
+  const std::vector<Patch> prepared = PreparePatches(quads, viewport);
+  std::span<const Patch> patches(prepared);
+  Color clear{0, 0, 0, 1};
+  if (!patches.empty() && FillsSurface(patches.front(), size)) {
+    clear = patches.front().tint;
+    patches = patches.subspan(1);
+  }
+  glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
