@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "foundation/core/shell_link.h"
+#include "shell/generals/general_list.h"
 #include "support/api_replies.h"
 #include "support/game_test.h"
 
@@ -217,6 +218,24 @@ TEST_F(GeneralsTest, TheListFollowsTheServersOrderAndShowsAnEmptyChapterAsEmpty)
   const auto labels = VisibleTexts();
   const auto at = [&labels](std::string_view label) { return std::ranges::find(labels, label) - labels.begin(); };
   EXPECT_LT(at("第13章"), at("第2章"));
+}
+
+// The twelve portraits of one fill arrive in one frame: the first seven stay, and the place of the newest goes round.
+TEST_F(GeneralsTest, AFullPortraitCacheLetsTheLastOfOneFillMakeWay) {
+  std::string list;
+  for (int i = 1; i <= 12; ++i)
+    list += (i > 1 ? "," : "") + EntryJson({.id = i, .showNumber = i, .isSelected = i == 1});
+  Answer("/api/general/",
+         support::ApiSuccess(fmt::format(R"("general":{{"general_name":"将1"}},"general_list":[{}],)"
+                                         R"("scenario":{{"stone_num":0,"need_stone":10}},"stock_general_stone_num":5)",
+                                         list)));
+  Tap("武将を選ぶ");
+  const auto generals = FindComponent<General::GeneralList>();
+  const auto isHeld = [&generals](int id) {
+    return generals->HasSprite(fmt::format("http://pictures.test/g{}.png", id));
+  };
+  for (int id : {1, 2, 3, 4, 5, 6, 7, 12}) EXPECT_TRUE(isHeld(id)) << id;
+  for (int id : {8, 9, 10, 11}) EXPECT_FALSE(isHeld(id)) << id;
 }
 
 // Leaving the app lets go of the button; coming back shows the server's numbers and forgets the stones not sent.

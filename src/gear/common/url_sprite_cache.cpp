@@ -1,6 +1,7 @@
 #include "gear/common/url_sprite_cache.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/assets/resources.h"
 #include "foundation/assets/image_cache.h"
@@ -14,13 +15,19 @@ void UrlSpriteCache::SetSprite(const std::string& url, Sprite sprite) {
   if (HasSprite(url)) return;
   const bool wasFull = spriteStorage_.size() >= kCapacity;
   if (wasFull) {
-    const auto newest = std::ranges::max_element(cacheTime_, {}, &CacheTime::uniTime);
+    const auto newest = Newest();
     spriteStorage_.erase(newest->url);
     cacheTime_.erase(newest);
   }
   spriteStorage_.emplace(url, std::move(sprite));
   cacheTime_.push_back({url, static_cast<float>(Time::Now())});
   if (wasFull) Resources::UnloadUnused();
+}
+
+std::vector<CacheTime>::iterator UrlSpriteCache::Newest() {
+  if (tie_ == Tie::firstAdded) return std::ranges::max_element(cacheTime_, {}, &CacheTime::uniTime);
+  const auto lastOfNewest = std::ranges::max_element(cacheTime_ | std::views::reverse, {}, &CacheTime::uniTime);
+  return std::prev(lastOfNewest.base());
 }
 
 Sprite UrlSpriteCache::Fetch(const std::string& url, bool isCard) {

@@ -18,6 +18,12 @@ class UrlSpriteCache {
  public:
   static constexpr std::size_t kCapacity = 8;
 
+  // Which of the pictures that came in the same frame, the newest, makes way. The shops and the equipment let the
+  // first of them go; the generals' list lets the last one go, so that one list fill keeps its first seven.
+  enum class Tie { firstAdded, lastAdded };
+
+  explicit UrlSpriteCache(Tie tie = Tie::firstAdded) : tie_(tie) {}
+
   bool HasSprite(const std::string& url) const { return spriteStorage_.contains(url); }
   Sprite GetSprite(const std::string& url) const;
   void SetSprite(const std::string& url, Sprite sprite);
@@ -26,6 +32,9 @@ class UrlSpriteCache {
   Sprite Fetch(const std::string& url, bool isCard);
 
  private:
+  std::vector<CacheTime>::iterator Newest();
+
+  Tie tie_;
   std::map<std::string, Sprite> spriteStorage_;
   std::vector<CacheTime> cacheTime_;
 };

@@ -25,7 +25,7 @@ class GeneralList : public Component {
 
   bool HasSprite(const std::string& url) const { return spriteStorage_.HasSprite(url); }
   Sprite GetSprite(const std::string& url) const { return spriteStorage_.GetSprite(url); }
-  // When the cache is full, the portrait added last makes way.
+  // When the cache is full, the portrait added last makes way, also among those of one fill.
   void SetSprite(const std::string& url, Sprite sprite) { spriteStorage_.SetSprite(url, std::move(sprite)); }
   void PlaySE();
 
@@ -37,7 +37,7 @@ class GeneralList : public Component {
   int GetCurrentGeneral() const { return currentlySelectedGeneral; }
 
  private:
-  UrlSpriteCache spriteStorage_;
+  UrlSpriteCache spriteStorage_{UrlSpriteCache::Tie::lastAdded};
 };
 
 // One entry of the list: a general's portrait, the progress of its chapter, and whether it is the one picked.
