@@ -70,6 +70,12 @@ TEST_F(SkeletonArmorTest, APieceThatDoesNotFitLeavesTheSlotAsItWas) {
   }
 }
 
+TEST_F(SkeletonArmorTest, TheScaleIsTakenInSinglePrecision) {
+  // 640 scales to 288 (not 287), and a cut of 596 to 268: the 20-pixel region then ends on the picture's last column.
+  Dress({.cutStart = {596, 0}}, support::SolidPng(640, 60, {1, 0, 0, 1}));
+  EXPECT_NE(Shown(), kOld);
+}
+
 TEST_F(SkeletonArmorTest, AFailedDownloadIsCountedAndKeepsTheSlot) {
   Dress({}, "");
   EXPECT_TRUE(armor->finished);
