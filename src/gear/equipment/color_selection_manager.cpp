@@ -1,8 +1,11 @@
 #include "gear/equipment/color_selection_manager.h"
 
+#include "engine/text/numbers.h"
 #include "foundation/core/extensions.h"
+#include "foundation/records/items.h"
 #include "gear/common/widgets.h"
 #include "gear/equipment/equipment_controller.h"
+#include "gear/equipment/part_select_button.h"
 
 using gear::SetShown;
 
@@ -12,6 +15,13 @@ constexpr std::array<std::string_view, ColorSelectionManager::kColorCount> kName
     "",       "Black", "Blue", "Green",      "Red",       "Purple", "Yellow", "White",
     "Silver", "None",  "Pink", "Aquamarine", "BlueWater", "Beige",  "Brown",  "NavyBlue",
 };
+
+// By colour id. Id 0 and `None` (9) are no colour of a part.
+constexpr std::array<unsigned, ColorSelectionManager::kColorCount> kFixedColors{
+    0x000000, 0x312d2e, 0x2e3d80, 0x004f0e, 0x7e0e0c, 0x690090, 0x424500, 0xffffff,
+    0xdddddd, 0x000000, 0xaa2a77, 0x014246, 0x49c8db, 0xffe1ad, 0x664b1c, 0x0043bc,
+};
+constexpr int kNoneColor = 9;
 
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -51,6 +61,11 @@ std::optional<Color> ColorSelectionManager::HexToColor(std::string_view hex) {
   return Color::Hex(rgb);
 }
 
+std::optional<Color> ColorSelectionManager::FixedColor(int colorId) {
+  if (colorId < 0 || colorId >= kColorCount) return std::nullopt;
+  return Color::Hex(kFixedColors[static_cast<std::size_t>(colorId)]);
+}
+
 std::string ColorSelectionManager::NameOf(int colorId) {
   const bool named = colorId > 0 && colorId < kColorCount;
   return named ? std::string(kNames[static_cast<std::size_t>(colorId)]) : std::to_string(colorId);
@@ -59,6 +74,7 @@ std::string ColorSelectionManager::NameOf(int colorId) {
 void ColorSelectionManager::Clear() {
   Extensions::DestroyChildren(grid, true);
   buttons.clear();
+  partSelected_ = nullptr;
 }
 
 void ColorSelectionManager::createColorPalet(const Records<Equipment::Colors>& intColors, int intEquipColorId) {
@@ -73,13 +89,30 @@ void ColorSelectionManager::createColorPalet(const Records<Equipment::Colors>& i
       Log::Warning("A colour that cannot be read is left out: {}", entry ? entry->color_code : "none");
       continue;
     }
-    const auto button = colorBtnTemplate.Instantiate(grid, [&](ColorSelectButton& copy) {
-      copy.SetData(*color, entry->color_id, this, entry->color_id == intEquipColorId);
-    });
-    buttons.push_back(button);
+    AddButton(*color, entry->color_id, entry->color_id == intEquipColorId);
   }
   SetShown(true, grid);
   Object().SetActive(true);
+}
+
+void ColorSelectionManager::Show(const Ref<PartSelectButton>& partSelected,
+                                 const Records<NetworkData::WebColor>& itemColors, const std::string& currentColor) {
+  Clear();
+  partSelected_ = partSelected;
+  const auto current = TryParseInt(currentColor);
+  for (const auto& entry : itemColors.OrEmpty()) {
+    const int id = entry ? TryParseInt(entry->color_id).value_or(0) : 0;
+    Log::Info("Adding color number {} Enum: {}", id, NameOf(id));
+    const auto color = FixedColor(id);
+    if (id <= 0 || id == kNoneColor || !color) continue;
+    AddButton(*color, id, current == id);
+  }
+  Object().SetActive(true);
+}
+
+void ColorSelectionManager::AddButton(Color color, int colorId, bool isSelected) {
+  buttons.push_back(colorBtnTemplate.Instantiate(
+      grid, [&](ColorSelectButton& copy) { copy.SetData(color, colorId, this, isSelected); }));
 }
 
 void ColorSelectionManager::Hide() {
@@ -88,6 +121,7 @@ void ColorSelectionManager::Hide() {
 }
 
 void ColorSelectionManager::TryColor(int colorId) {
+  if (partSelected_) return partSelected_->TryColor(colorId);
   objEquipController->TrialEquip(intOwnedItemId, intPositionId, colorId);
 }
 

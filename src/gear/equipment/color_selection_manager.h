@@ -11,6 +11,10 @@
 
 class ColorSelectionManager;
 class EquipmentController;
+class PartSelectButton;
+namespace NetworkData {
+struct WebColor;
+}
 
 // One colour of the palette; a tap tries the part on in it.
 class ColorSelectButton : public Component {
@@ -40,13 +44,22 @@ class ColorSelectionManager : public Component {
 
   // Without a list the palette hides; an empty one shows empty. A colour that cannot be read is left out.
   void createColorPalet(const Records<Equipment::Colors>& intColors, int intEquipColorId);
+  // The older road's palette, from the fixed colours: ids without a colour of their own, or beyond the table, are left
+  // out.
+  void Show(const Ref<PartSelectButton>& partSelected, const Records<NetworkData::WebColor>& itemColors,
+            const std::string& currentColor);
   void Hide();
+  // With a part of the older road, it tries that part on again; else the one set before the palette was built.
   void TryColor(int colorId);
   void ResetOtherColors();
 
   static std::optional<Color> HexToColor(std::string_view hex);
+  static std::optional<Color> FixedColor(int colorId);
   static std::string NameOf(int colorId);
 
  private:
   void Clear();
+  void AddButton(Color color, int colorId, bool isSelected);
+
+  Ref<PartSelectButton> partSelected_;
 };

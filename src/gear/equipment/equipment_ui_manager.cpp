@@ -5,6 +5,8 @@
 
 #include "foundation/net/connection_manager.h"
 #include "foundation/net/error_pop_up_controller.h"
+#include "gear/common/parts.h"
+#include "gear/common/status_displays.h"
 #include "gear/common/widgets.h"
 #include "gear/equipment/equipment_base_ui_controller.h"
 #include "gear/equipment/equipment_controller.h"
@@ -200,6 +202,22 @@ void EquipmentUIManager::UpdateFavoriteName(const Equipment::FavoriteName& reply
 
 void EquipmentUIManager::showItemLockPopup(const Equipment::ResponseLock& reply) {
   if (IsFailure(reply.result)) ShowError(reply.error_type, kLockRefusals);
+}
+
+void EquipmentUIManager::UpdateTry(const NetworkData::TryNewStatus& tried, const NetworkData::WebItem& item) {
+  if (partsKind == gear::kCardKind) {
+    equipCont->ShowCard();
+  } else {
+    Log::Info("avatar url {}", tried.avatar_url);
+    equipCont->ChangeAvatar(tried.avatar_url);
+    Log::Info("bg url {}", tried.bg_url);
+    equipCont->ChangeBackground(tried.bg_url);
+    Log::Info("frame url {}", tried.frame_url);
+    equipCont->ChangeFrame(tried.frame_url);
+  }
+  weaponName->SetText(item.item_name);
+  weaponName->Object().SetActive(true);
+  equipCont->equipmentStatus->SetUserTryStatus(gear::OrBlank(tried.status), item);
 }
 
 void EquipmentUIManager::SetButtonStatus() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "foundation/records/item_replies.h"
 #include "gear/common/equipment_records.h"
 #include "gear/common/url_sprite_cache.h"
 
@@ -49,6 +50,17 @@ class EquipmentUIManager : public Component {
 
   // Rebuilt by every trial and remove-trial reply, and cleared by a reset or a new full state.
   std::vector<TrialEquipInfo> PartSelectButtons;
+
+  // What the older road sends; this screen never changes the three ids.
+  std::string positionId = "30";
+  std::string partsKind = "3";
+  std::string favoriteId = "1";
+  std::string tryingOwnedItemIdStr;
+  const std::string& GetFavoriteId() const { return favoriteId; }
+  const std::string& GetPositionId() const { return positionId; }
+  const std::string& GetPartsKind() const { return partsKind; }
+  // The older road's trial: the look, the name and the values with the item on.
+  void UpdateTry(const NetworkData::TryNewStatus& tried, const NetworkData::WebItem& item);
 
   // Replies.
   void initSceneSetting(const Shared<Equipment::ResponseInit>& reply);

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/net/layout/request_road.h"
+#include "foundation/net/web_request_factory.h"
 #include "gear/common/carousel.h"
 #include "gear/common/parts_initializer.h"
 #include "gear/equipment/color_selection_manager.h"
@@ -264,6 +265,39 @@ TEST_F(EquipmentScreenTest, EachRefusalOfAMarkOrANameTellsItsOwnReasonAndAnUnkno
     Tap("閉じる");
     Step(2);
   }
+}
+
+TEST_F(EquipmentScreenTest, TheOlderRoadEquipsSomeKindsAtOnceAndTriesOthersBeforeTheirSecondTap) {
+  Open();
+  const auto cell = CellOf(18);
+  cell->wrFact = engine::FindComponent<WebRequestFactory>();
+  const auto send = [&](std::string_view kind) {
+    cell->armedPart = NetworkData::WebItem{.item_name = "刀18", .owned_item_id_str = "18"};
+    cell->armedPart->parts_kind = kind;
+    cell->armedPart->default_color_id = "2";
+    cell->Equip();
+    Step();
+  };
+  send("1010");
+  EXPECT_EQ(phone.http.Waiting("/api/equipment/equip").Field("color_id"), "2");
+  send("10000");
+  const auto& skin = phone.http.Waiting("/api/equipment/change-skin-color");
+  EXPECT_EQ(skin.Field("favorite_id") + "/" + skin.Field("position_id"), "1/30");
+
+  send("3");
+  Answer("/api/equipment/try",
+         ApiSuccess(
+             R"("result":{"avatar_url":"http://x/tried.png","status":{"attack":40},)"
+             R"("colors":[{"color_id":"0"},{"color_id":"3"},{"color_id":"9"},{"color_id":"12"},{"color_id":"16"}]})"));
+  EXPECT_EQ(phone.http.Count("/tried.png"), 1);
+  const auto palette = engine::FindComponent<ColorSelectionManager>();
+  ASSERT_EQ(palette->buttons.size(), 2u);
+  EXPECT_EQ(palette->buttons[0]->buttonColor, Color::Hex(0x004f0e));
+  Tap("Color12");
+  EXPECT_EQ(phone.http.Waiting("/api/equipment/try").Field("color_id"), "12");
+  cell->Equip();
+  Step();
+  EXPECT_EQ(phone.http.Last("/api/equipment/equip").Field("color_id"), "12");
 }
 
 }  // namespace
