@@ -81,6 +81,18 @@ TEST_F(DebugMenu, TheAnswerOfAServerThatHasBeenLeftIsIgnored) {
   EXPECT_FALSE(MayStart());
 }
 
+TEST_F(DebugMenu, TheOldestHeaderHasAButtonOfItsOwn) {
+  phone.http.Answer(kStart, StartReply(6));
+  OpenTitle("debug");
+  PressKey(platform::Key::DebugMenu);
+  Step();
+  Tap("旧式の上帯");
+  StepUntilScene("LegacyHeader", 1);
+  Tap("療養の記録");
+  Step(3);
+  EXPECT_TRUE(FindObject("Header/Gauge1/Healing")->IsActiveInScene());
+}
+
 TEST_F(DebugMenu, AReleaseBuildHasNoneOfTheTools) {
   phone.http.Answer(kStart, StartReply(6));
   phone.preferences.SetInt("BuildType", 1);
@@ -92,7 +104,9 @@ TEST_F(DebugMenu, AReleaseBuildHasNoneOfTheTools) {
   EXPECT_FALSE(FindObject("DebugUiCanvas"));
   EXPECT_FALSE(DebugPanel::Debugger::Instance());
   EXPECT_EQ(phone.http.Count(kStart), 1);
-  for (const char* scene : {"Landing", "EffectCheckScene", "DebugSample"}) EXPECT_FALSE(Scenes().Has(scene)) << scene;
+  for (const char* scene : {"Landing", "EffectCheckScene", "DebugSample", "LegacyHeader"}) {
+    EXPECT_FALSE(Scenes().Has(scene)) << scene;
+  }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(DebugJourney, AReleaseBuildOffersNoneOfIt) {
   Page("vexa.send('scenechange:scenename=Landing')");
   Seconds(1);
   EXPECT_EQ(engine::Scenes().ActiveName(), "Main");
-  for (const char* scene : {"Landing", "EffectCheckScene", "DebugSample"}) {
+  for (const char* scene : {"Landing", "EffectCheckScene", "DebugSample", "LegacyHeader"}) {
     EXPECT_FALSE(engine::Scenes().Has(scene)) << scene;
   }
 }

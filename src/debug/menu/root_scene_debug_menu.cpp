@@ -43,6 +43,7 @@ Sequence RootSceneDebugMenu::WaitForSettings() {
   goToEquipmentCheckSceneButton->onClick.Add(this, &RootSceneDebugMenu::GoToEquipmentCheckScene);
   goToPartsBuyCheckSceneButton->onClick.Add(this, &RootSceneDebugMenu::GoToPartsBuyCheckScene);
   goToPartsShopCheckSceneButton->onClick.Add(this, &RootSceneDebugMenu::GoToPartsShopCheckScene);
+  goToLegacyHeaderSceneButton->onClick.Add(this, &RootSceneDebugMenu::GoToLegacyHeaderScene);
 }
 
 void RootSceneDebugMenu::InitServerSwitchSettings() {
@@ -125,3 +126,4 @@ void RootSceneDebugMenu::GoToEffectCheckScene() { LeaveFor(debug_scenes::kEffect
 void RootSceneDebugMenu::GoToEquipmentCheckScene() { LeaveFor(gear::scenes::kEquipment); }
 void RootSceneDebugMenu::GoToPartsBuyCheckScene() { LeaveFor(gear::scenes::kPartsBuy); }
 void RootSceneDebugMenu::GoToPartsShopCheckScene() { LeaveFor(gear::scenes::kPartsShop); }
+void RootSceneDebugMenu::GoToLegacyHeaderScene() { LeaveFor(debug_scenes::kLegacyHeader); }

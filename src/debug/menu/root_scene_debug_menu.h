@@ -22,6 +22,7 @@ class RootSceneDebugMenu : public Component {
   Ref<Button> goToEquipmentCheckSceneButton;
   Ref<Button> goToPartsBuyCheckSceneButton;
   Ref<Button> goToPartsShopCheckSceneButton;
+  Ref<Button> goToLegacyHeaderSceneButton;
   std::string currentConnectingServer;
 
   void InitServerSwitchSettings();
@@ -38,6 +39,7 @@ class RootSceneDebugMenu : public Component {
   void GoToEquipmentCheckScene();
   void GoToPartsBuyCheckScene();
   void GoToPartsShopCheckScene();
+  void GoToLegacyHeaderScene();
 
   // One row of the switch.
   struct Server;

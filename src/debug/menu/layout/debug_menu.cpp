@@ -10,7 +10,7 @@
 namespace {
 
 // Over the logo, clear of the start button and the title's buttons below it.
-constexpr Vec2 kMenuSize{690, 500};
+constexpr Vec2 kMenuSize{690, 590};
 constexpr float kMenuFromTop = 56;
 constexpr ToggleStyle kServerTab{
     theme::kTabToggle.box, theme::kTabToggle.mark, theme::kTabToggle.label, {196, 64}, true};
@@ -72,12 +72,13 @@ Ref<RootSceneDebugMenu> BuildRootSceneDebugMenu(SceneObject& scene, const Ref<We
   menu->connectionMessage = well.Text("Text", kMessage, "サーバーを選んでください").Stretch(14);
 
   const auto debugCanvas = BuildDebugCanvas(canvas);
-  const auto grid = panel.Group("Scenes").Size(620, 230).Top(300).Grid(3, kSceneButton.size, {16, 14});
+  const auto grid = panel.Group("Scenes").Size(620, 240).Top(300).Grid(3, kSceneButton.size, {16, 14});
   menu->goToLandingSceneButton = SceneButton(grid, "Landing", "デバッグ対戦");
   menu->goToEffectCheckSceneButton = SceneButton(grid, "EffectCheck", "エフェクト確認");
   menu->goToEquipmentCheckSceneButton = SceneButton(grid, "Equipment", "装備");
   menu->goToPartsBuyCheckSceneButton = SceneButton(grid, "PartsBuy", "パーツ購入");
   menu->goToPartsShopCheckSceneButton = SceneButton(grid, "PartsShop", "パーツ売却");
+  menu->goToLegacyHeaderSceneButton = SceneButton(grid, "LegacyHeader", "旧式の上帯");
   grid.Button("ReadOuts", "情報表示", kSceneButton).OnClick(debugCanvas, &DebugCanvas::SetShown);
   theme::CloseButton(panel).OnClick(onOff, &DebugMenuOnOffHandler::ToggleDebugMenu);
   return menu;

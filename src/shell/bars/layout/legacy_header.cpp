@@ -127,8 +127,8 @@ Ref<Header> BuildLegacyHeader(Ui parent, const Ref<SoundBGM>& bgm, const Ref<Foo
   header->gaugeObj3 = BuildGauge<Gauge, Score>(root, header, kGauges[2]);
   for (const auto& gauge : {Ref<Gauge>(header->gaugeObj2), header->gaugeObj3}) gauge->_slash->_gauge = gauge;
 
-  Scaled(root, "ZeniCoin", "Theme/Zeni", {484, 14, 24, 24});
-  Scaled(root, "KobanCoin", "Theme/Koban", {484, 52, 24, 24});
+  Scaled(root, "ZeniCoin", "Theme/Zeni", {497, 14, 24, 24});
+  Scaled(root, "KobanCoin", "Theme/Koban", {497, 52, 24, 24});
   header->scoreZeni = BuildRow<Score>(root, "ScoreZeni", header, {kPurseRight, 20, kPurseDigit.x, kPurseDigit.y});
   header->scoreKoban = BuildRow<Score>(root, "ScoreKoban", header, {kPurseRight, 64, kPurseDigit.x, kPurseDigit.y});
   return header;
