@@ -22,6 +22,7 @@ function setOffer(origin, account, set) {
   return {
     ...offerOf(origin, account, first),
     item_set_id: set.id,
+    item_name: set.name,
     item_set_name: set.name,
     price: String(set.zeni),
     mobacoin: String(set.koban),
