@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -109,6 +110,10 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   EXPECT_EQ(Count("group1_castle_large(Clone)"), 1);
   EXPECT_EQ(Count("group2_castle_large(Clone)"), 1);
   EXPECT_EQ(Count("stone_normal(Clone)"), 2);
+  engine::VisitActiveObjects([](SceneObject& object) {
+    // Cells lie on whole x, so a picture over two columns stands halfway.
+    if (object.name == "stone_normal(Clone)") EXPECT_FLOAT_EQ(std::abs(std::fmod(object.Position().x, 1.0f)), 0.5f);
+  });
   EXPECT_EQ(engine::FindComponent<GridlineDrawer>()->Object().ChildCount(),
             StageBuilder::Width() + StageBuilder::Height() + 2);
   for (const auto& [id, model] : Player::Instance()->Players) {
