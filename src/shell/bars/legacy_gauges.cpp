@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/base/time.h"
 #include "engine/scene/find.h"
 #include "shell/bars/legacy_header.h"
 #include "shell/bars/number_textures.h"
@@ -77,6 +78,22 @@ Sequence Gauge::Recover() {
   }
   isHealing = false;
   OnFull();
+}
+
+void Gauge::Gauging() {
+  if (gauge_value >= gauge_max) return;
+  const int second = static_cast<int>(Time::Now());
+  if (second == current_time) return;
+  current_time = second;
+  if (count_time - delta_time >= static_cast<float>(interval)) {
+    SetGaugeValue(std::min(gauge_value + cure_value, gauge_max));
+    count_time = 0;
+    delta_time = 0;
+    return;
+  }
+  count_time += 1;
+  delta_time += Time::Delta();
+  _mini_gauge->SetGaugePercent((count_time - delta_time) / static_cast<float>(interval) * 100);
 }
 
 void Gauge::DrawBar() {

@@ -191,6 +191,10 @@ class Gauge : public Component {
   float gaugeBarMax = 0;
   int gauge_value = 0;
   int gauge_max = 0;
+  // Only the per-frame form of the recovery counts with these.
+  float count_time = 0;
+  float delta_time = 0;
+  int current_time = -1;  // The whole second of game time last counted.
   int cure_value = 6;
   int interval = 10;
   int full_cure_time = 0;
@@ -214,6 +218,8 @@ class Gauge : public Component {
   void SetInterval(int value) { interval = value; }
   virtual void SetFullCureTime(int seconds);
   float GetGaugePercent() const;
+  // The per-frame form of the recovery that the sequence replaced, kept for callers of the older header.
+  void Gauging();
 
  protected:
   void OnStart() override;

@@ -90,6 +90,28 @@ TEST_F(LegacyHeaderTest, AGaugeGainsItsPointsEveryStepAndItsStepBarFillsBetween)
   EXPECT_FALSE(header->gaugeObj1->isHealing);
 }
 
+TEST_F(LegacyHeaderTest, TheOlderPerFrameRecoveryCountsWholeSecondsAndStepsOnceItsIntervalHasPassed) {
+  Feed({{"gasoline", 10}, {"max_gasoline", 20}, {"gasoline_cure_volume", 6}, {"gasoline_interval", 3}});
+  Gauge& gauge = *header->gaugeObj2;
+  gauge.Object().SetActive(false);  // Ends the sequence, so that only the per-frame form counts.
+  const auto countSeconds = [&](int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      gauge.Gauging();
+      gauge.Gauging();  // Within the same second: counts once.
+      StepSeconds(1);
+    }
+  };
+  countSeconds(4);
+  EXPECT_EQ(gauge.GetGaugeValue(), 10);
+  EXPECT_EQ(gauge.count_time, 4);
+  EXPECT_EQ(gauge._mini_gauge->_gauge_percent, 100);
+  countSeconds(1);
+  EXPECT_EQ(gauge.GetGaugeValue(), 16);
+  EXPECT_EQ(gauge.count_time, 0);
+  countSeconds(10);
+  EXPECT_EQ(gauge.GetGaugeValue(), 20);
+}
+
 TEST_F(LegacyHeaderTest, TheStepBarIsHeldAtFullAndHiddenWhenEmpty) {
   Feed();
   MiniGauge& bar = *header->gaugeObj2->_mini_gauge;
