@@ -173,4 +173,18 @@ TEST_F(MatchingRoom, WithoutTheSetPhrasesTheOtherTabsStillWork) {
   EXPECT_EQ(phone.http.Count(kSetPhrases), 5);
 }
 
+TEST_F(MatchingRoom, AnUnreadableListOfSetPhrasesLeavesItsTabEmptyAndTheOthersWork) {
+  log.ExpectError("The text is no JSON object");
+  phone.http.Answer(kSetPhrases, "<html>お待ちください</html>");
+  Enter();
+  AnswerRoomStatus();
+  List(Roster());
+  StepSeconds(1);
+  Tap("よろしく！");
+  EXPECT_EQ(ChatServer().Events("sendMessage").back().at("message"), "よろしく！");
+  Tap("Tab3");
+  EXPECT_FALSE(Sees("本日もよろしく"));
+  EXPECT_FALSE(Sees("エラー")) << "Only a failed request is reported";
+}
+
 }  // namespace
