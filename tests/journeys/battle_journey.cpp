@@ -273,6 +273,7 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   patience = std::chrono::minutes(15);
   const auto started = std::chrono::steady_clock::now();
   bool froze = false;  // A castle's heavy blow stops time for a moment.
+  bool castleReturned = false;
   // A participant with more icons than a row holds shows its rows in turn.
   std::map<const StatusIconList*, int> shownRow;
   bool rowsTookTurns = false;
@@ -293,6 +294,10 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
     ASSERT_LT(std::chrono::steady_clock::now() - started, patience) << "the match did not end";
     Frames(1);
     froze |= engine::Time::Scale() < 1;
+    // A broken castle with a reraise comes back, and its side of the header rises by a "+N".
+    for (const auto& change : engine::FindComponents<Text>()) {
+      if (change->Object().name == "HpChange" && change->GetText().starts_with("+")) castleReturned = true;
+    }
     watchRows();
     const double now = engine::Time::Now();
     for (Sight& sight : sights) {
@@ -305,6 +310,7 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   }
   for (const Sight& sight : sights) EXPECT_GE(sight.seenAt, 0) << sight.name << " never came on";
   EXPECT_TRUE(froze);
+  EXPECT_TRUE(castleReturned);
   EXPECT_TRUE(rowsTookTurns);
   EXPECT_EQ(engine::Time::Scale(), 1);
 }
