@@ -194,6 +194,7 @@ TEST_F(MatchJourney, ASlotTellsOfItsParticipantAndOnlyOfThatOne) {
   WaitFor("武将情報");
   EXPECT_EQ(popUp.nameLabel->GetText(), Slot(kUser).characterName->GetText());
   EXPECT_THAT(Marked(*popUp.rightSkillEffectDisplay), testing::Not(testing::IsEmpty()));
+  WaitForQuiet();  // The weapons' and cards' pictures.
   Shot("match-participant");
   for (const auto& [tab, shot] : {std::pair{"冠スキル", "crowns"}, {"加護", "protections"}, {"相棒", "buddy"}}) {
     Tap(tab);
