@@ -99,6 +99,19 @@ TEST_F(MatchingRoom, SlotsFillAndStayAndEveryReadyEventMarksItsSender) {
   EXPECT_TRUE(log.Has("[MatchingMenuPresenter] Warning: UpdateMachingStatus Exception: "));
 }
 
+TEST_F(MatchingRoom, AParticipantWithoutAPlaceStopsTheUpdateThereAndThoseBeforeStay) {
+  log.ExpectError("[InGame] OnStartMatchmaking Event Exception: ");
+  Enter();
+  AnswerRoomStatus();
+  Json stray = Fighter(106, 0, 8);
+  stray["groupOrder"] = 6;
+  List({Fighter(kUser, 0, 4), stray, Fighter(kEnemy, 10, 4)});
+  EXPECT_TRUE(Sees("武者101"));
+  EXPECT_FALSE(Sees("武者201")) << "Listed after the stray";
+  List(Roster());
+  EXPECT_TRUE(Sees("武者201")) << "The next update places everyone";
+}
+
 TEST_F(MatchingRoom, TheReadyTapSendsReadyAndTheButtonDoesNotComeBack) {
   Enter();
   AnswerRoomStatus();
