@@ -18,8 +18,10 @@ QByteArray WithoutControlCharacters(std::string text) {
   return QByteArray::fromStdString(text);
 }
 
-QNetworkRequest ToQt(const QUrl& url, const HttpRequest& request) {
+QNetworkRequest ToQt(const QUrl& url, const HttpRequest& request, std::chrono::seconds idleConnectionsKept) {
   QNetworkRequest result(url);
+  result.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
+                      static_cast<int>(idleConnectionsKept.count()));
   result.setTransferTimeout(static_cast<int>(std::min(request.timeoutSeconds, kLongestTimeoutSeconds) * 1000));
   for (const auto& [name, value] : request.headers) {
     result.setRawHeader(WithoutControlCharacters(name), WithoutControlCharacters(value));
@@ -62,14 +64,15 @@ class OneTimeBody final : public QIODevice {
 
 class QtTransfer final : public HttpTransfer {
  public:
-  QtTransfer(std::shared_ptr<QNetworkAccessManager> manager, const HttpRequest& request)
+  QtTransfer(std::shared_ptr<QNetworkAccessManager> manager, const HttpRequest& request,
+             std::chrono::seconds idleConnectionsKept)
       : manager_(std::move(manager)) {
     const QUrl url(desktop::ToQt(request.url));
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
       QTimer::singleShot(0, &listener_, [this] { response_ = HttpResponse{.error = "Not an http or https address"}; });
       return;
     }
-    const QNetworkRequest head = ToQt(url, request);
+    const QNetworkRequest head = ToQt(url, request, idleConnectionsKept);
     reply_.reset(request.form ? Post(head, *request.form) : manager_->get(head));
     QObject::connect(reply_.get(), &QNetworkReply::finished, &listener_, [this] { Finish(); });
     QObject::connect(reply_.get(), &QNetworkReply::downloadProgress, &listener_, [this](qint64 received, qint64 total) {
@@ -115,10 +118,11 @@ class QtTransfer final : public HttpTransfer {
 
 }  // namespace
 
-QtHttp::QtHttp() : manager_(std::make_shared<QNetworkAccessManager>()) {}
+QtHttp::QtHttp(std::chrono::seconds idleConnectionsKept)
+    : manager_(std::make_shared<QNetworkAccessManager>()), idleConnectionsKept_(idleConnectionsKept) {}
 
 std::unique_ptr<HttpTransfer> QtHttp::Send(HttpRequest request) {
-  return std::make_unique<QtTransfer>(manager_, request);
+  return std::make_unique<QtTransfer>(manager_, request, idleConnectionsKept_);
 }
 
 }  // namespace platform

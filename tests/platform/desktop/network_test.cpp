@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -103,6 +105,54 @@ TEST_F(RealHttp, AbandonedRequestsFreeTheirConnections) {
     ASSERT_TRUE(TurnUntil([&] { return server.Get("requests?path=/stall").size() >= count; }));
   }
   EXPECT_EQ(Fetch({.url = server.Url("/static/theme.css")}).status, 200);
+}
+
+// A server that answers the first request of each connection and drops the connection at its second, as a server does
+// that lets an idle connection go just as a request comes on it.
+class OneRequestPerConnection {
+ public:
+  OneRequestPerConnection() {
+    listener_.listen(QHostAddress::LocalHost);
+    QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = listener_.nextPendingConnection()) Serve(socket);
+    });
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/api/equip", listener_.serverPort()); }
+  int connections = 0;
+  int answered = 0;
+
+ private:
+  void Serve(QTcpSocket* socket) {
+    ++connections;
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, served = false]() mutable {
+      if (served) return socket->close();
+      if (!socket->peek(1 << 16).contains("\r\n\r\na=1")) return;
+      socket->readAll();
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok");
+      served = true;
+      ++answered;
+    });
+  }
+
+  QTcpServer listener_;
+};
+
+TEST_F(EventLoopTest, AnIdleConnectionIsLetGoBeforeTheServerWouldDropIt) {
+  OneRequestPerConnection server;
+  QtHttp http(1s);
+  const auto post = [&] {
+    const auto transfer = http.Send({.url = server.Url(), .form = Fields{{"a", "1"}}});
+    EXPECT_TRUE(TurnUntil([&] { return transfer->IsDone(); }));
+    return transfer->Response();
+  };
+  EXPECT_EQ(post().body, "ok");
+  TurnUntil([] { return false; }, 2500ms);
+  const HttpResponse later = post();
+  EXPECT_EQ(later.error, "");
+  EXPECT_EQ(later.body, "ok");
+  EXPECT_EQ(server.connections, 2);
+  EXPECT_EQ(server.answered, 2);
 }
 
 // The socket.io client against the npm package that the parameter names.
