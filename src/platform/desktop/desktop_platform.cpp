@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include <fmt/format.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -23,12 +24,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Permissions alone do not tell: the superuser passes every check, yet some file systems take no new file from anyone.
+std::error_code TryToWriteIn(const fs::path& folder) {
+  std::string probe = (folder / ".probe-XXXXXX").string();
+  const int file = mkstemp(probe.data());
+  if (file < 0) return {errno, std::generic_category()};
+  close(file);
+  unlink(probe.c_str());
+  return {};
+}
+
 fs::path UsableDataFolder(const Launch& options) {
   const fs::path userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const fs::path folder = options.dataFolder.value_or(userData / "vexa");
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (!error && access(folder.c_str(), R_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (!error) error = TryToWriteIn(folder);
   if (error) {
     throw std::runtime_error(fmt::format("cannot use the data folder \"{}\": {}", folder.string(), error.message()));
   }
