@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/qt_picture.h"
 #include "platform/fonts.h"
 #include "support/folders.h"
 
@@ -89,6 +90,29 @@ TEST_F(Painting, FineDetailShrinksToItsAverage) {
     stripes.rgba.insert(stripes.rgba.end(), {level, level, level, 255});
   }
   EXPECT_THAT(At(Paint({Cover({0, 0, 16, 16}, services.images.FromBitmap(stripes))}), 8, 8), IsNear(64, 64, 64));
+}
+
+// A drawing that counts how often it is rasterised.
+class CountedPicture final : public desktop::QtPicture {
+ public:
+  mutable int rasterised = 0;
+
+ private:
+  QSizeF NaturalSize() const override { return {40, 40}; }
+  QImage Rasterise(QSize size) const override {
+    ++rasterised;
+    return Blank(size);
+  }
+};
+
+TEST_F(Painting, AFrameThatShowsTheSameAgainRasterisesNothingAgain) {
+  const auto picture = std::make_shared<CountedPicture>();
+  for (int frame = 0; frame < 3; ++frame) Paint({Cover({10, 10, 40, 40}, picture)});
+  Paint({Cover({200, 300, 40, 40}, picture)});
+  EXPECT_EQ(picture->rasterised, 1);
+
+  Paint({Cover({10, 10, 160, 160}, picture)});
+  EXPECT_EQ(picture->rasterised, 2);
 }
 
 TEST_F(Painting, PngKeepsEveryValueAndDamagedFilesPaintNothing) {
