@@ -285,7 +285,9 @@ void StageUI::ShowPanels(const PanelList& panels, CursorType type, bool isUnsetS
 
 void StageUI::HidePanels(const PanelList& panels, bool isUnSetHowType) {
   if (!isUnSetHowType) showType = ShowType::Hide;
-  for (const auto& panel : panels) panel->tileRenderer->SetEnabled(false);
+  for (const auto& panel : panels) {
+    if (panel && panel->tileRenderer) panel->tileRenderer->SetEnabled(false);
+  }
 }
 
 // Leaves only the move range lit.
