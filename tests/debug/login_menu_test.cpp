@@ -38,6 +38,16 @@ TEST_F(Landing, TheDurationIsHeldWithinAnHourAndAnythingElseHoldsBackTheAnyoneMa
   }
 }
 
+TEST_F(Landing, TheDurationAndTheMapOutlastTheScene) {
+  Open();
+  Field("Duration")->SetText("4000");
+  Field("Map")->SetText("x7");
+  Scenes().Load("Landing");
+  StepUntil([] { return CanTap("チーム戦"); });
+  EXPECT_EQ(Field("Duration")->GetText(), "3600");
+  EXPECT_EQ(Field("Map")->GetText(), "x7");
+}
+
 TEST_F(Landing, ATeamMatchIsAskedOfTheStaffApiAndItsRoomJoinedAfterTheFade) {
   Open();
   ProductSettings::Current().debug.adminUser = "staffuser";

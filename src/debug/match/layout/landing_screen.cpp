@@ -1,6 +1,7 @@
 #include "debug/match/layout/landing_screen.h"
 
 #include "debug/match/login_menu_presenter.h"
+#include "foundation/core/widgets/input_widgets.h"
 #include "foundation/theme/theme.h"
 
 namespace {
@@ -16,11 +17,18 @@ Ui Labelled(Ui column, std::string name, std::string label) {
   return row;
 }
 
+// A field that keeps what was last typed into it, so that a developer trying one map again need not retype it.
+Ref<InputField> EnduringField(Ui row, std::string placeholder, std::string preferenceKey) {
+  const auto field = row.InputField("Field", kEntry, std::move(placeholder)).Bottom(0);
+  field.Add<EnduringInputField>()->playerPrefKey = std::move(preferenceKey);
+  return field;
+}
+
 void BuildFields(Ui column, LoginMenuPresenter& menu) {
   menu.deviceIdsDropdown = Labelled(column, "Device", "端末ID").Dropdown("Ids", kEntry).Bottom(0);
   menu.gameDurationInputField =
-      Labelled(column, "Duration", "対戦時間（秒）").InputField("Field", kEntry, "0〜3600").Bottom(0);
-  menu.mapIdInputField = Labelled(column, "Map", "マップID").InputField("Field", kEntry, "指定なし").Bottom(0);
+      EnduringField(Labelled(column, "Duration", "対戦時間（秒）"), "0〜3600", "DebugMatchDuration");
+  menu.mapIdInputField = EnduringField(Labelled(column, "Map", "マップID"), "指定なし", "DebugMatchMapId");
 }
 
 void BuildMatchButtons(Ui column, LoginMenuPresenter& menu) {
