@@ -1,5 +1,7 @@
 #include "battle/battle_test.h"
+#include "battle/rules/job_lib.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -139,6 +141,33 @@ TEST_F(ReplayTest, ThePhaseStartRevivesOnlyWithoutRebornAndBearsWhatItDoesNotKno
   EXPECT_FALSE(Model(kUser).CanUseDeadly);
   StepSeconds(1.1);
   EXPECT_TRUE(Model(kUser).CanUseDeadly);
+}
+
+TEST_F(ReplayTest, APhaseStartShowsAClearedParticipantItsEffectOnlyWhenNothingWasRecovered) {
+  Begin();
+  StartPhase({SyncPlayer{.id = kUser, .x = 2, .y = 4, .isClear = true},
+              SyncPlayer{.id = kAlly, .x = 2, .y = 6, .changedEmotion = 5, .isClear = true}});
+  StepSeconds(0.9);
+  EXPECT_EQ(support::CopiesShowing("effect_attack_job4"), 0) << "a second after the phase start";
+  StepSeconds(0.2);
+  EXPECT_EQ(support::CopiesShowing("effect_attack_job4"), 1);
+  EXPECT_EQ(support::CopiesShowing(PlayerModel::DEFAULT_HEALING_EFFECT), 1);
+}
+
+TEST_F(ReplayTest, AMakenshiTurnsEveryonesNameIntoTheirKiaiAndBack) {
+  roster[0]->jobId = JobLib::Makenshi;
+  Begin();
+  const auto namesShown = [this] {
+    int shown = 0;
+    for (const int id : {kUser, kAlly, kEnemy}) shown += Model(id).nameLabel->Object().IsActiveSelf();
+    return shown;
+  };
+  ASSERT_EQ(namesShown(), 3);
+  Tap("ChangeGaugeStatus");
+  EXPECT_EQ(namesShown(), 0);
+  EXPECT_TRUE(Model(kEnemy).emotionalLabel->Object().IsActiveSelf());
+  Tap("ChangeGaugeStatus");
+  EXPECT_EQ(namesShown(), 3);
 }
 
 }  // namespace
