@@ -61,10 +61,11 @@ Sequence EquipmentController::InitScene() {
   co_return;
 }
 
-void EquipmentController::Send(std::string path, Fields fields, Handler onReply) {
+void EquipmentController::Send(std::string path, Fields fields, Handler onReply, std::function<void()> onRefused) {
   WebRequestParameters request(Settings::Instance()->GetURL(path));
   for (auto& [name, value] : fields) request.addRequestParam(std::move(name), std::move(value));
   request.wwwCallBack.Add(this, std::move(onReply));
+  if (onRefused) request.onRefused.Add(this, std::move(onRefused));
   lastUrl = request.url;
   lastForm = request.requestForm;
   wrFact->RequestByWebRequestParam(std::move(request));
@@ -76,12 +77,14 @@ void EquipmentController::EquipCategoryChange(std::string categoryType) {
   });
 }
 
-void EquipmentController::TrialEquip(int ownedItemId, int positionId, int colorId) {
-  Send(std::string(Paths::kTrial),
-       {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
-       [this, ownedItemId, positionId, colorId](const WebReply& reply) {
-         OnTrialReply(reply, ownedItemId, positionId, colorId);
-       });
+void EquipmentController::TrialEquip(int ownedItemId, int positionId, int colorId, std::function<void()> onRefused) {
+  Send(
+      std::string(Paths::kTrial),
+      {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
+      [this, ownedItemId, positionId, colorId](const WebReply& reply) {
+        OnTrialReply(reply, ownedItemId, positionId, colorId);
+      },
+      std::move(onRefused));
 }
 
 // A refused trial, or one that belongs at another position, is rolled back there before anything is shown.

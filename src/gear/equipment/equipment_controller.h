@@ -25,7 +25,8 @@ class EquipmentController : public Component {
   Sequence InitScene();
 
   void EquipCategoryChange(std::string categoryType);
-  void TrialEquip(int ownedItemId, int positionId, int colorId);
+  // `onRefused` runs when the road refuses the request, so that the asker can take back what it showed at once.
+  void TrialEquip(int ownedItemId, int positionId, int colorId, std::function<void()> onRefused = {});
   void RemoveTrial(int ownedItemId, int positionId, int colorId);
   void ResetTrial();
   void RemoveEquip(int ownedItemId, int positionId, int colorId);
@@ -49,6 +50,6 @@ class EquipmentController : public Component {
   using Handler = std::function<void(const WebReply&)>;
 
   void OnWake() override;
-  void Send(std::string path, Fields fields, Handler onReply);
+  void Send(std::string path, Fields fields, Handler onReply, std::function<void()> onRefused = {});
   void OnTrialReply(const WebReply& reply, int ownedItemId, int positionId, int colorId);
 };

@@ -114,8 +114,10 @@ void PartSelectButton::SetLockIcon() {
 void PartSelectButton::selectItem() {
   if (equipCont->isLockMode) return objEquipController->SetEquipmentLock(this, intOwnedItemId);
   if (IsEquip) return;
-  IsTrial = true;
-  objEquipController->TrialEquip(intOwnedItemId, intPositionId, intColorId);
+  // The cell is covered at once; a refusal never reaches the trial's reply, so it uncovers the cell itself.
+  const bool wasTrial = std::exchange(IsTrial, true);
+  objEquipController->TrialEquip(intOwnedItemId, intPositionId, intColorId,
+                                 Guarded(this, [this, wasTrial] { IsTrial = wasTrial; }));
 }
 
 void PartSelectButton::removeTrial() {

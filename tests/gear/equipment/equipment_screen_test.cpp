@@ -212,6 +212,14 @@ TEST_F(EquipmentScreenTest, TheCardTabShowsTilesInPlaceOrderAndATilePicksItsKind
 
 TEST_F(EquipmentScreenTest, ARefusedOrLostRequestLeavesTheScreenAsItWasAndUsable) {
   Open();
+  // A refused trial leaves its cell uncovered, as it was.
+  Tap("Lv 117");
+  Answer("/api/equip/trial", support::ApiRefusal("E2", "ただいま混み合っています。"));
+  Tap("閉じる");
+  Step(2);
+  EXPECT_FALSE(CellOf(17)->IsTrial);
+  EXPECT_FALSE(CellOf(17)->imgCover->Object().IsActiveSelf());
+
   Tap("Lv 118");
   Answer("/api/equip/trial",
          ApiSuccess(R"("result":"success","another_position_id":"0","status":{"cost":25,"max_cost":30},)"
