@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime.h"
@@ -12,6 +16,18 @@ namespace {
 
 using platform::PageMessage;
 using testing::StartsWith;
+
+// How many of this process's children are the web engine's own.
+int WebEngineProcesses() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state;
+    pid_t parent = 0;
+    if (stat >> pid >> name >> state >> parent && parent == getpid()) count += name.starts_with("(QtWebEngine");
+  }
+  return count;
+}
 
 // A web view on an empty scene.
 class WebViewJourney : public journey::Journey {
@@ -80,6 +96,13 @@ TEST_F(WebViewJourney, PagesAreEquallyWideInAnyWindowAndOnAnySite) {
 
   view->Load("data:text/html,<script>onload = () => vexa.send('width:' + innerWidth)</script>");
   EXPECT_THAT(NextMessage().text, StartsWith("width:37"));
+}
+
+TEST_F(WebViewJourney, TheWebEngineStartsOnlyWhenTheFirstViewIsMade) {
+  Frames(30);
+  EXPECT_EQ(WebEngineProcesses(), 0);
+  OpenSample();
+  WaitUntil([] { return WebEngineProcesses() > 0; }, "the web engine's process");
 }
 
 TEST_F(WebViewJourney, CookiesOutliveAViewAndPreferencesALaunch) {
