@@ -13,7 +13,7 @@ import { PLACES, openScene } from './places.js';
 const SMITH_LIST_LENGTH = 24;
 const SCROLL_EXPERIENCE = 400;
 
-const picture = (origin, owned) => html`<img class="goods" loading="lazy" alt="" src="${imageUrl(origin, goodsOf(owned.itemId), owned.colorId)}">`;
+const picture = (origin, owned) => html`<img class="goods" alt="" src="${imageUrl(origin, goodsOf(owned.itemId), owned.colorId)}">`;
 const smithyPath = (owned) => `/item-tune/select-parts/?owned_item_id=${owned.ownedId}`;
 const levelOf = (owned) => `Lv ${owned.level}/${goodsOf(owned.itemId).maxLevel} ${'★'.repeat(owned.stars)}`;
 

@@ -35,7 +35,7 @@ const hall = ({ origin }) => html`
   <section class="panel dark">
     <h2>武将名鑑</h2>
     <div class="gallery">
-      ${generals.map(({ id, name, title }) => html`<figure><img loading="lazy" width="160" height="200" alt="${name}" src="${cardUrl(origin, id)}"><figcaption>${title}</figcaption></figure>`)}
+      ${generals.map(({ id, name, title }) => html`<figure><img width="160" height="200" alt="${name}" src="${cardUrl(origin, id)}"><figcaption>${title}</figcaption></figure>`)}
     </div>
   </section>`;
 
