@@ -1,4 +1,5 @@
 #include "battle/battle_test.h"
+#include "battle/presentation/damage_display.h"
 #include "battle/rules/job_lib.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
@@ -168,6 +169,40 @@ TEST_F(ReplayTest, AMakenshiTurnsEveryonesNameIntoTheirKiaiAndBack) {
   EXPECT_TRUE(Model(kEnemy).emotionalLabel->Object().IsActiveSelf());
   Tap("ChangeGaugeStatus");
   EXPECT_EQ(namesShown(), 3);
+}
+
+TEST_F(ReplayTest, AMovesDamagesAreReadOutAThirdOfASecondApartAndADodgeAlone) {
+  Begin();
+  // The seconds into the replay at which each read-out on the enemy came up.
+  const auto readOuts = [this](Shared<MovePlayer> record) {
+    std::vector<double> seen;
+    std::vector<Ref<DamageDisplay>> known;
+    const double start = Time::Now();
+    EnterTurn(kMoveTurn);
+    battle.player->Move(MoveEvent{
+        .turnNumber = BattleLink::Turns().serverCurrentTurnNumber, .turn = "M", .movePlayers = {std::move(record)}});
+    for (const int before = link->phaseRequests; link->phaseRequests == before; Step()) {
+      for (const auto& display : Model(kEnemy).Object().GetAllInChildren<DamageDisplay>()) {
+        if (std::ranges::count(known, display) > 0) continue;
+        known.push_back(display);
+        seen.push_back(Time::Now() - start);
+      }
+    }
+    return seen;
+  };
+  auto hurt = MoveOf(kEnemy, {3, 4});
+  hurt->damageValue = -20;
+  hurt->flameDamage = -5;
+  hurt->lacerationDamage = -3;
+  const auto times = readOuts(hurt);
+  ASSERT_EQ(times.size(), 3u);
+  EXPECT_NEAR(times[1] - times[0], 0.3, 0.05);
+  EXPECT_NEAR(times[2] - times[1], 0.3, 0.05);
+
+  EXPECT_TRUE(readOuts(MoveOf(kEnemy, {3, 4})).empty());
+  auto dodged = MoveOf(kEnemy, {3, 4});
+  dodged->isForesight = true;
+  EXPECT_EQ(readOuts(dodged).size(), 1u);
 }
 
 }  // namespace
