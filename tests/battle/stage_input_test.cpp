@@ -157,4 +157,16 @@ TEST_F(StageInputTest, ADrawIsALossAndTheShellFollowsFiveSecondsLater) {
   StepUntilScene("Main", 0.5);
 }
 
+TEST_F(StageInputTest, ABrokenRocksCellIsOfferedAtTheNextMove) {
+  Begin();
+  Open("M");
+  EXPECT_FALSE(IsLit(2, 3)) << "the small rock";
+  battle.stageUi->StopInput("M");
+
+  battle.stage->ChangeMapMass(Master::Panels{.x = 2, .y = 3, .code = "square_normal", .typeCode = "square_normal"});
+  Step();
+  Open("M");
+  EXPECT_TRUE(IsLit(2, 3, &TileColours::move));
+}
+
 }  // namespace
