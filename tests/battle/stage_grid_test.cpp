@@ -107,3 +107,20 @@ TEST_F(StageGridTest, ARockBreaksWithAnEffectButACastleAndWhatLiesOutsideStay) {
   Change(PlainAt(2, -1));
   EXPECT_TRUE(Stage().isInit);
 }
+
+TEST_F(StageGridTest, SteppingOnPoisonShowsItsEffectAfterTheDelayUnlessTheWalkerFloats) {
+  Begin();
+  Panel& poison = Cell(1, 3);
+  poison.ShowStepEffect(0.5f, &Model(kUser));
+  StepSeconds(0.4);
+  EXPECT_EQ(CopiesShowing("effect_poison"), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(CopiesShowing("effect_poison"), 1);
+
+  Model(kAlly).MyJobMaster = Master::Job{.id = Model(kAlly).MyJobMaster->id, .isFloatable = true};
+  poison.ShowStepEffect(0, &Model(kAlly));
+  Cell(0, 0).ShowStepEffect(0, &Model(kUser));
+  StepSeconds(0.2);
+  EXPECT_EQ(CopiesShowing("effect_poison"), 1);
+  EXPECT_EQ(CopiesShowing("effect_fire") + CopiesShowing("effect_ice"), 0);
+}
