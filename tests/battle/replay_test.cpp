@@ -205,4 +205,20 @@ TEST_F(ReplayTest, AMovesDamagesAreReadOutAThirdOfASecondApartAndADodgeAlone) {
   EXPECT_EQ(readOuts(dodged).size(), 1u);
 }
 
+TEST_F(ReplayTest, AnEnemyWhoseCrownSkillCountersTheUsersJobIsMarked) {
+  Master::CrownSkillJobSKill counter;
+  counter.jobId = 1;  // The user's job.
+  Master::CrownSkillJobSKill other;
+  other.jobId = 2;
+  roster[2]->crownSkillJobSkills = {counter};
+  roster[1]->crownSkillJobSkills = {counter};  // An ally is no enemy.
+  auto bystander = Fighter(202, {8, 8});
+  bystander->crownSkillJobSkills = {other};
+  roster.push_back(bystander);
+  Begin();
+  EXPECT_TRUE(Model(kEnemy).crownSkillEffect->IsActiveSelf());
+  EXPECT_FALSE(Model(kAlly).crownSkillEffect->IsActiveSelf());
+  EXPECT_FALSE(Model(202).crownSkillEffect->IsActiveSelf());
+}
+
 }  // namespace
