@@ -1,5 +1,8 @@
 #include "battle/battle_test.h"
 #include "battle/presentation/damage_display.h"
+#include "battle/presentation/header_presenter.h"
+#include "battle/presentation/menu_manager.h"
+#include "battle/presentation/reboon_icon.h"
 #include "battle/rules/job_lib.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
@@ -219,6 +222,23 @@ TEST_F(ReplayTest, AnEnemyWhoseCrownSkillCountersTheUsersJobIsMarked) {
   EXPECT_TRUE(Model(kEnemy).crownSkillEffect->IsActiveSelf());
   EXPECT_FALSE(Model(kAlly).crownSkillEffect->IsActiveSelf());
   EXPECT_FALSE(Model(202).crownSkillEffect->IsActiveSelf());
+}
+
+TEST_F(ReplayTest, AnOraclesDeadlyBringsItsGroupsFallenCloserToRebirthButNotOtherOracles) {
+  roster[0]->jobId = JobLib::Oracle;
+  roster[0]->deadly = Master::Deadly{.id = 41, .jobId = JobLib::Oracle};
+  roster.push_back(Fighter(103, {2, 8}, JobLib::Oracle));
+  Begin();
+  const auto waiting = [](int id) { return SyncPlayer{.id = id, .passives = {PassiveOf("reborn", 3)}}; };
+  HeaderPresenter& header = *MenuManager::Instance()->HeaderMenu;
+  header.SetReboonList({waiting(kAlly), waiting(103), waiting(kEnemy)});
+  const auto turnsOf = [&header](int group, int id) {
+    return header.GetRebornIconListByGroupId(group)->reboonIcons.at(id)->turn_text->GetText();
+  };
+  Replay({Strike("D", kEnemy, 10)});
+  EXPECT_EQ(turnsOf(1, kAlly), "x1");
+  EXPECT_EQ(turnsOf(1, 103), "x3");
+  EXPECT_EQ(turnsOf(2, kEnemy), "x3");
 }
 
 }  // namespace
