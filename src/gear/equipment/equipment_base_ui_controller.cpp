@@ -129,6 +129,17 @@ void EquipmentBaseUIController::HideCards() {
   ShowAvatar();
 }
 
+void EquipmentBaseUIController::DisplayCards() {
+  HideAvatar();
+  floatBtn->HideEquipmentFavorite();
+  cardsCont->DisplayCards();
+}
+
+void EquipmentBaseUIController::ShowCardEquipResult() {
+  HideAvatar();
+  cardsCont->DisplayCards();
+}
+
 void EquipmentBaseUIController::ShowAvatarFull() {
   SetShown(false, cost, equipmentStatus);
   floatBtn->HideAll();

@@ -73,6 +73,9 @@ class EquipmentBaseUIController : public Component {
   void ShowCard();
   void ShowCardTrial(const Records<Equipment::Equip>& loadout);
   void HideCards();
+  // The fixed card slots in place of the avatar.
+  void DisplayCards();
+  void ShowCardEquipResult();
   void ShowAvatarFull();
   void HideAvatarFull();
   void ShowSortPopUp();

@@ -206,7 +206,7 @@ void EquipmentUIManager::showItemLockPopup(const Equipment::ResponseLock& reply)
 
 void EquipmentUIManager::UpdateTry(const NetworkData::TryNewStatus& tried, const NetworkData::WebItem& item) {
   if (partsKind == gear::kCardKind) {
-    equipCont->ShowCard();
+    equipCont->DisplayCards();
   } else {
     Log::Info("avatar url {}", tried.avatar_url);
     equipCont->ChangeAvatar(tried.avatar_url);

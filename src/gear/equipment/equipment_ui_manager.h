@@ -56,6 +56,9 @@ class EquipmentUIManager : public Component {
   std::string partsKind = "3";
   std::string favoriteId = "1";
   std::string tryingOwnedItemIdStr;
+  // The older road's loadout on display and owned items, read by the fixed card slots; nothing here fills them.
+  Shared<NetworkData::WebFavorite> favoriteOnDisplay;
+  Records<NetworkData::WebItem> ownedItems;
   const std::string& GetFavoriteId() const { return favoriteId; }
   const std::string& GetPositionId() const { return positionId; }
   const std::string& GetPartsKind() const { return partsKind; }

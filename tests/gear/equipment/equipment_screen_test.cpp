@@ -1,20 +1,25 @@
 #include "gear/equipment/layout/equipment_screen.h"
 
+#include "engine/assets/resources.h"
 #include "engine/runtime.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/net/layout/request_road.h"
 #include "foundation/net/web_request_factory.h"
+#include "gear/common/avatar_display_controller.h"
 #include "gear/common/carousel.h"
 #include "gear/common/parts_initializer.h"
 #include "gear/equipment/color_selection_manager.h"
+#include "gear/equipment/equipment_base_ui_controller.h"
 #include "gear/equipment/equipment_controller.h"
+#include "gear/equipment/equipment_ui_manager.h"
 #include "gear/equipment/part_select_button.h"
 #include "gear/popups/layout/pop_ups.h"
 #include "platform/preferences.h"
 #include "support/api_replies.h"
 #include "support/engine_test.h"
+#include "support/headless/fake_display.h"
 
 namespace {
 
@@ -208,6 +213,34 @@ TEST_F(EquipmentScreenTest, TheCardTabShowsTilesInPlaceOrderAndATilePicksItsKind
   Tap("武具");
   Answer("/api/equip", FullState("weapon"));
   EXPECT_EQ(phone.http.Count("/avatar.png"), 1);
+}
+
+TEST_F(EquipmentScreenTest, TheFixedCardSlotsShowTheFavouriteOnDisplayAndAnEmptySlotAsNoCard) {
+  Open("card");
+  const auto uiMan = engine::FindComponent<EquipmentUIManager>();
+  uiMan->favoriteOnDisplay = NetworkData::WebFavorite{.armored_equipments = {NetworkData::WebArmedItem{
+                                                          .position_id = "2020",
+                                                          .image = "http://x/card/7.png",
+                                                          .owned_item_id_str = "7",
+                                                      }}};
+  uiMan->ownedItems = {
+      NetworkData::WebItem{.owned_item_id_str = "7", .card_skills = NetworkData::WebCardSkill{.job_id = "2"}}};
+  engine::FindComponent<EquipmentBaseUIController>()->DisplayCards();
+  const auto slots = engine::FindObject("Cards/Slots");
+  const auto slot = [&](std::string_view name) { return slots->FindChild(name); };
+  for (const char* empty : {"Card1", "Card3"}) {
+    EXPECT_TRUE(slot(empty)->IsActiveSelf()) << empty;
+    EXPECT_EQ(slot(empty)->Get<Button>()->image->sprite, Resources::LoadSprite("Gear/NotEquip")) << empty;
+  }
+  // The card's slot waits for its picture; its job comes from the owned card.
+  EXPECT_FALSE(slot("Card2")->IsActiveSelf());
+  EXPECT_TRUE(slot("Card2")->FindChild("Job")->IsActiveSelf());
+  phone.http.Waiting("/card/7.png").Reply(support::SolidPng(160, 200));
+  Step(3);
+  EXPECT_TRUE(slot("Card2")->IsActiveSelf());
+  EXPECT_FALSE(engine::FindComponent<AvatarDisplayController>()->avatar.display->Object().IsActiveSelf());
+  // The row of tiles is left as it was.
+  EXPECT_EQ(engine::FindObject("Cards/Row")->ChildCount(), 2u);
 }
 
 TEST_F(EquipmentScreenTest, ARefusedOrLostRequestLeavesTheScreenAsItWasAndUsable) {

@@ -161,6 +161,20 @@ Ref<CardsDisplayController> BuildCards(const GearScreen& screen, const Wiring& w
     };
     tile.Instantiate(parent, [&](EquipCardDisplay& copy) { copy.Set(ownedItemId, positionId, url, jobId); });
   };
+  // The older road's fixed slots stand where the row does, outside it, and show only when that road draws them.
+  const Ui slots = cards.Group("Slots").Row(14).Top(44).Height(kCardTile.y + 40);
+  const auto slot = [&](const std::string& name) -> std::pair<Ref<Button>, Ref<Image>> {
+    const auto button = slots.ImageButton(name, "Gear/NotEquip").Size(kCardTile).Hidden();
+    const Ref<Image> job = button.Image("Job").Size(48, 48).Top(-8).Left(-8).Hidden();
+    return {button, job};
+  };
+  std::tie(display->card1btn, display->card1job) = slot("Card1");
+  std::tie(display->card2btn, display->card2job) = slot("Card2");
+  std::tie(display->card3btn, display->card3job) = slot("Card3");
+  display->notEquip = Resources::LoadSprite("Gear/NotEquip");
+  display->GetFavoriteInfo = [uiMan = wiring->uiMan] { return uiMan->favoriteOnDisplay; };
+  display->GetInventory = [uiMan = wiring->uiMan] { return uiMan->ownedItems; };
+  display->GetPositionId = [uiMan = wiring->uiMan] { return uiMan->GetPositionId(); };
   cards.Text("Caption", theme::kCaption.Sized(22).Colored(theme::kWashiLight), "札をタップすると、その枠を選べます")
       .Size(440, 34)
       .Top(290);
