@@ -53,6 +53,36 @@ TEST_F(Connection, TheRoomsStateDecidesBetweenMatchmakingAndJoining) {
   EXPECT_EQ(Sent("matchmaking").size() + Sent("join").size(), 2u);
 }
 
+TEST_F(Connection, ARoomWithoutTheCellsOfItsMapLeadsBackToMyPage) {
+  Enter();
+  for (const char* broken : {R"({"status": true, "statusCode": "room_waiting", "playerId": 101})",
+                             R"({"status": true, "statusCode": "room_waiting", "map": {"panelIds": []}})",
+                             R"({"status": true, "statusCode": "room_waiting", "map": {"panelIds": [[]]}})"}) {
+    SCOPED_TRACE(broken);
+    log.ExpectError("The room's map has no cells");
+    GameServer().Emit("roomStatus", broken);
+    Step(2);
+    EXPECT_TRUE(Sees(kLostConnection));
+  }
+  EXPECT_TRUE(Sent("matchmaking").empty());
+  EXPECT_EQ(log.Count("Exception: "), 0);
+}
+
+TEST_F(Connection, AnUnreadableEndOfMatchmakingIsRefusedAsItComes) {
+  log.ExpectError("[InGame] OnEndMatchmaking Event Exception: The value cannot be read as an array");
+  log.AllowError("Json ERROR");
+  log.AllowError("ERROR CLASS : NetworkData.EndMatchmakingEvent");
+  log.AllowError("LAST CHECK KEY : initPlayers");
+  Enter();
+  AnswerRoomStatus();
+  FillRoom();
+  Emit("endMatchmaking", {{"status", true}, {"initPlayers", 7}, {"initGroups", Groups()}});
+  StepSeconds(5);
+  EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const auto& line) { return line.text.starts_with("Exception: "); }),
+            0);
+  EXPECT_TRUE(Sent("startGame").empty());
+}
+
 TEST_F(Connection, TheStartOfTheGameKeepsItsPace) {
   Enter();
   AnswerRoomStatus();

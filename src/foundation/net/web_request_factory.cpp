@@ -1,5 +1,6 @@
 #include "foundation/net/web_request_factory.h"
 
+#include "engine/base/error.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/fetch.h"
 #include "foundation/config/settings.h"
@@ -77,5 +78,12 @@ void WebRequestFactory::Accept(const Request& request, const NetworkData::Common
     Settings::CheckGoToTop(display->asset_version, display->must_update_version);
   }
   if (currentWebRequest_ == request) currentWebRequest_ = nullptr;
-  request->wwwCallBack.Invoke(reply);
+  try {
+    request->wwwCallBack.Invoke(reply);
+  } catch (const std::exception& failure) {
+    // A reply that its screen cannot read, for a field it lacks or of another type, is as good as none: the player
+    // is offered another try instead of an indicator that never ends.
+    Log::Error("The reply of {} could not be read: {}", request->url, failure.what());
+    Fail(request, reply);
+  }
 }

@@ -88,7 +88,7 @@ class Connection : public BattleLink {
   void OnStartMatchimaking(const SocketEvent& event);
   void OnReady(const SocketEvent& event);
   void OnEndMatchimaking(const SocketEvent& event);
-  Sequence IEOnEndMatchimaking(Json data);
+  Sequence IEOnEndMatchimaking(Shared<NetworkData::EndMatchmakingEvent> match);
   void OnStartGameCountdown(const SocketEvent& event);
   void OnEndGameCountdown(const SocketEvent& event);
   void OnEndGame(const SocketEvent& event);

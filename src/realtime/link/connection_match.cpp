@@ -37,6 +37,9 @@ constexpr float kSecondsBeforeBeeps = 0.4f;
 constexpr int kFramesBeforeFirstTurn = 30;
 constexpr float kSecondsBeforeResult = 0.5f;
 
+// The field is built from the rows of the map's cells; without them no match can be played.
+bool HasCells(const Shared<Master::Map>& map) { return map && map->panelIds.HasItems() && map->panelIds[0].HasItems(); }
+
 }  // namespace
 
 void Connection::ShowBanner(std::string_view name) {
@@ -46,6 +49,10 @@ void Connection::ShowBanner(std::string_view name) {
 void Connection::OnRoomStatus(const SocketEvent& event) {
   const auto room = Accept<RoomStatusEvent>(event);
   if (!room) return;
+  if (!HasCells(room->map)) {
+    Log::Error("The room's map has no cells");
+    return ShowLostConnection();
+  }
   if (room->playerId != 0) Player::PlayerId() = room->playerId;
   stageBuilder->SetMapData(room->map);
   if (room->statusCode == "room_waiting") RequestMatchmaking();
@@ -70,9 +77,12 @@ void Connection::OnReady(const SocketEvent& event) {
   if (const auto ready = Accept<ReadyEvent>(event)) manager->MatchingMenu->UpdateMatchingStatus(*ready);
 }
 
-void Connection::OnEndMatchimaking(const SocketEvent& event) { Run(IEOnEndMatchimaking(event.data)); }
+// Read as it comes, so that a message that cannot be read is refused here and not after the room has faded.
+void Connection::OnEndMatchimaking(const SocketEvent& event) {
+  Run(IEOnEndMatchimaking(JsonUtility::ParseNodeJS<EndMatchmakingEvent>(event.data)));
+}
 
-Sequence Connection::IEOnEndMatchimaking(Json data) {
+Sequence Connection::IEOnEndMatchimaking(Shared<EndMatchmakingEvent> match) {
   manager->MatchingMenu->OnEndMatchmaking();
   MatchRejoin::SetCurrentMatch(Player::DeviceId(), Player::RoomHashKey(), MatchEndTime);
   co_await Until([this] { return stageBuilder->isInit; });
@@ -88,8 +98,7 @@ Sequence Connection::IEOnEndMatchimaking(Json data) {
   chatMenuPresenter->Object().SetActive(true);
   co_await NextFrame();
 
-  const auto match = Accept<EndMatchmakingEvent>({"endMatchmaking", data});
-  if (!match) co_return;
+  if (CheckApiResultError(*match)) co_return;
   GameManager::Instance()->InitGroups(match->initGroups);
   manager->HeaderMenu->SetTeamInfo(match->initGroups);
   // A client that returns to a running match has seen no matching room to learn its team from.

@@ -1,5 +1,6 @@
 #include "foundation/net/layout/request_road.h"
 
+#include "engine/base/error.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/settings.h"
 #include "foundation/core/shell_link.h"
@@ -69,6 +70,19 @@ TEST_F(RequestRoad, WhatIsNoReplyOfTheApiOffersARetryThatBringsTheIndicatorBack)
   EXPECT_THAT(heard, IsEmpty());
   Reply("/buy", ApiSuccess());
   EXPECT_THAT(heard, ElementsAre("/buy"));
+}
+
+TEST_F(RequestRoad, AReplyThatItsScreenCannotReadOffersARetryInsteadOfAnEndlessIndicator) {
+  log.ExpectError("The reply of http://game.test/stones could not be read: An absent Response::Scenario was used");
+  road->SetGaugeless();
+  WebRequestParameters request("http://game.test/stones");
+  request.wwwCallBack.Add(road, [] { throw engine::Failure("An absent Response::Scenario was used"); });
+  road->RequestByWebRequestParam(std::move(request));
+  Reply("/stones", ApiSuccess());
+  EXPECT_FALSE(Sees("通信中"));
+  Tap("リトライ");
+  EXPECT_EQ(phone.http.Count("/stones"), 2);
+  EXPECT_EQ(log.Count("Exception: "), 0);
 }
 
 TEST_F(RequestRoad, ARetryRepeatsTheRequestThatFailedAndNoOther) {

@@ -1,0 +1,77 @@
+// Soaks every scene in random taps: whatever the fingers press, nothing crashes and no exception goes uncaught.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "debug/tapper/default_debug_tapper.h"
+#include "engine/base/random.h"
+#include "engine/scene/scenes.h"
+#include "support/api_replies.h"
+#include "support/game_test.h"
+
+namespace {
+
+// Short in `./check`; VEXA_RANDOM_TAPS sets the count of the long run.
+constexpr int kShortRunTaps = 400;
+constexpr double kSecondsPerCheck = 1;
+constexpr double kLimitSeconds = 3600;
+
+int TapsToPlay() {
+  const char* given = std::getenv("VEXA_RANDOM_TAPS");
+  return given ? std::atoi(given) : kShortRunTaps;
+}
+
+// The game's own tapper, which also counts the strokes it has begun.
+class CountingTapper : public Palvo::DefaultDebugTapper {
+ public:
+  int strokes = 0;
+
+ protected:
+  void UpdateTap(int finger) override {
+    ++strokes;
+    DefaultDebugTapper::UpdateTap(finger);
+  }
+};
+
+class RandomTaps : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  RandomTaps() {
+    options.buildType = "debug";
+    // Every call of the game API succeeds with an empty payload, so that screens open instead of waiting.
+    phone.http.Answer("/api/*", support::ApiSuccess());
+    // A random press leads anywhere and may be refused on the way: only a crash or an exception is a fault.
+    log.AllowError("");
+  }
+};
+
+TEST_P(RandomTaps, NoneCrashesTheSceneOrGoesUncaught) {
+  engine::Random::Seed(20261229);
+  Launch(GetParam());
+  auto& holder = SceneObject::Create("RandomTapsHolder");
+  holder.KeepAcrossScenes();
+  const auto tapper = holder.Add<CountingTapper>();
+  tapper->ManualStart(8, {}, 256);
+
+  const int taps = TapsToPlay();
+  for (double played = 0; tapper && tapper->strokes < taps && played < kLimitSeconds; played += kSecondsPerCheck) {
+    StepSeconds(kSecondsPerCheck);
+  }
+  ASSERT_TRUE(tapper) << "the tapper survived every scene the taps led to";
+  EXPECT_GE(tapper->strokes, taps);
+  const auto uncaught = std::ranges::count_if(
+      log.Lines(), [](const auto& line) { return std::string_view(line.text).starts_with("Exception: "); });
+  EXPECT_EQ(uncaught, 0) << "in " << Scenes().ActiveName();
+  const auto clicks = std::ranges::count_if(
+      tapper->LogItems(), [](const auto& item) { return item.Type == Palvo::DebugTapper::LogItem::EventType::Click; });
+  std::cout << tapper->strokes << " strokes, " << clicks << " of the last clicks logged, ending in "
+            << Scenes().ActiveName() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, RandomTaps,
+                         testing::Values("root", "Download", "Main", "stage", "Scenario", "tutorial", "General",
+                                         "PartsBuy", "PartsShop", "ItemShop", "Strengthen", "Equipment", "Landing",
+                                         "EffectCheckScene", "DebugSample", "LegacyHeader"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
