@@ -100,7 +100,9 @@ const VirtualDisplay& TheDisplay() {
   return display;
 }
 
-platform::Desktop::Display OnTheDisplay() {
+// `density` pixels of the display to each unit of the window.
+platform::Desktop::Display OnTheDisplay(int density) {
+  setenv("QT_SCALE_FACTOR", std::to_string(density).c_str(), 1);
   TheDisplay();
   return platform::Desktop::Display::Real;
 }
@@ -122,7 +124,9 @@ double Difference(const platform::Bitmap& display, const platform::Bitmap& pictu
 // A real window, with the X server's own pointer and keyboard.
 class PlatformJourney : public journey::Journey {
  protected:
-  PlatformJourney() : Journey(OnTheDisplay()) { options.window = kWindow; }
+  explicit PlatformJourney(int density = 1) : Journey(OnTheDisplay(density)) {
+    options.window = app::WindowSize{kWindow.width / density, kWindow.height / density};
+  }
 
   void Xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
@@ -134,6 +138,9 @@ class PlatformJourney : public journey::Journey {
     const glm::ivec2 pixel = Remote().OnDesktop(point);
     Xdotool({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
   }
+
+  void LaunchCamp();
+  void NameAndSendWord();
 
   // GL and the window system must show what the raster painter makes of the same frame.
   platform::Bitmap Photograph(const std::string& name) {
@@ -186,6 +193,53 @@ TEST_F(PlatformJourney, WidgetsAndAPageShareARealWindow) {
   Click(Locate("兵糧"));
   Xdotool({"key", "Escape"});
   WaitUntil([&] { return camp->backs == 1; }, "the back key");
+}
+
+void PlatformJourney::LaunchCamp() {
+  Launch([&] {
+    Scenes().Register("Camp",
+                      [&](SceneObject& scene) { BuildCamp(scene)->address = Server().Url("/control/sample-page"); });
+    Scenes().Load("Camp");
+  });
+  Locate("伝令を送る");
+}
+
+// Names the general through the input method and sends word from the page, all by real clicks.
+void PlatformJourney::NameAndSendWord() {
+  Click(Locate("Camp/Name"));
+  Type("光秀");
+  Click(Locate("名乗る"));
+  WaitFor("我こそは光秀");
+  Click(Locate("伝令を送る"));
+  WaitFor("頁から知らせが届きました。");
+}
+
+TEST_F(PlatformJourney, AResizedWindowStillPlacesThePageAndTakesClicksWhereTheyLand) {
+  LaunchCamp();
+  const glm::ivec2 before = Remote().OnDesktop({0, 0});
+
+  // Narrower and shorter than before, so that the game is drawn smaller and nearer the left edge.
+  Xdotool({"search", "--sync", "--name", "^VEXA$", "windowsize", "--sync", "500", "800"});
+  WaitUntil([&] { return Remote().OnDesktop({0, 0}) != before; }, "the window to take its new size");
+  EXPECT_LT(Remote().OnDesktop({750, 0}).x - Remote().OnDesktop({0, 0}).x, 500);
+  NameAndSendWord();
+}
+
+// The whole display in a window of half its units.
+class DenseDisplayJourney : public PlatformJourney {
+ protected:
+  DenseDisplayJourney() : PlatformJourney(2) {}
+};
+
+// The raster painter draws a screenshot in window units, so here the display is only compared with itself.
+TEST_F(DenseDisplayJourney, TheGameAndThePageFillTheWindowAtTwiceTheDensityAndTakeClicks) {
+  LaunchCamp();
+  EXPECT_NEAR(Remote().OnDesktop({750, 0}).y - Remote().OnDesktop({0, 1334}).y, kWindow.height, 2);
+  const platform::Bitmap page = TheDisplay().Photograph();
+  NameAndSendWord();
+  WaitUntil([&] { return Difference(TheDisplay().Photograph(), page) > 0.15; }, "the pop-up on the display");
+  platform::WriteFileAtomically(ShotFile("dense-display-pop-up"),
+                                Platform().images.EncodePng(TheDisplay().Photograph()));
 }
 
 }  // namespace
