@@ -108,6 +108,9 @@ class QtWebView final : public WebView {
       ApplyZoom();
     });
     QObject::connect(&page_, &QWebEnginePage::loadStarted, &view_, [this] { SetLoading(true); });
+    // The browser drops the zoom as soon as a navigation starts, and would show the old page shrunk until the new one
+    // is drawn; the first progress comes before that.
+    QObject::connect(&page_, &QWebEnginePage::loadProgress, &view_, [this] { ApplyZoom(); });
     QObject::connect(&page_, &QWebEnginePage::loadFinished, &view_, [this] {
       SetLoading(false);
       ApplyZoom();
