@@ -181,6 +181,21 @@ TEST_F(EquipmentJourney, ALockSurvivesAChangeOfPartsKind) {
 TEST_F(EquipmentJourney, AWeaponsDetailLeadsThroughItsRangesSkillsCrownAndPartnersToTheMarket) {
   OpenEquipment();
   CloseGuide();
+  // The finest helmet wears a crown.
+  Tap("防具");
+  WaitForQuiet();
+  Tap("Grid(Clone)/Cell(Clone)/Info");
+  WaitFor("冠スキル");
+  WaitForQuiet();
+  Tap("冠スキル");
+  WaitFor("対象職");
+  Frames(5);
+  Shot("equipment-crown");
+  Tap("CrownPopUp/Panel/Close");
+  Tap("PartPopUp/Panel/Close");
+  Tap("武具");
+  WaitForQuiet();
+
   // The spears, among which one wants a card that the player has not got.
   Tap("並替");
   WaitFor("並び替え・絞り込み");
@@ -200,13 +215,6 @@ TEST_F(EquipmentJourney, AWeaponsDetailLeadsThroughItsRangesSkillsCrownAndPartne
     WaitForQuiet();
     Shot("equipment-skill");
     Tap("SkillPopUp/Panel/Close");
-  }
-  if (Sees("冠スキル")) {
-    Tap("冠スキル");
-    Frames(5);
-    Shot("equipment-crown");
-    Tap("CrownPopUp/Panel/Close");
-    Frames(2);
   }
   Tap("共鳴");
   WaitFor("共鳴一覧");
