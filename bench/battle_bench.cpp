@@ -14,27 +14,12 @@
 #include "support/child_process.h"
 #include "support/folders.h"
 #include "support/journey/driver.h"
+#include "virtual_display.h"
 
 namespace {
 
 constexpr double kMillisecond = 1e-3;
 constexpr double kFrameBudget = engine::Time::kFrameSeconds;
-
-// An X server of its own, so that the window paints through GL, in software. Without Xvfb the window stays offscreen
-// and paints on the raster engine.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    setenv("DISPLAY", (":" + server_.ReadLine().value()).c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-  }
-
- private:
-  support::TemporaryFolder folder_;
-  support::ChildProcess server_{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder_.Path(),
-                                 "-screen", "0", "750x1334x24"}};
-};
 
 constexpr double kScreenWidth = 750;
 constexpr double kScreenHeight = 1334;
@@ -84,8 +69,8 @@ bool ReplaysAnAction() {
 // five foes and a castle with every read-out. Each frame from the end of the turn's countdown to the next input is
 // timed; the bundles are on the device but used for the first time.
 void HeaviestScriptedTurn(benchmark::State& state) {
-  std::optional<VirtualDisplay> display;
-  if (std::system("command -v Xvfb > /dev/null") == 0) display.emplace();
+  std::optional<bench::VirtualDisplay> display;
+  if (bench::VirtualDisplay::IsAvailable()) display.emplace();
   platform::Desktop desktop(display ? platform::Desktop::Display::Real : platform::Desktop::Display::Offscreen);
   journey::Driver driver(desktop, {});
   driver.patience = std::chrono::minutes(5);

@@ -16,6 +16,12 @@ SceneManager& Scenes() { return *manager; }
 
 void SceneManager::Register(std::string name, Builder build) { builders_[std::move(name)] = std::move(build); }
 
+std::vector<std::string> SceneManager::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : builders_) names.push_back(entry.first);
+  return names;
+}
+
 void SceneManager::Load(std::string_view name) {
   if (!Has(name)) {
     Log::Error("There is no scene named \"{}\"", name);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ class SceneManager {
 
   void Register(std::string name, Builder build);
   bool Has(std::string_view name) const { return builders_.contains(name); }
+  std::vector<std::string> Names() const;
 
   // Takes effect after this frame, so the caller runs on; the last request wins. An unknown name is logged and ignored.
   void Load(std::string_view name);

@@ -114,7 +114,9 @@ Driver::Run& Driver::Running() const {
   return *run_;
 }
 
-bool Driver::IsAwaitingReply() { return Running().traffic.IsAwaitingReply() || Remote().IsPageLoading(); }
+bool Driver::IsAwaitingReply() {
+  return Running().traffic.IsAwaitingReply(awaitsSocketAnswers) || Remote().IsPageLoading();
+}
 
 // While a reply is awaited the clock runs in real time, so that no time-out of the game's comes sooner than it would
 // for a player.

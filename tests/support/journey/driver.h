@@ -30,6 +30,9 @@ class Driver {
   app::AppOptions options;            // For the next launch.
   std::chrono::seconds patience{60};  // Of every wait, in real time.
   float speedWhileConnected = 4;      // The server's timers run in real time, so the game may not race ahead of them.
+  // Whether the clock keeps to real time while an answer on a socket may be coming. A benchmark whose server has no
+  // timers of its own turns it off, so that a match runs as fast as the game can play it.
+  bool awaitsSocketAnswers = true;
 
   // What the last frame cost, in real seconds: the game's update, and handing what it drew to the window, which paints
   // it when the desktop's events are next handled.

@@ -62,9 +62,9 @@ std::unique_ptr<platform::WebSocket> Traffic::Open(const std::string& url) {
   return std::make_unique<Connection>(*this, sockets_.Open(url));
 }
 
-bool Traffic::IsAwaitingReply() const {
+bool Traffic::IsAwaitingReply(bool countingSockets) const {
   return !std::ranges::all_of(transfers_, &Transfer::IsDone) ||
-         std::ranges::any_of(connections_, &Connection::IsAwaitingAnswer);
+         (countingSockets && std::ranges::any_of(connections_, &Connection::IsAwaitingAnswer));
 }
 
 }  // namespace journey

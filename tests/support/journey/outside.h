@@ -18,7 +18,8 @@ class Traffic final : public platform::Http, public platform::WebSockets {
   std::unique_ptr<platform::HttpTransfer> Send(platform::HttpRequest request) override;
   std::unique_ptr<platform::WebSocket> Open(const std::string& url) override;
 
-  bool IsAwaitingReply() const;
+  // Without `countingSockets`, only requests count.
+  bool IsAwaitingReply(bool countingSockets = true) const;
   bool HasSockets() const { return !connections_.empty(); }
 
  private:

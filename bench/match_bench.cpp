@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/base/time.h"
+#include "engine/scene/find.h"
+#include "foundation/core/scene_names.h"
+#include "platform/desktop/desktop.h"
+#include "process_usage.h"
+#include "support/journey/driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// The server's own waits are gone, so the game may run as fast as it can.
+constexpr float kUnboundedSpeed = 1e6f;
+constexpr int kUsualRounds = 12;
+constexpr int kMatches = 20;
+constexpr int kShortMatchRounds = 1;
+constexpr std::string_view kResultPageLine = "合の戦い";
+
+// What a match took from its room to the result, in game time and in real time.
+struct MatchTime {
+  double played = 0;
+  double real = 0;
+};
+
+// Offscreen, nothing is shown or heard: the game, its sockets and the dev server's bots, which wait for nothing but
+// the clients, so the clock need not keep to real time while the game waits for an answer on a socket.
+struct HeadlessGame {
+  explicit HeadlessGame(int rounds) {
+    driver.patience = std::chrono::minutes(10);
+    driver.speedWhileConnected = kUnboundedSpeed;
+    driver.awaitsSocketAnswers = false;
+    driver.Server().Post("switches",
+                         {{"matchPace", 0}, {"matchSeed", 1}, {"matchBotsChat", false}, {"matchRounds", rounds}});
+    driver.LaunchToMain();
+  }
+
+  // As a player does: from my page into a room that bots fill, the match, back to "Main" with the result page, which
+  // shows that the match was played to its end, and on to my page.
+  MatchTime PlayMatch() {
+    driver.Tap("#go-battle");
+    driver.Tap("#enter");
+    driver.WaitForScene(scenes::kStage);
+    const double gameStart = engine::Time::Now();
+    const auto start = Clock::now();
+    driver.WaitForScene(scenes::kMain);
+    const MatchTime took{engine::Time::Now() - gameStart, Seconds(Clock::now() - start).count()};
+    driver.WaitFor(kResultPageLine);
+    driver.Tap("#home");
+    driver.WaitForQuiet();
+    return took;
+  }
+
+  platform::Desktop desktop{platform::Desktop::Display::Offscreen};
+  journey::Driver driver{desktop, {}};
+};
+
+// A whole match with the server's usual limits: how many times faster than a player's clock it runs.
+void HeadlessMatch(benchmark::State& state) {
+  HeadlessGame game(kUsualRounds);
+  for ([[maybe_unused]] auto run : state) {
+    const MatchTime took = game.PlayMatch();
+    state.counters["game_s"] = took.played;
+    state.counters["real_s"] = took.real;
+    state.counters["times_real_time"] = took.played / took.real;
+  }
+  state.counters["peak_mb"] = bench::OwnUsage().peakMegabytes;
+}
+BENCHMARK(HeadlessMatch)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One life of many short matches, each back to "Main": what it holds there after the first and after the last.
+void RepeatedMatches(benchmark::State& state) {
+  HeadlessGame game(kShortMatchRounds);
+  for ([[maybe_unused]] auto run : state) {
+    game.PlayMatch();
+    const int firstObjects = engine::LiveObjectCount();
+    const double firstMegabytes = bench::OwnUsage().residentMegabytes;
+    for (int match = 1; match < kMatches; ++match) game.PlayMatch();
+    const int lastObjects = engine::LiveObjectCount();
+    const double lastMegabytes = bench::OwnUsage().residentMegabytes;
+    state.counters["matches"] = kMatches;
+    state.counters["objects_first"] = firstObjects;
+    state.counters["objects_last"] = lastObjects;
+    state.counters["mb_first"] = firstMegabytes;
+    state.counters["mb_last"] = lastMegabytes;
+    state.counters["mb_growth_percent"] = 100 * (lastMegabytes - firstMegabytes) / firstMegabytes;
+  }
+  state.counters["peak_mb"] = bench::OwnUsage().peakMegabytes;
+}
+BENCHMARK(RepeatedMatches)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
