@@ -100,7 +100,7 @@ void IdleTitle(benchmark::State& state) {
 }
 BENCHMARK(IdleTitle)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The same title, offscreen: the game's own work in a second of its frames, without the painting, as a share of one core.
+// The same title, offscreen: the game's own work in its frames, without the painting, as a share of one core.
 void IdleTitleWork(benchmark::State& state) {
   platform::Desktop desktop(platform::Desktop::Display::Offscreen);
   journey::Driver driver(desktop, {});
