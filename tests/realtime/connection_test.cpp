@@ -307,6 +307,40 @@ TEST_F(Connection, TheEndOfTheGameForgetsTheMatchAndOpensTheResult) {
   EXPECT_TRUE(GameServer().dropped && ChatServer().dropped) << "Both sockets close with the scene";
 }
 
+TEST_F(Connection, AnUnreadableEndOfTheGameLeadsBackToMyPage) {
+  log.ExpectError("The end of the game could not be read: ");
+  log.AllowError("Json ERROR");
+  log.AllowError("ERROR CLASS : NetworkData.EndGameEvent");
+  log.AllowError("LAST CHECK KEY : status");
+  Enter();
+  AnswerRoomStatus();
+  FillRoom();
+  EndMatchmaking();
+  BeginFirstTurn("M");
+  Emit("endGame", {{"status", "7"}, {"winnerId", 1}, {"redirectUri", "/group-battle/result"}});
+  Step(2);
+  EXPECT_TRUE(Sees(kLostConnection));
+  EXPECT_FALSE(Prefs().HasKey("currentMatchInfo_ppkey"));
+}
+
+TEST_F(Connection, AnEmptyEntryInTheListsOfATurnIsPassedOver) {
+  Enter();
+  AnswerRoomStatus();
+  FillRoom();
+  EndMatchmaking();
+  BeginFirstTurn("M");
+  Emit("endCountdown", {{"status", true}, {"turn", "M"}, {"turnNumber", 1}});
+  Step();
+  const Json moved = {nullptr, {{"id", kUser}, {"x", 1}, {"y", 4}, {"hp", 1000}, {"ep", 0}}};
+  Emit("move", {{"status", true}, {"turnNumber", 1}, {"turn", "M"}, {"movePlayers", moved}});
+  SecondsUntilSent("startPhase");
+  const Json synced = {nullptr, Sync(kUser, 1, 4)};
+  Emit("startPhase", {{"status", true}, {"turnNumber", 2}, {"turn", "A"}, {"syncPlayers", synced}});
+  SecondsUntilSent("startCountdown");
+  EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const auto& line) { return line.text.starts_with("Exception: "); }),
+            0);
+}
+
 TEST_F(Connection, AFailedEndOfTheGameStillForgetsTheMatchButOpensNoResult) {
   Enter();
   AnswerRoomStatus();

@@ -101,6 +101,7 @@ Sequence Player::IEPhaseStart(Records<NetworkData::SyncPlayer> synch_players,
 }
 
 void Player::StartPhaseOf(const Shared<NetworkData::SyncPlayer>& record) {
+  if (!record) return;  // An empty entry names nobody.
   const auto model = Find(record->id);
   if (!model) return;
   model->ChangePlusHpGaugeStatus(false);

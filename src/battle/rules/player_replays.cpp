@@ -73,6 +73,7 @@ Sequence Player::IEMove(Shared<NetworkData::MoveEvent> moveResult) {
 }
 
 Sequence Player::ShowMove(Shared<NetworkData::MovePlayer> record) {
+  if (!record) co_return;  // An empty entry names nobody.
   const auto model = Find(record->id);
   if (!model) co_return;
   const Position cell{record->x, record->y};

@@ -8,6 +8,7 @@
 #include "battle/rules/game_manager.h"
 #include "battle/rules/player.h"
 #include "battle/rules/stage_builder.h"
+#include "engine/base/error.h"
 #include "engine/runtime.h"
 #include "foundation/core/game_utility.h"
 #include "foundation/core/preference_keys.h"
@@ -139,7 +140,14 @@ void Connection::OnEndGame(const SocketEvent& event) {
   Log::Info("finish!!{}", JsonUtility::Print(event.data));
   connectionProblemIcon->SetActive(false);
   manager->HeaderMenu->TimerHide();
-  const auto result = Accept<EndGameEvent>(event);
+  Shared<EndGameEvent> result;
+  try {
+    result = Accept<EndGameEvent>(event);
+  } catch (const engine::Failure& failure) {
+    // The game is over all the same: rather than a field where nothing moves any more, the player is led back.
+    Log::Error("The end of the game could not be read: {}", failure.what());
+    return ShowLostConnection();
+  }
   if (!result) return;
   Turns().clientPhase = GroupBattlePhase::EndGame;
   VEXASound::StopBGM(kWarMusicFade);
