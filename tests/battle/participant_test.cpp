@@ -1,10 +1,12 @@
 #include "battle/battle_test.h"
 #include "battle/presentation/auras.h"
+#include "battle/presentation/chat_text.h"
 #include "battle/presentation/damage_display.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/player_info_presenter.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/rules/job_lib.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -46,6 +48,20 @@ TEST_F(ParticipantTest, TheGroupsFaceEachOtherUnderTheirNames) {
   EXPECT_EQ(Model(kEnemy).avatarRoot->LocalScale().x, 1);
   EXPECT_EQ(User().healthBarFore->sprite, User().BlueGauge);
   EXPECT_EQ(Model(kEnemy).shadowSprite->color, colors::kRed);
+}
+
+// A name on two lines still leaves its bubble clear of it, and the bubble gives way to every plate.
+TEST_F(ParticipantTest, ABubbleStandsOverItsOwnNameAndUnderThePlates) {
+  roster[0]->name = "赤鬼の直政";
+  Begin();
+  const Text& name = *User().nameLabel;
+  const Rect letters = name.LetterArea();
+  ASSERT_GT(letters.height, 0);
+  const float nameTop = name.Object().ToWorld({letters.Center().x, letters.Max().y, 0}).y;
+  EXPECT_GE(User().chatText->Object().Position().y, nameTop);
+
+  const int bubble = User().chatText->Object().GetInChildren<engine::Canvas>(Search::IncludeHidden)->sortOrder;
+  EXPECT_LT(bubble, name.Object().GetInParents<engine::Canvas>()->sortOrder);
 }
 
 TEST_F(ParticipantTest, SkillsAndDeadliesAskForTheirEp) {

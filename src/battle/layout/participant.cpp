@@ -22,14 +22,14 @@ namespace order = battle_plan::world_order;
 // World units, up the plane that faces the camera.
 constexpr Vec2 kAvatarSize{1.75f, 1.45f};
 constexpr float kFeet = -0.12f;  // A little before the cell's centre, so that the figure stands within its ring.
-constexpr float kBubbleHeight = 1.75f;
 constexpr float kCrystalHeight = 2.05f;
 
-// Pixels of the plate, from the feet.
+// Pixels of the plate, from the feet. Emblem and bars together stay a little narrower than a cell, so that the plates
+// of neighbours keep apart.
 constexpr float kUnitsPerPixel = 0.01f;
-constexpr Vec2 kHealthBar{86, 16};
-constexpr Vec2 kThinBar{86, 11};
-constexpr float kBarX = 11;
+constexpr Vec2 kHealthBar{76, 16};
+constexpr Vec2 kThinBar{76, 11};
+constexpr float kBarX = 6;
 constexpr float kHealthBarY = 134;
 constexpr float kNameY = 160;
 constexpr TextStyle kName = theme::kNumber.Sized(25).Outlined(3.5f, theme::kLacquerDeep).Plain();
@@ -112,14 +112,17 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
   return list;
 }
 
-// Three characters to a line, which leaves a gap between neighbours; a longer name goes on upwards.
-constexpr Vec2 kNameBox{80, 60};
+// Three characters to a line, which leaves a gap between neighbours; a longer name goes on upwards, in smaller letters
+// so that it stays clear of the plate of the unit behind.
+constexpr Vec2 kNameBox{80, 42};
 constexpr float kNameLine = 38;
 constexpr TextStyle kNameOverCell =
     kName.Overflowing(Overflow::WrapAndShrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
-Ref<Text> BuildName(Ui plate) {
-  return plate.Text("Name", kNameOverCell).Size(kNameBox).Y(kNameY + (kNameBox.y - kNameLine) / 2);
-}
+constexpr float kNameBoxY = kNameY + (kNameBox.y - kNameLine) / 2;
+Ref<Text> BuildName(Ui plate) { return plate.Text("Name", kNameOverCell).Size(kNameBox).Y(kNameBoxY); }
+
+// The tail points down at the top of the name's box, so that the bubble never covers its own plate.
+constexpr float kBubbleHeight = (kNameBoxY + kNameBox.y / 2) * kUnitsPerPixel;
 
 // A moving picture from content/builtin/units, hidden to begin with.
 Ref<SceneObject> BuildOrnament(SceneObject& parent, std::string name, Vec3 position) {

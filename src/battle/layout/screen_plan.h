@@ -28,9 +28,9 @@ inline constexpr int kShadows = -20;  // And whatever else lies on the ground un
 inline constexpr int kBehindFigures = -10;
 inline constexpr int kStanding = 0;  // Figures, rocks and castles.
 inline constexpr int kEffects = 10;
+inline constexpr int kBubbles = 15;  // Under every plate, so that what a unit says never hides a neighbour's name.
 inline constexpr int kGauges = 20;
 inline constexpr int kReadOuts = 30;
-inline constexpr int kBubbles = 40;
 }  // namespace world_order
 
 // The layers of the two cameras that are stacked on the main one.
