@@ -62,11 +62,15 @@ struct HeadlessGame {
   journey::Driver driver{desktop, {}};
 };
 
-// A whole match with the server's usual limits: how many times faster than a player's clock it runs.
+// A whole match with the server's usual limits: how many times faster than a player's clock it runs. The first match
+// of a fresh dev server waits while it draws every fighter's pictures, as a real server that serves them ready-made
+// would not; the second is the measure.
 void HeadlessMatch(benchmark::State& state) {
   HeadlessGame game(kUsualRounds);
   for ([[maybe_unused]] auto run : state) {
+    const MatchTime first = game.PlayMatch();
     const MatchTime took = game.PlayMatch();
+    state.counters["first_times_real_time"] = first.played / first.real;
     state.counters["game_s"] = took.played;
     state.counters["real_s"] = took.real;
     state.counters["times_real_time"] = took.played / took.real;
