@@ -7,7 +7,7 @@
 #include "debug/tapper/default_debug_tapper.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
-#include "support/api_replies.h"
+#include "support/dev_server.h"
 #include "support/game_test.h"
 
 namespace {
@@ -38,11 +38,13 @@ class RandomTaps : public GameTest, public testing::WithParamInterface<const cha
  protected:
   RandomTaps() {
     options.buildType = "debug";
-    // Every call of the game API succeeds with an empty payload, so that screens open instead of waiting.
-    phone.http.Answer("/api/*", support::ApiSuccess());
+    // The game API is the dev server's, so that each screen opens with its real contents.
+    phone.http.On("/api/*", [this](support::Exchange& exchange) { exchange.response = server.Send(exchange.request); });
     // A random press leads anywhere and may be refused on the way: only a crash or an exception is a fault.
     log.AllowError("");
   }
+
+  support::DevServer server;
 };
 
 TEST_P(RandomTaps, NoneCrashesTheSceneOrGoesUncaught) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -64,6 +65,25 @@ Json DevServer::Control(std::string_view method, std::string_view route, const s
   if (!reply.starts_with("HTTP/1.1 2")) throw std::runtime_error(fmt::format("/control/{} failed: {}", route, reply));
   const std::string text = reply.substr(reply.find("\r\n\r\n") + 4);
   return text.empty() ? Json() : Json::parse(text);
+}
+
+platform::HttpResponse DevServer::Send(const platform::HttpRequest& request) const {
+  const auto url = engine::Url::Parse(request.url);
+  if (!url) return {.error = "No address: " + request.url};
+  const std::string target = url->query.empty() ? url->path : url->path + "?" + url->query;
+  const std::string body = request.form ? engine::EncodeForm(*request.form) : "";
+  std::string head = fmt::format("{} {} HTTP/1.0\r\nHost: {}\r\n", request.form ? "POST" : "GET", target, Host());
+  for (const auto& [name, value] : request.headers) head += fmt::format("{}: {}\r\n", name, value);
+  if (request.form) {
+    head += fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n", body.size());
+  }
+  const std::string reply = Converse(port_, head + "\r\n" + body);
+  const auto split = reply.find("\r\n\r\n");
+  if (!reply.starts_with("HTTP/1.") || split == std::string::npos) return {.error = "No answer from the dev server"};
+  const int status = std::atoi(reply.c_str() + reply.find(' ') + 1);
+  platform::HttpResponse response{.status = status, .body = reply.substr(split + 4)};
+  if (status >= 400) response.error = fmt::format("HTTP {}", status);
+  return response;
 }
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/json.h"
+#include "platform/http.h"
 #include "support/child_process.h"
 
 namespace support {
@@ -27,6 +28,8 @@ class DevServer {
   // A control route, such as "requests?path=/api/top" or "faults". They wait for the answer, and throw on a refusal.
   engine::Json Get(std::string_view route) const;
   engine::Json Post(std::string_view route, const engine::Json& body) const;
+  // A request of the game, sent to the same path here, and its answer. It waits for it.
+  platform::HttpResponse Send(const platform::HttpRequest& request) const;
 
  private:
   engine::Json Control(std::string_view method, std::string_view route, const std::string& body) const;
