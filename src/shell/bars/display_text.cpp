@@ -58,6 +58,31 @@ void ReadFlagText(const Json& json, std::string_view key, bool& into) {
   if (const Json* value = Field(json, key)) into = *value == "true";
 }
 
+void ReadGauges(const Json& json, const HeaderGauges& into) {
+  ReadWhole(json, "exp", into.exp);
+  ReadWhole(json, "next_exp", into.expNext);
+  const auto read = [&json](const std::string& name, const RecoveringGauge& gauge) {
+    ReadWhole(json, name, gauge.value);
+    ReadWhole(json, "max_" + name, gauge.maximum);
+    ReadWhole(json, name + "_cure_volume", gauge.cure);
+    ReadWhole(json, name + "_interval", gauge.interval);
+  };
+  read("hp", into.hp);
+  read("gasoline", into.gasoline);
+  read("ep", into.ep);
+}
+
+void ReadBattle(const Json& json, bool& isFightable, const HeaderGauges& gauges) {
+  engine::Log::Info("Header.ParseJsonBattle: {}", json.dump());
+  try {
+    const Json* fightable = Field(json, "fightable");
+    isFightable = fightable ? *fightable == "yes" : true;
+    ReadGauges(json, gauges);
+  } catch (const std::exception&) {
+    engine::Log::Error("ParseJsonBattle error");
+  }
+}
+
 bool IsOpeningPage(std::string_view displayName) {
   return std::ranges::find(kOpeningPages, displayName) != std::end(kOpeningPages);
 }

@@ -26,6 +26,28 @@ void ReadWhole(const engine::Json& json, std::string_view key, int& into);
 // Only the text "true" counts, as on the opening's pages.
 void ReadFlagText(const engine::Json& json, std::string_view key, bool& into);
 
+// Where a header keeps what a text says of one gauge that recovers over time.
+struct RecoveringGauge {
+  int& value;
+  int& maximum;
+  int& cure;
+  int& interval;
+};
+
+// The experience and the three recovering gauges, as every generation of header reads them.
+struct HeaderGauges {
+  int& exp;
+  int& expNext;
+  RecoveringGauge hp;
+  RecoveringGauge gasoline;
+  RecoveringGauge ep;
+};
+void ReadGauges(const engine::Json& json, const HeaderGauges& into);
+
+// A battle's header text: whether the player may fight (yes unless it says otherwise), then its gauges.
+// A text that cannot be read is logged and leaves what was read before it.
+void ReadBattle(const engine::Json& json, bool& isFightable, const HeaderGauges& gauges);
+
 // The opening's pages carry their flags as texts and nothing else that a header shows.
 bool IsOpeningPage(std::string_view displayName);
 inline constexpr std::string_view kOpeningBattle = "/opening_battle/index";

@@ -73,35 +73,21 @@ void Header::ReadFull(const Json& json) {
   Log::Info("header.ParseJson finished");
 }
 
-void Header::ReadBattle(const Json& json) {
-  Log::Info("Header.ParseJsonBattle: {}", json.dump());
-  try {
-    const Json* fightable = Field(json, "fightable");
-    is_fightable = fightable ? *fightable == "yes" : true;
-    ReadGauges(json);
-  } catch (const std::exception&) {
-    Log::Error("ParseJsonBattle error");
-  }
-}
+void Header::ReadBattle(const Json& json) { display_text::ReadBattle(json, is_fightable, Gauges()); }
 
 void Header::ReadGauges(const Json& json) {
-  ReadWhole(json, "exp", exp);
-  ReadWhole(json, "next_exp", exp_next);
-  ReadWhole(json, "hp", gauge1);
-  ReadWhole(json, "max_hp", gauge1_max);
-  ReadWhole(json, "hp_cure_volume", gauge1_cure);
-  ReadWhole(json, "hp_interval", gauge1_interval);
-  ReadWhole(json, "gasoline", gauge2);
-  ReadWhole(json, "max_gasoline", gauge2_max);
-  ReadWhole(json, "gasoline_cure_volume", gauge2_cure);
-  ReadWhole(json, "gasoline_interval", gauge2_interval);
-  ReadWhole(json, "ep", gauge3);
-  ReadWhole(json, "max_ep", gauge3_max);
-  ReadWhole(json, "ep_cure_volume", gauge3_cure);
-  ReadWhole(json, "ep_interval", gauge3_interval);
+  display_text::ReadGauges(json, Gauges());
   ReadWhole(json, "full_recovery_time", full_recovery_time);
   ReadWhole(json, "gasoline_full_recovery_time", gasoline_full_recovery_time);
   ReadWhole(json, "full_ep_recovery_time", full_ep_recovery_time);
+}
+
+display_text::HeaderGauges Header::Gauges() {
+  return {exp,
+          exp_next,
+          {gauge1, gauge1_max, gauge1_cure, gauge1_interval},
+          {gauge2, gauge2_max, gauge2_cure, gauge2_interval},
+          {gauge3, gauge3_max, gauge3_cure, gauge3_interval}};
 }
 
 void Header::Show() {

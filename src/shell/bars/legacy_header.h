@@ -6,6 +6,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/json.h"
 #include "foundation/core/managed_update.h"
+#include "shell/bars/display_text.h"
 #include "shell/bars/screen_texture.h"
 
 class Footer;
@@ -79,6 +80,7 @@ class Header : public Component {
   void ReadFull(const engine::Json& json);
   void ReadBattle(const engine::Json& json);
   void ReadGauges(const engine::Json& json);
+  display_text::HeaderGauges Gauges();
   void Show();
 
   std::array<Sprite, 10> numberTexturesWhite;

@@ -139,32 +139,16 @@ void NewHeader::ParseJson(const Json& json) {
   Log::Info("header.ParseJson finished");
 }
 
-void NewHeader::ParseJsonBattle(const Json& json) {
-  Log::Info("Header.ParseJsonBattle: {}", json.dump());
-  try {
-    const Json* fightable = Field(json, "fightable");
-    is_fightable = fightable ? *fightable == "yes" : true;
-    ParseJsonGauge(json);
-  } catch (const std::exception&) {
-    Log::Error("ParseJsonBattle error");
-  }
-}
+void NewHeader::ParseJsonBattle(const Json& json) { display_text::ReadBattle(json, is_fightable, Gauges()); }
 
-void NewHeader::ParseJsonGauge(const Json& json) {
-  ReadWhole(json, "exp", exp);
-  ReadWhole(json, "next_exp", exp_next);
-  ReadWhole(json, "hp", hp);
-  ReadWhole(json, "max_hp", hp_max);
-  ReadWhole(json, "hp_cure_volume", hp_cure);
-  ReadWhole(json, "hp_interval", hp_interval);
-  ReadWhole(json, "gasoline", sta);
-  ReadWhole(json, "max_gasoline", sta_max);
-  ReadWhole(json, "gasoline_cure_volume", sta_cure);
-  ReadWhole(json, "gasoline_interval", sta_interval);
-  ReadWhole(json, "ep", emo);
-  ReadWhole(json, "max_ep", emo_max);
-  ReadWhole(json, "ep_cure_volume", emo_cure);
-  ReadWhole(json, "ep_interval", emo_interval);
+void NewHeader::ParseJsonGauge(const Json& json) { display_text::ReadGauges(json, Gauges()); }
+
+display_text::HeaderGauges NewHeader::Gauges() {
+  return {exp,
+          exp_next,
+          {hp, hp_max, hp_cure, hp_interval},
+          {sta, sta_max, sta_cure, sta_interval},
+          {emo, emo_max, emo_cure, emo_interval}};
 }
 
 Sequence NewHeader::ShowHeader() {

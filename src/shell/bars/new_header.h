@@ -6,6 +6,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/json.h"
 #include "engine/prelude.h"
+#include "shell/bars/display_text.h"
 
 class MiniGaugeRecover;
 class NewHeader;
@@ -84,4 +85,5 @@ class NewHeader : public Component {
   void ParseJson(const Json& json);
   void ParseJsonBattle(const Json& json);
   void ParseJsonGauge(const Json& json);
+  display_text::HeaderGauges Gauges();
 };
