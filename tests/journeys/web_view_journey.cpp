@@ -94,8 +94,13 @@ TEST_F(WebViewJourney, PagesAreEquallyWideInAnyWindowAndOnAnySite) {
   OpenSample();
   EXPECT_NEAR(Page("innerWidth").get<int>(), 375, 1);
 
-  view->Load("data:text/html,<script>onload = () => vexa.send('width:' + innerWidth)</script>");
-  EXPECT_THAT(NextMessage().text, StartsWith("width:37"));
+  // The browser hands a page of another site its zoom a moment after the navigation, so the page may first see the
+  // unzoomed width; what counts is the width it settles at. Waiting for a message fails if none comes.
+  view->Load(
+      "data:text/html,<script>const report = () => vexa.send('width:' + innerWidth); onload = report; "
+      "onresize = report</script>");
+  std::string width = NextMessage().text;
+  while (!width.starts_with("width:37")) width = NextMessage().text;
 }
 
 TEST_F(WebViewJourney, TheWebEngineStartsOnlyWhenTheFirstViewIsMade) {
