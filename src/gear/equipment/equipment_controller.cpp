@@ -47,6 +47,12 @@ Shared<Record> ReadLoose(const WebReply& reply) {
 
 std::string Decimal(int value) { return std::to_string(value); }
 
+// Which owned part, at which position, in which colour.
+std::vector<std::pair<std::string, std::string>> PartFields(int ownedItemId, int positionId, int colorId) {
+  return {
+      {"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}};
+}
+
 }  // namespace
 
 void EquipmentController::OnWake() {
@@ -79,8 +85,7 @@ void EquipmentController::EquipCategoryChange(std::string categoryType) {
 
 void EquipmentController::TrialEquip(int ownedItemId, int positionId, int colorId, std::function<void()> onRefused) {
   Send(
-      std::string(Paths::kTrial),
-      {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
+      std::string(Paths::kTrial), PartFields(ownedItemId, positionId, colorId),
       [this, ownedItemId, positionId, colorId](const WebReply& reply) {
         OnTrialReply(reply, ownedItemId, positionId, colorId);
       },
@@ -99,11 +104,9 @@ void EquipmentController::OnTrialReply(const WebReply& reply, int ownedItemId, i
 }
 
 void EquipmentController::RemoveTrial(int ownedItemId, int positionId, int colorId) {
-  Send(std::string(Paths::kRemoveTrial),
-       {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
-       [this](const WebReply& reply) {
-         if (const auto trial = ReadExact<Equipment::ResponseTrial>(reply)) uiMan->removeTrial(trial);
-       });
+  Send(std::string(Paths::kRemoveTrial), PartFields(ownedItemId, positionId, colorId), [this](const WebReply& reply) {
+    if (const auto trial = ReadExact<Equipment::ResponseTrial>(reply)) uiMan->removeTrial(trial);
+  });
 }
 
 void EquipmentController::ResetTrial() {
@@ -113,11 +116,9 @@ void EquipmentController::ResetTrial() {
 }
 
 void EquipmentController::RemoveEquip(int ownedItemId, int positionId, int colorId) {
-  Send(std::string(Paths::kRemove),
-       {{"owned_item_id", Decimal(ownedItemId)}, {"position_id", Decimal(positionId)}, {"color_id", Decimal(colorId)}},
-       [this](const WebReply& reply) {
-         if (const auto removed = ReadExact<Equipment::ResponseRemove>(reply)) uiMan->removeEquip(removed);
-       });
+  Send(std::string(Paths::kRemove), PartFields(ownedItemId, positionId, colorId), [this](const WebReply& reply) {
+    if (const auto removed = ReadExact<Equipment::ResponseRemove>(reply)) uiMan->removeEquip(removed);
+  });
 }
 
 void EquipmentController::Equipment() {

@@ -86,13 +86,7 @@ void EquipmentUIManager::changePartsKind() {
 
 void EquipmentUIManager::tryEquip(const Shared<Equipment::ResponseTrial>& reply, int ownedItemId, int positionId,
                                   int colorId) {
-  RebuildTrialList(*reply);
-  equipCont->objEquip = equipCont->objTrialEquip = reply->equip;
-  weaponsDisplay->objEquip = weaponsDisplay->objTrialEquip = reply->equip;
-  weaponsDisplay->objStatus = reply->status;
-  ShowAvatarOrCards(reply->avatar_url, reply->bg_url, reply->frame_url, reply->equip);
-  equipCont->setEquipItem();
-  equipCont->setCost(reply->status);
+  TakeTrialLoadout(*reply);
   weaponsDisplay->SetCheckd();
   equipCont->setTrialStatus(reply->diff_status);
   if (reply->colors) equipCont->setColorPalet(ownedItemId, positionId, reply->colors, colorId);
@@ -100,17 +94,22 @@ void EquipmentUIManager::tryEquip(const Shared<Equipment::ResponseTrial>& reply,
 }
 
 void EquipmentUIManager::removeTrial(const Shared<Equipment::ResponseTrial>& reply) {
-  RebuildTrialList(*reply);
-  equipCont->objEquip = equipCont->objTrialEquip = reply->equip;
-  weaponsDisplay->objEquip = weaponsDisplay->objTrialEquip = reply->equip;
-  weaponsDisplay->objStatus = reply->status;
-  ShowAvatarOrCards(reply->avatar_url, reply->bg_url, reply->frame_url, reply->equip);
-  equipCont->setEquipItem();
-  equipCont->setCost(reply->status);
+  TakeTrialLoadout(*reply);
   equipCont->setStatus();
   equipCont->setTrialStatus(reply->diff_status);
   weaponsDisplay->SetCheckd();
   SetButtonStatus();
+}
+
+// A trial reply, either way, is the loadout on show until the next.
+void EquipmentUIManager::TakeTrialLoadout(const Equipment::ResponseTrial& reply) {
+  RebuildTrialList(reply);
+  equipCont->objEquip = equipCont->objTrialEquip = reply.equip;
+  weaponsDisplay->objEquip = weaponsDisplay->objTrialEquip = reply.equip;
+  weaponsDisplay->objStatus = reply.status;
+  ShowAvatarOrCards(reply.avatar_url, reply.bg_url, reply.frame_url, reply.equip);
+  equipCont->setEquipItem();
+  equipCont->setCost(reply.status);
 }
 
 void EquipmentUIManager::resetTrial(const Shared<Equipment::ResponseInit>& reply) {

@@ -96,6 +96,7 @@ class EquipmentUIManager : public Component {
                          const Records<Equipment::Equip>& cards);
   void ShowAvatarOrHeldCards();
   void RebuildTrialList(const Equipment::ResponseTrial& reply);
+  void TakeTrialLoadout(const Equipment::ResponseTrial& reply);
   void ShowError(const std::string& errorType, std::initializer_list<std::string_view> allowed);
 
   UrlSpriteCache sprites_;

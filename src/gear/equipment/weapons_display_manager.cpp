@@ -95,24 +95,21 @@ void WeaponsDisplayManager::ComputePossibleCost(bool forCards) {
   if (replaced != entries.end()) IntPossibleCost += (*replaced)->cost;
 }
 
-void WeaponsDisplayManager::ClearRow() {
+// Both lists start empty, priced for what may still be worn at the kind's position.
+void WeaponsDisplayManager::StartRow(std::string resourceUrl, const PartButtonNode& kind,
+                                     const Ref<EquipmentSortPopupController>& sort, bool forCards) {
   SceneObjectExtensions::ClearChild(ItemList);
   SetShown(false, emptyNote);
-}
-
-void WeaponsDisplayManager::SetOwnedItem(std::string resourceUrl, const Records<Equipment::Item>& items,
-                                         const PartButtonNode& kind, const Ref<EquipmentSortPopupController>& sort) {
-  ClearRow();
-  isCard = false;
+  isCard = forCards;
   strResourceURL = std::move(resourceUrl);
   intPositionId = kind.intPositionId;
   equipSortPopCnt = sort;
-  ComputePossibleCost(false);
-  std::vector<Shared<Equipment::Item>> ofKind;
-  for (const auto& item : items.OrEmpty()) {
-    if (item && item->parts_kind == kind.intPartsKind) ofKind.push_back(item);
-  }
-  lstItem = sort->Sort(std::move(ofKind), kind.intPartsKind);
+  ComputePossibleCost(forCards);
+}
+
+// The first cells of the sorted list, from the row's start.
+void WeaponsDisplayManager::ShowRow(std::vector<Shared<Equipment::Item>> sorted) {
+  lstItem = std::move(sorted);
   intMaxCount = static_cast<int>(lstItem.size());
   SetShown(lstItem.empty(), emptyNote);
   if (intMaxCount > intScrollNum) imgArrow.Instantiate(ItemList);
@@ -121,14 +118,19 @@ void WeaponsDisplayManager::SetOwnedItem(std::string resourceUrl, const Records<
   intPage = intShowNum;
 }
 
+void WeaponsDisplayManager::SetOwnedItem(std::string resourceUrl, const Records<Equipment::Item>& items,
+                                         const PartButtonNode& kind, const Ref<EquipmentSortPopupController>& sort) {
+  StartRow(std::move(resourceUrl), kind, sort, false);
+  std::vector<Shared<Equipment::Item>> ofKind;
+  for (const auto& item : items.OrEmpty()) {
+    if (item && item->parts_kind == kind.intPartsKind) ofKind.push_back(item);
+  }
+  ShowRow(sort->Sort(std::move(ofKind), kind.intPartsKind));
+}
+
 void WeaponsDisplayManager::SetOwnedCard(std::string resourceUrl, const Records<Equipment::Item>& items,
                                          const PartButtonNode& kind, const Ref<EquipmentSortPopupController>& sort) {
-  ClearRow();
-  isCard = true;
-  strResourceURL = std::move(resourceUrl);
-  intPositionId = kind.intPositionId;
-  equipSortPopCnt = sort;
-  ComputePossibleCost(true);
+  StartRow(std::move(resourceUrl), kind, sort, true);
   const auto& equipped = objEquip.OrEmpty();
   const auto here = std::ranges::find_if(equipped, [this](const auto& entry) { return IsAt(entry, intPositionId); });
   const int equippedHere = here == equipped.end() ? 0 : (*here)->owned_item_id;
@@ -136,13 +138,7 @@ void WeaponsDisplayManager::SetOwnedCard(std::string resourceUrl, const Records<
   for (const auto& item : items.OrEmpty()) {
     if (item && item->owned_item_id != equippedHere) cards.push_back(item);
   }
-  lstItem = sort->SortCard(std::move(cards));
-  intMaxCount = static_cast<int>(lstItem.size());
-  SetShown(lstItem.empty(), emptyNote);
-  if (intMaxCount > intScrollNum) imgArrow.Instantiate(ItemList);
-  FillFrom(0, intShowNum);
-  ItemList->SetAnchoredPosition({0, ItemList->Anchoring().position.y});
-  intPage = intShowNum;
+  ShowRow(sort->SortCard(std::move(cards)));
 }
 
 void WeaponsDisplayManager::FillFrom(int first, int count) {

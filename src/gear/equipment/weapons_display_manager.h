@@ -82,7 +82,9 @@ class WeaponsDisplayManager : public Component {
 
  private:
   void OnWake() override;
-  void ClearRow();
+  void StartRow(std::string resourceUrl, const PartButtonNode& kind, const Ref<EquipmentSortPopupController>& sort,
+                bool forCards);
+  void ShowRow(std::vector<Shared<Equipment::Item>> sorted);
   void ComputePossibleCost(bool forCards);
   void FillFrom(int first, int count);
   void FillCell(const Equipment::Item& item);
