@@ -219,4 +219,21 @@ TEST_F(StatusIconTest, ThePoolHasAPictureForEveryJobAndStatus) {
   }
 }
 
+TEST_F(StatusIconTest, ANumberThePoolLacksShowsTheFirstPictureAndJobZeroIsJobOne) {
+  const auto pool = GroupBattleIconPool::Instance();
+  const auto entry =
+      std::ranges::find(pool->statusIcons, PassiveType::additionalAttack, &GroupBattleIconPool::StatusIcon::type);
+  ASSERT_NE(entry, pool->statusIcons.end());
+  const std::vector<Sprite>& levels = entry->sprite;
+  ASSERT_GE(levels.size(), 2);
+  const std::pair<int, std::size_t> picks[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 1}, {std::ssize(levels) + 1, 0}};
+  for (const auto& [num, level] : picks) {
+    EXPECT_EQ(pool->GetStatusIconSprite(PassiveType::additionalAttack, num).name, levels[level].name) << num;
+  }
+  EXPECT_FALSE(pool->GetCastleStatusIconSprite(PassiveType::none, 1));
+  ASSERT_TRUE(pool->GetGroupBattleJobIconSprite(1));
+  EXPECT_EQ(pool->GetGroupBattleJobIconSprite(0), pool->GetGroupBattleJobIconSprite(1));
+  EXPECT_FALSE(pool->GetGroupBattleJobIconSprite(99));
+}
+
 }  // namespace

@@ -124,3 +124,55 @@ TEST_F(StageGridTest, SteppingOnPoisonShowsItsEffectAfterTheDelayUnlessTheWalker
   EXPECT_EQ(CopiesShowing("effect_poison"), 1);
   EXPECT_EQ(CopiesShowing("effect_fire") + CopiesShowing("effect_ice"), 0);
 }
+
+TEST_F(StageGridTest, ACellsCodeFindsItsMapObjectOnlyAmongTheMapObjects) {
+  Build();
+  struct Case {
+    std::string code;
+    int groupId;
+    std::string shown;  // Empty for none.
+  };
+  const Case cases[] = {
+      {"raging_flame", 1, "raging_flame1(Clone)"},
+      {"raging_flame", 2, "raging_flame2(Clone)"},
+      {"stone_small", 2, "stone_small(Clone)"},
+      {"", 1, ""},
+      {"no_such_thing", 1, ""},
+      {"../DamageDisplay", 1, ""},
+      {"../../Templates/MapObject/stone_small", 1, ""},
+  };
+  for (const Case& each : cases) {
+    Master::Panels cell = PlainAt(2, 0);
+    cell.code = each.code;
+    cell.groupId = each.groupId;
+    cell.typeCode = "obstacle";
+    Change(cell);
+    const Ref<ObstaclePresenter> object = Cell(2, 0).obstacleObj;
+    EXPECT_EQ(object ? object->Object().name : "", each.shown) << each.code;
+    if (object) EXPECT_EQ(object->Object().Position(), Stage().GetPositionFor(2, 0)) << each.code;
+  }
+  EXPECT_EQ(log.Count("could not be found"), 3);
+  EXPECT_TRUE(log.Has("Resource: ../DamageDisplay could not be found."));
+}
+
+TEST_F(StageGridTest, GridLinesBorderEveryCellAndANewDrawingReplacesTheOld) {
+  Build();
+  GridlineDrawer& drawer = *Stage().gridlineDrawer;
+  drawer.DrawGridlines(3, 2);
+  drawer.DrawGridlines(3, 2);
+  Step();
+  std::vector<std::string> names;
+  for (const auto& line : drawer.Object().Children()) names.push_back(line->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"x0", "x1", "x2", "x3", "y0", "y1", "y2"}));
+
+  // The first column border runs down the board's left edge, the last row border along its near edge.
+  const Vec2 spacing = drawer.panelSpacing;
+  const SceneObject& left = drawer.Object().Child(0);
+  EXPECT_LT(glm::distance(left.Position(), Vec3(-spacing.x / 2, 0, -spacing.y / 2)), 1e-4f);
+  const float ends[] = {left.ToWorld({-0.5f, 0, 0}).z, left.ToWorld({0.5f, 0, 0}).z};
+  EXPECT_NEAR(std::min(ends[0], ends[1]), -spacing.y * 1.5f, 1e-4f);
+  EXPECT_NEAR(std::max(ends[0], ends[1]), spacing.y / 2, 1e-4f);
+  const SceneObject& near = drawer.Object().Child(6);
+  EXPECT_LT(glm::distance(near.Position(), Vec3(spacing.x, 0, -spacing.y * 1.5f)), 1e-4f);
+  EXPECT_FLOAT_EQ(near.LocalScale().x, spacing.x * 3);
+}
