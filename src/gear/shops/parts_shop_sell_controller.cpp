@@ -125,7 +125,7 @@ void PartsShopSellController::PartsShopSellWebRequest(WebRequestParameters reque
 
 void PartsShopSellController::SellCallBack(const Shared<NetworkData::WebInventory>& reply) {
   shopUIMan->InitShop(reply);
-  shopUIMan->HideMainDisplaySprite();
+  shopUIMan->ClearShownPart();
   const auto& info = *sellPopUpInfo;
   const bool isOne = info.itemsToSell && info.itemsToSell->size() == 1;
   successPop->SetData(!isOne || individualSell ? info.priceToSell : info.priceForAll);

@@ -139,6 +139,12 @@ void PartsShopUIManager::HideMainDisplaySprite() { SetShown(false, card, item); 
 
 void PartsShopUIManager::ResetItemName() { weaponName->SetText(""); }
 
+void PartsShopUIManager::ClearShownPart() {
+  HideMainDisplaySprite();
+  ResetItemName();
+  equipmentStatus->Reset();
+}
+
 void PartsShopUIManager::ShowSortPopUp() {
   if (!sortPar) return;
   sortCont->SetPopUpInfo(sortPar);

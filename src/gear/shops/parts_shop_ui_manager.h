@@ -68,6 +68,8 @@ class PartsShopUIManager : public Component {
   void SetMainDisplaySprite(const Sprite& sprite);
   void HideMainDisplaySprite();
   void ResetItemName();
+  // The main picture, the name and the values of a part that is no longer owned.
+  void ClearShownPart();
   bool IsCard() const { return displayedPartsKind == gear::kCardKind; }
   UrlSpriteCache& Sprites() { return sprites_; }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "gear/common/paged_list.h"
+#include "gear/common/status_displays.h"
 #include "gear/shops/parts_shop_sell_controller.h"
 #include "gear/shops/parts_shop_ui_manager.h"
 #include "gear/shops/ps_part_select_button.h"
@@ -154,6 +155,10 @@ TEST_F(PartsShopTest, TheSaleSendsTheWholeBasketAndShowsWhatItBrought) {
   EXPECT_EQ(Shown("SellSuccessPopUp/Panel/Message/Text"), "売却完了しました\n売却値段:300ゼニ");
   EXPECT_TRUE(Basket()->itemsToSell->empty());
   EXPECT_EQ(Shown("PageStatus"), "0/0");
+  // Nothing of the sold part stays on the side panel.
+  const auto shop = engine::FindObject("GearScreen")->Get<PartsShopUIManager>();
+  EXPECT_EQ(shop->weaponName->GetText(), "");
+  EXPECT_EQ(shop->equipmentStatus->cost->GetText(), "0");
 }
 
 TEST_F(PartsShopTest, ARefusedSaleKeepsTheBasket) {
