@@ -114,6 +114,18 @@ TEST_F(EquipmentScreenTest, TheGuideShowsOnTheFirstVisitOnly) {
   EXPECT_TRUE(Sees("20/30") && Sees("刀1") && Sees("Lv 116"));
 }
 
+TEST_F(EquipmentScreenTest, ASignOverTheListsRightEdgeShowsWhileTheRowGoesOnAndNotAtItsEnd) {
+  const auto signShown = [] { return static_cast<bool>(engine::FindObject("GearScreen/List/Owned/More/Sign")); };
+  Open();
+  EXPECT_TRUE(signShown());
+  for (int drag = 0; drag < 6 && signShown(); ++drag) {
+    Drag({650, 420}, {150, 420});
+    Step(30);
+  }
+  EXPECT_FALSE(signShown());
+  EXPECT_TRUE(CellOf(1) && CellOf(20)) << "all twenty are in the row";
+}
+
 TEST_F(EquipmentScreenTest, ARefusedTrialOrOneMeantForAnotherPlaceIsTakenBackBeforeAnythingShows) {
   Open();
   int takenBack = 0;

@@ -14,6 +14,7 @@
 #include "gear/common/layout/gear_screen.h"
 #include "gear/common/layout/pieces.h"
 #include "gear/common/layout/sort_pop_ups.h"
+#include "gear/common/more_to_the_right.h"
 #include "gear/common/parts_initializer.h"
 #include "gear/equipment/color_selection_manager.h"
 #include "gear/equipment/equipment_base_ui_controller.h"
@@ -112,6 +113,11 @@ Ref<WeaponsDisplayManager> BuildList(const GearScreen& screen, const Wiring& wir
                         .StretchX(kSlotWidth + 14, 6)
                         .StretchY(8, 12);
   const Ui row = Ui(*view->content).Row(12, Align::Left);
+  // The view shows four columns; the sign over the right edge tells that the row goes on.
+  const Ui more = view.Group("More").Width(72).StretchY().Right();
+  const auto hint = more.Add<MoreToTheRight>();
+  hint->view = view;
+  hint->sign = more.Image("Sign", "Gear/MoreRight").Stretch().Object();
   const auto display = list.Add<WeaponsDisplayManager>();
   display->ScrollView = view;
   display->ItemList = row;
