@@ -126,6 +126,34 @@ TEST_F(CastleTest, ABrokenCastleWithAReraiseReturnsAndLosesItsIcons) {
   EXPECT_EQ(Icons(Header().team2StatusIconList), 0);
 }
 
+// A participant's blows on the castles wait for each line of their read-outs, for a fall and for a castle's return.
+TEST_F(CastleTest, BlowsOnACastleWaitForWhatTheyShow) {
+  Begin();
+  const auto strike = [this](Records<AttackableGates> hits, bool isAttack, int arrowStormActionOrder) {
+    PlayerModel& user = Model(kUser);
+    NetworkData::ActionPlayer action;
+    action.id = kUser;
+    action.attackableGates = std::move(hits);
+    const double start = Time::Now();
+    const RunningSequence blows = user.Run(user.AttackGates(action, "effect_hit", isAttack, arrowStormActionOrder));
+    StepUntil([&] { return !blows.IsRunning(); });
+    return Time::Now() - start;
+  };
+  const AttackableGates heavy{.id = kRedGate, .isCritical = true, .combo = 3, .changedHp = -10, .isForesight = true};
+  EXPECT_NEAR(strike({}, false, 0), 0.5, 0.05);
+  EXPECT_NEAR(strike({}, true, 0), 0.3, 0.05);
+  EXPECT_NEAR(strike({heavy}, false, 0), 1.4 + 0.5, 0.05);
+  EXPECT_NEAR(strike({heavy}, true, 1), 0.3 + 1.4 + 1.05 + 0.55, 0.05);
+  EXPECT_EQ(Red().hp, 980);
+
+  Player::GateId() = kBlueGate;
+  GateController::Instance()->SetStatus({AttackableGates{.id = kRedGate, .passives = {Reraise(400)}}});
+  EXPECT_NEAR(strike({AttackableGates{.id = kRedGate, .changedHp = -1000}}, false, 0), 0.35 + 0.5 + 1 + 1, 0.1);
+  EXPECT_EQ(Red().hp, 400);
+  EXPECT_FALSE(Red().IsReraise);
+  EXPECT_EQ(Icons(Header().team2StatusIconList), 0);
+}
+
 TEST_F(CastleTest, WhatCannotBeReadOfAStatusIsSkipped) {
   Begin();
   Player::GateId() = kBlueGate;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/assets/asset_bundle_master.h"
 #include "foundation/config/vexa_settings.h"
 
 using NetworkData::AttackablePlayers;
@@ -37,6 +38,18 @@ class ParticipantTest : public BattleTest {
   static std::string PanelHp() { return PlayerInfoPresenter::Instance()->HPGauge->valueText->GetText(); }
   static std::string PanelKiai() { return PlayerInfoPresenter::Instance()->KiaiGauge->valueText->GetText(); }
   bool IsSeen() const { return User().avatarImage->Object().IsActiveInScene() && User().avatarImage->color.a == 1; }
+
+  // The superior job's aura that stands while it may strike hard, and the one of its special deadly.
+  Ref<AuraEffectController> StandingAura(int id) const {
+    return Model(id).Object().GetInChildren<AuraEffectController>(Search::IncludeHidden);
+  }
+  Ref<DeadlyAura> SpecialAura(int id) const {
+    for (const auto& aura : Model(id).Object().GetAllInChildren<DeadlyAura>(Search::IncludeHidden)) {
+      if (aura->Object().name == "SpecialDeadlyEffect") return aura;
+    }
+    return nullptr;
+  }
+  static bool IsLit(const Ref<Component>& aura) { return aura->Object().IsActiveSelf(); }
 };
 
 TEST_F(ParticipantTest, TheGroupsFaceEachOtherUnderTheirNames) {
@@ -182,9 +195,12 @@ TEST_F(ParticipantTest, TheDeadFadeTakeNoStatusAndReturnAsTheyEntered) {
   Suffer({.changedHp = 300});
   EXPECT_EQ(User().hp, 0);
 
+  EXPECT_FALSE(StandingAura(kUser)->Object().IsActiveInScene());
+
   User().Respawn(2, 8);
   StepSeconds(1.2);
   EXPECT_TRUE(IsSeen());
+  EXPECT_TRUE(StandingAura(kUser)->Object().IsActiveInScene()) << "its deadly may be used";
   EXPECT_EQ(User().Object().Position(), Vec3(2, 0, -8));
   EXPECT_EQ(User().MyDeadlyMaster->id, 62);
   EXPECT_EQ(PanelHp(), "1000/1000");
@@ -245,7 +261,9 @@ TEST_F(ParticipantTest, EachBuddyBlastShowsItsOwnPictures) {
 
 TEST_F(ParticipantTest, ASkillWithoutItsRecordsStillCostsButNotOutOfStep) {
   Begin();
+  const int requests = phone.http.Count();
   Play(User().ShowSkill(battle.connectionProblemIcon, -150, false, 0));
+  EXPECT_EQ(phone.http.Count(), requests) << "a card without an address is not fetched";
   Play(User().ShowDeadly(battle.connectionProblemIcon, -50, true, false, false, false));
   EXPECT_EQ(PanelKiai(), "400/600");
 
@@ -261,6 +279,89 @@ TEST_F(ParticipantTest, AHitWithoutARecordStillCallsBack) {
   bool ended = false;
   Play(User().ShowEffectOnAttackablePlayer({}, nullptr, "effect_hit", [&] { ended = true; }, 0));
   EXPECT_TRUE(ended);
+}
+
+// Half the kiai, rounded down, lights the standing aura of a druid; a tokenshi's waits for a throw to begin and end.
+TEST_F(ParticipantTest, SomeStandingAurasFollowTheKiai) {
+  roster[0]->jobId = JobLib::Druid;
+  roster[0]->maxEmotion = 999;
+  roster[1]->jobId = JobLib::Tokenshi;
+  Begin();
+  User().SetEp(499);
+  Step();
+  EXPECT_TRUE(IsLit(StandingAura(kUser)));
+  User().SetEp(498);
+  StepSeconds(3.5);
+  EXPECT_FALSE(IsLit(StandingAura(kUser)));
+
+  PlayerModel& tokenshi = Model(kAlly);
+  tokenshi.IsThrow = true;
+  Step();
+  EXPECT_FALSE(IsLit(StandingAura(kAlly)));
+  tokenshi.IsThrow = false;
+  Step();
+  EXPECT_TRUE(IsLit(StandingAura(kAlly)));
+}
+
+TEST_F(ParticipantTest, AFullKetsujinGaugeLightsItsSpecialAura) {
+  roster[0]->jobId = JobLib::Ketsujin;
+  roster[1]->jobId = JobLib::Kengo;
+  Begin();
+  Model(kAlly).SetKetsujinValue(150);
+  EXPECT_EQ(Model(kAlly).KetsujinValue, 0) << "without the gauge nothing is kept";
+
+  StandingAura(kUser)->FadeParticleSystem(true);
+  User().SetKetsujinValue(150);
+  EXPECT_EQ(User().KetsujinValue, 100);
+  EXPECT_TRUE(IsLit(SpecialAura(kUser)));
+  StepSeconds(3.5);
+  EXPECT_FALSE(IsLit(StandingAura(kUser)));
+
+  User().SetKetsujinValue(99);
+  EXPECT_FALSE(IsLit(SpecialAura(kUser)));
+  EXPECT_TRUE(IsLit(StandingAura(kUser)));
+}
+
+// A deadly that cost nothing puts the standing aura out, unless the aura follows the kiai or the other deadly is left.
+TEST_F(ParticipantTest, AFreeDeadlyPutsOutTheStandingAuraOfMostJobs) {
+  roster = {Fighter(kUser, {2, 4}, JobLib::Kengo), Fighter(kAlly, {2, 6}, JobLib::Druid),
+            Fighter(kEnemy, {3, 4}, JobLib::DragonAir)};
+  Begin();
+  struct Case {
+    int id;
+    bool isSpecial, couldUseDeadly, couldUseSuperDeadly, staysLit;
+  };
+  const Case cases[] = {{kUser, false, true, true, false},
+                        {kAlly, false, false, false, true},
+                        {kEnemy, false, false, true, true},
+                        {kEnemy, true, true, false, true},
+                        {kEnemy, true, false, true, false}};
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.id);
+    StandingAura(step.id)->FadeParticleSystem(true);
+    Play(Model(step.id).ShowDeadly(battle.connectionProblemIcon, 0, step.isSpecial, false, step.couldUseDeadly,
+                                   step.couldUseSuperDeadly));
+    StepSeconds(3.5);
+    EXPECT_EQ(IsLit(StandingAura(step.id)), step.staysLit);
+  }
+}
+
+// The status aura's picture may be missing, and job 62 may be told of a buff that it has no picture of.
+TEST_F(ParticipantTest, AMissingAuraTakesNothingElseAway) {
+  roster[0]->jobId = JobLib::Makenshi;
+  Begin();
+  std::vector<Shared<Response::AssetBundleInfo>> entries = *Response::AssetBundleMaster::master();
+  std::erase_if(entries, [](const auto& entry) { return entry->asset == "effect_status"; });
+  Response::AssetBundleMaster::Init(entries);
+  Suffer({.statusEffects = {"foresight", "regen"}});
+  EXPECT_TRUE(log.Has("Could not find asset info, bundle name = effect_status"));
+  EXPECT_EQ(User().iconLists->Object().GetAllInChildren<StatusIcon>().size(), 2);
+
+  User().SelectMakenshiAura(7);
+  EXPECT_FALSE(IsLit(SpecialAura(kUser)));
+  User().SelectMakenshiAura(2);
+  EXPECT_TRUE(IsLit(SpecialAura(kUser)));
+  EXPECT_TRUE(SpecialAura(kUser)->Object().FindChild("effect_buff_2")->IsActiveSelf());
 }
 
 }  // namespace
