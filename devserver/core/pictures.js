@@ -45,6 +45,8 @@ export const layerUrls = (origin, look) => ({
 
 export const partUrl = (origin, id, colorId) => resourceUrl(origin) + partPath(id, colorId);
 export const itemUrl = (origin, id) => resourceUrl(origin) + itemPath(id);
+/** A bundle of `count` of one item. */
+export const bundleUrl = (origin, id, count) => url(origin, 'bundle', `${id}x${count}`);
 export const cardUrl = (origin, id) => resourceUrl(origin) + cardPath(id);
 export const displayCardUrl = (origin, id) => url(origin, 'card', id);
 export const cardButtonUrl = (origin, id) => url(origin, 'card-button', id);

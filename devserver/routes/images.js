@@ -19,6 +19,11 @@ const KINDS = new Map(
     frame: (code) => draw.frameLayer(byId(partsAt(FRAME_POSITION), code)),
     part: (code) => draw.partTile(...code.split('-').map(Number)),
     item: (code) => draw.itemTile(byId(items, code)),
+    bundle: (code) => {
+      const [id, count] = code.split('x');
+      if (!/^[1-9][0-9]*$/.test(count ?? '')) throw new RangeError(`no bundle of ${count}`);
+      return draw.bundleTile(byId(items, id), Number(count));
+    },
     card: (code) => (THUMBNAIL.test(code) ? draw.cardThumbnail : draw.displayCard)(byId(cards, code.replace(THUMBNAIL, ''))),
     'card-button': (code) => draw.cardTile(byId(cards, code)),
     general: (code) => draw.portrait(byId(generals, code).look, 240),

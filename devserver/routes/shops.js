@@ -1,6 +1,6 @@
 // The three native shops: buying parts with try-on, selling owned parts, and buying consumables. Money and what the
 // account owns live in the account and its wardrobe.
-import { itemUrl, layerUrls } from '../core/pictures.js';
+import { bundleUrl, itemUrl, layerUrls } from '../core/pictures.js';
 import { goodsOf } from '../gear/catalogue.js';
 import { webItem } from '../gear/shapes.js';
 import { bundles, setOf, sets, shelves, wares } from '../gear/stock.js';
@@ -90,7 +90,13 @@ function itemShopInventory(origin, account) {
     owned_homemade_num: Math.floor((stock[id] ?? 0) / 2),
     level: 1,
   });
-  const bundle = ({ repairSetId, name, koban, item }) => ({ ...ware(item), repair_set_id: repairSetId, repair_set_name: name, mobacoin: String(koban) });
+  const bundle = ({ repairSetId, name, koban, count, item }) => ({
+    ...ware(item),
+    image: bundleUrl(origin, item.id, count),
+    repair_set_id: repairSetId,
+    repair_set_name: name,
+    mobacoin: String(koban),
+  });
   const onShelf = (shelf) => wares.filter((entry) => entry.shelf === shelf).map(ware);
   return { items: { heal: [...onShelf('heal'), ...bundles.map(bundle)], material: onShelf('material') } };
 }

@@ -32,6 +32,7 @@ test('every kind of picture has the size that the client demands', async (t) => 
     [`${origin}/test/image?group_id=2`, '422x350'],
     ...protections.map((protection) => [pictures.protectionUrl(origin, protection.id), '44x44']),
     ...items.map((item) => [pictures.itemUrl(origin, item.id), '200x200']),
+    [pictures.bundleUrl(origin, items[0].id, 5), '200x200'],
   ];
   await Promise.all(expected.map(async ([url, size]) => assert.equal(await sizeOf(url), size, url)));
 });
@@ -55,7 +56,7 @@ test('an avatar shows what is put on, dyed and taken off', async (t) => {
 test('an address that names nothing is not found', async (t) => {
   const { request } = await serve(t);
   const badLooks = ['dragon', 'male-5', 'male-5.601.0', 'male-5.501.11', 'male-99.501.0'].map((code) => `avatar/${code}`);
-  for (const name of [...badLooks, 'part/1-0', 'part/501-99', 'card/x_thum', 'frame/501', 'job/7', 'constructor/1']) {
+  for (const name of [...badLooks, 'part/1-0', 'part/501-99', 'card/x_thum', 'bundle/4001', 'bundle/4001x0', 'bundle/4001x6', 'bundle/9x5', 'frame/501', 'job/7', 'constructor/1']) {
     assert.equal((await request(`/images/${name}.png`)).status, 404, name);
   }
 });

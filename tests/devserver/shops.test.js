@@ -59,6 +59,7 @@ test('items are bought by the unit or by the bundle, within the koban', async (t
   const { items } = await ask('/api/item-shop');
   const single = items.heal.find((item) => item.repair_set_id === 0);
   const bundle = items.heal.find((item) => item.repair_set_id !== 0);
+  assert.notEqual(bundle.image, items.heal.find((item) => item.item_id === bundle.item_id && item.repair_set_id === 0).image);
   const { koban } = account;
   await ask('/api/item-shop/buy', { item_id: String(single.item_id), repair_set_id: '0', amount: '2' });
   assert.equal(account.koban, koban - 2 * Number(single.mobacoin));

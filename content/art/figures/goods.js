@@ -47,3 +47,18 @@ export const GOODS = {
   koban: [scatter(koban, [[-24, 4, 1, -20], [22, 0, 1.12, 14]]), place(50, -46, sparkle(16))],
   zeni: scatter(coin, [[0, -26, 1, 10], [-30, 20, 1, -14], [28, 24, 1.1, 20]]),
 };
+
+// Where the goods of a bundle lie on its bamboo sheath, back row first, for up to five.
+const HEAP = [[-34, -30], [34, -30], [-52, 10], [52, 10], [0, 16]];
+const HEAPED = 0.5;
+
+/** Several of one good heaped on a bamboo sheath and tied with straw: how a bundle of them is sold. */
+export function heap(key, count) {
+  if (count > HEAP.length) throw new RangeError(`a sheath holds ${HEAP.length}, not ${count}`);
+  return [
+    solid('M-94 40Q-30 4 94 34Q40 84 -94 40Z', '#b89a5c', line('M-86 42Q0 56 86 36M-60 34Q0 44 70 28', '#7a5f30', 1.6)),
+    scatter(GOODS[key], HEAP.slice(0, count).map(([x, y]) => [x, y, HEAPED])),
+    cord('M-80 52Q0 72 80 44', STRAW, 4),
+    place(70, 46, knot(STRAW), { scale: 1.2 }),
+  ];
+}

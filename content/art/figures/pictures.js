@@ -6,7 +6,7 @@ import { BACKDROPS, FRAMES, STAGE } from './backdrops.js';
 import { CARD, RARITIES, card, cardBack, rays } from './cards.js';
 import { jobEmblem, protectionEmblem } from './emblems.js';
 import { GARMENTS } from './garments.js';
-import { GOODS } from './goods.js';
+import { GOODS, heap } from './goods.js';
 import { dress, dyed, positions, resolve } from './parts.js';
 import { ACCESSORIES, BACK_PIECES, BACK_VIEWS } from './trappings.js';
 import { HEAD_HEIGHT, head, warrior } from './warrior.js';
@@ -101,6 +101,7 @@ export function partTile(id, colorId) {
 }
 
 export const itemTile = ({ key }) => tile(0, place(0, 0, GOODS[key], { scale: 1.12 }));
+export const bundleTile = ({ key }, count) => tile(1, heap(key, count));
 export const cardTile = ({ rarity, look }) => tile(rarity, place(-TILE / 2, -TILE / 2, bust(look)));
 
 export const jobIcon = (id) => svg(96, 96, place(48, 48, jobEmblem(id)));
