@@ -4,10 +4,15 @@
 
 namespace {
 
-void LightFilters(const std::vector<Ref<Button>>& buttons, const std::vector<bool>& flags, std::string_view what,
+constexpr std::string_view kJobsMismatch = "Can not update jobs buttons. Dimensions on Arrays are not the same";
+constexpr std::string_view kRarityMismatch = "Can not update rarity buttons. Dimensions on Arrays are not the same";
+constexpr std::string_view kResonanceMismatch =
+    "Can not update resonance buttons. Dimensions on Arrays are not the same";
+
+void LightFilters(const std::vector<Ref<Button>>& buttons, const std::vector<bool>& flags, std::string_view mismatch,
                   const Sprite& on, const Sprite& off) {
   if (buttons.size() != flags.size()) {
-    Log::Error("Can not update {} buttons. Dimensions on Arrays are not the same", what);
+    Log::Error("{}", mismatch);
     return;
   }
   for (std::size_t slot = 0; slot < flags.size(); ++slot) buttons[slot]->image->sprite = flags[slot] ? on : off;
@@ -78,11 +83,11 @@ void SortDisplay::SwitchRarity(Rarity rarity) {
 }
 
 void SortDisplay::UpdateJobButtons() {
-  LightFilters(jobButtons, displayedSelectedSortParams->jobsShown, "jobs", buttonOnSqr, buttonOffSqr);
+  LightFilters(jobButtons, displayedSelectedSortParams->jobsShown, kJobsMismatch, buttonOnSqr, buttonOffSqr);
 }
 
 void SortDisplay::UpdateRarityButtons() {
-  LightFilters(rarityButtons, displayedSelectedSortParams->rarityShown, "rarity", buttonOn, buttonOff);
+  LightFilters(rarityButtons, displayedSelectedSortParams->rarityShown, kRarityMismatch, buttonOn, buttonOff);
 }
 
 void PBSortDisplay::UpdateJobButtons() {
@@ -92,7 +97,7 @@ void PBSortDisplay::UpdateJobButtons() {
     Log::Info("{}", flags.size());
   }
   if (!flags.empty()) flags.pop_back();
-  LightFilters(jobButtons, flags, "jobs", buttonOnSqr, buttonOffSqr);
+  LightFilters(jobButtons, flags, kJobsMismatch, buttonOnSqr, buttonOffSqr);
 }
 
 SortParams EquipmentSortDisplay::getSelectedSort() const {
@@ -101,7 +106,7 @@ SortParams EquipmentSortDisplay::getSelectedSort() const {
 
 void EquipmentSortDisplay::Show() {
   if (!displayedSelectedSortParams) return;
-  LightFilters(resonanceButtons, displayedSelectedSortParams->resonanceShown, "resonance", buttonOn, buttonOff);
+  LightFilters(resonanceButtons, displayedSelectedSortParams->resonanceShown, kResonanceMismatch, buttonOn, buttonOff);
   SortDisplay::Show();
 }
 

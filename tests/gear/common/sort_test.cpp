@@ -35,6 +35,20 @@ class SortTest : public EngineTest {
   Ref<Button> sortButton = canvas.ImageButton("Sort");
 };
 
+TEST_F(SortTest, AStoredChoiceThatIsEmptyOrUnreadableCountsAsAbsentAndAnyOtherIsUsedAsItStands) {
+  phone.preferences.SetInt("SortParam", 8);
+  phone.preferences.SetBools("JobsFilter", {});
+  phone.preferences.SetInt("RarityFilter", 3);
+  phone.preferences.SetBools("Resonance", {false, true, true});
+  const SortParameters param;
+  EXPECT_EQ(param.selectedSortParams, SortParams::DateDESC);
+  EXPECT_EQ(param.jobsShown, std::vector<bool>(7, true));
+  EXPECT_EQ(param.GetShownJobIds().size(), 25u);
+  EXPECT_THAT(param.GetShownRarityIds(), testing::ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(param.GetShownResonanceIds(), testing::ElementsAre(1, 2));
+  EXPECT_FALSE(param.isDefaultSort());
+}
+
 TEST_F(SortTest, EachScreenFiltersAndOrdersByItsOwnRules) {
   const PSSortController sell;
   const PBSortController buy;

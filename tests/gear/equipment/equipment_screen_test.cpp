@@ -14,6 +14,7 @@
 #include "gear/equipment/equipment_base_ui_controller.h"
 #include "gear/equipment/equipment_controller.h"
 #include "gear/equipment/equipment_ui_manager.h"
+#include "gear/equipment/favorites.h"
 #include "gear/equipment/part_select_button.h"
 #include "gear/popups/layout/pop_ups.h"
 #include "platform/preferences.h"
@@ -286,6 +287,70 @@ TEST_F(EquipmentScreenTest, ARefusedOrLostRequestLeavesTheScreenAsItWasAndUsable
   EXPECT_EQ(phone.http.Count("/api/equip/reset"), 2);
   EXPECT_FALSE(Sees("試着中"));
   EXPECT_TRUE(Interactable("Favorite"));
+}
+
+// Slot 1 is empty; slot 2 holds a loadout without a name or a card, marked for the group battle.
+constexpr auto kFavourites =
+    R"("favorite":[{"favorite_id":1,"favorite_name":"","is_exists":false,"is_group_battle_favorite":false},)"
+    R"({"favorite_id":2,"favorite_name":"","is_exists":true,"avatar_url":"http://x/a.png","card_url":"",)"
+    R"("job_id":1,"card_job_id":2,"is_group_battle_favorite":true}])";
+
+std::string FavouriteDetail(bool exists, int favoriteId) {
+  return ApiSuccess(fmt::format(
+      R"("is_exists":{},"favorite_id":{},"avatar_url":"http://x/a.png","bg_url":"http://x/b.png","frame_url":"",)"
+      R"("resource_url":"http://x/","status":{{"attack":41,"cost":20,"max_cost":30,"cost_card":4,"max_cost_card":10}},)"
+      R"("card":[{{"owned_item_id":0,"image":""}},{{"owned_item_id":90,"image":"card/90.png"}}])",
+      exists, favoriteId));
+}
+
+TEST_F(EquipmentScreenTest, FavouriteSlotsShowWhatTheyHoldAndRepliesChangeOnlyTheSlotsOnShow) {
+  Open();
+  Tap("GearScreen/Actions/Buttons/Favorite");
+  EXPECT_EQ(Answer("/api/equip/favorite", ApiSuccess(kFavourites)).Field("show_page"), "1");
+  const auto& list = *controller->uiMan->favoriteDisplay;
+  ASSERT_EQ(list.tabs.size(), 2u);
+  const auto& empty = *list.tabs[0];
+  const auto& held = *list.tabs[1];
+  EXPECT_EQ(empty.registeredButtonText->GetText(), "登録");
+  EXPECT_FALSE(empty.checkGroupBattleFavoriteObj->IsActiveSelf() || empty.userJob->Object().IsActiveSelf() ||
+               empty.cardJob->Object().IsActiveSelf());
+  EXPECT_EQ(held.registeredButtonText->GetText(), "詳細");
+  EXPECT_TRUE(held.checkGroupBattleFavoriteObj->IsActiveSelf() &&
+              held.checkGroupBattleFavoriteImage->Object().IsActiveSelf());
+  EXPECT_FALSE(held.cardJob->Object().IsActiveSelf()) << "no card, so no card job";
+  EXPECT_EQ(held.cardImage->sprite, held.fudanashi);
+  EXPECT_EQ(held.favoriteNameText->GetText(), "お気に入り2");
+
+  // The page on show is not asked for again, and a reply for a slot of another page says nothing.
+  controller->uiMan->favoriteDisplay->ShowPage(1);
+  controller->FavoriteGroupBattle(7, false);
+  Answer("/api/equip/update-group-battle-favorite",
+         ApiSuccess(R"("favorite_id":7,"update_type":"add","result":"success")"));
+  EXPECT_FALSE(Sees("合戦用に登録しました"));
+  EXPECT_EQ(phone.http.Count("/api/equip/favorite"), 1);
+
+  // The unnamed slot's detail carries its tab's name, and a card that is not owned shows as an empty place.
+  Tap("詳細");
+  EXPECT_EQ(Answer("/api/equip/favorite-detail", FavouriteDetail(true, 2)).Field("favorite_id"), "2");
+  const auto& detail = *controller->uiMan->favoriteDetail;
+  EXPECT_EQ(detail.TitleText->GetText(), "お気に入り2");
+  EXPECT_EQ(detail.attack->GetText() + " " + detail.cost->GetText() + " " + detail.costCard->GetText(),
+            "41 20/30 4/10");
+  std::vector<std::string> places;
+  for (const auto& place : detail.CardDisplay->Children()) places.push_back(place->name);
+  EXPECT_THAT(places, testing::ElementsAre("NotCard(Clone)", "Card(Clone)"));
+  EXPECT_TRUE(Sees("合戦用から解除"));
+
+  // An empty slot's pop-up, opened twice, saves once for one tap.
+  Tap("FavoriteDetail/Panel/Close");
+  for (int shown = 0; shown < 2; ++shown) {
+    controller->FavoriteDetail(1, false, "お気に入り1");
+    Answer("/api/equip/favorite-detail", FavouriteDetail(false, 1));
+  }
+  Tap("登録する");
+  Step();
+  EXPECT_EQ(phone.http.Count("/api/equip/favorite-regist"), 1);
+  EXPECT_EQ(phone.http.Last("/api/equip/favorite-regist").Field("favorite_id"), "1");
 }
 
 TEST_F(EquipmentScreenTest, EachRefusalOfAMarkOrANameTellsItsOwnReasonAndAnUnknownOneNothing) {
