@@ -51,6 +51,12 @@ void BuildLegacyHeaderScene(SceneObject& scene) {
   const auto footer = BuildFooter(bars, effects);
   footer->Object().SetActive(false);
   const auto header = BuildLegacyHeader(bars, music, footer);
+  // The header has nothing to show before a record is read: its digit rows would stand alone as zeros.
+  header->Object().SetActive(false);
+  const auto feed = [header](bool isFightable) {
+    header->Object().SetActive(true);
+    header->SetDisplaySettingInfo(SampleRecord(isFightable));
+  };
 
   const Ui panel = screen.Image("Panel", "Theme/PanelWashi").Size(640, 520).Y(-40);
   theme::TitlePlate(panel, "旧式の上帯", 360).plate.Top(-30);
@@ -62,12 +68,8 @@ void BuildLegacyHeaderScene(SceneObject& scene) {
       .Top(70)
       .Height(170);
   const Ui buttons = panel.Group("Buttons").Bottom(150).Size(560, 84).Row(24);
-  buttons.Button("Fightable", "出陣の記録", theme::kPrimary).OnClick(header, [header] {
-    header->SetDisplaySettingInfo(SampleRecord(true));
-  });
-  buttons.Button("Resting", "療養の記録", theme::kSecondary).OnClick(header, [header] {
-    header->SetDisplaySettingInfo(SampleRecord(false));
-  });
+  buttons.Button("Fightable", "出陣の記録", theme::kPrimary).OnClick(header, [feed] { feed(true); });
+  buttons.Button("Resting", "療養の記録", theme::kSecondary).OnClick(header, [feed] { feed(false); });
   panel.Button("Back", "戻る", theme::kSmall).Bottom(40).OnClick(header, [] { ShellLink::ReturnToMain(""); });
 }
 
