@@ -114,9 +114,7 @@ void EquipmentUIManager::TakeTrialLoadout(const Equipment::ResponseTrial& reply)
 
 void EquipmentUIManager::resetTrial(const Shared<Equipment::ResponseInit>& reply) {
   PartSelectButtons.clear();
-  equipCont->ChangeAvatar(reply->avatar_url);
-  equipCont->ChangeBackground(reply->bg_url);
-  equipCont->ChangeFrame(reply->frame_url);
+  SetLayers(reply->avatar_url, reply->bg_url, reply->frame_url);
   ShowAvatarOrHeldCards();
   equipCont->objEquip = reply->equip;
   equipCont->objTrialEquip = nullptr;
@@ -237,17 +235,23 @@ void EquipmentUIManager::ChangedItemLockInfo(int ownedItemId, const Ref<PartSele
 
 void EquipmentUIManager::ShowAvatarOrCards(const std::string& avatarUrl, const std::string& bgUrl,
                                            const std::string& frameUrl, const Records<Equipment::Equip>& cards) {
+  SetLayers(avatarUrl, bgUrl, frameUrl);
   if (equipCont->IsCardTabSelected()) {
-    // Kept for the next time the avatar shows.
-    equipCont->KeepLayers(avatarUrl, bgUrl, frameUrl);
     equipCont->HideAvatar();
     return equipCont->ShowCardTrial(cards);
   }
+  equipCont->ShowAvatar();
+  equipCont->HideCards();
+}
+
+void EquipmentUIManager::SetLayers(const std::string& avatarUrl, const std::string& bgUrl,
+                                   const std::string& frameUrl) {
+  // While the cards show, the look waits for the avatar's next showing; set at once, it would be overruled then by
+  // an older one still waiting.
+  if (equipCont->IsCardTabSelected()) return equipCont->KeepLayers(avatarUrl, bgUrl, frameUrl);
   equipCont->ChangeAvatar(avatarUrl);
   equipCont->ChangeBackground(bgUrl);
   equipCont->ChangeFrame(frameUrl);
-  equipCont->ShowAvatar();
-  equipCont->HideCards();
 }
 
 void EquipmentUIManager::ShowAvatarOrHeldCards() {

@@ -95,6 +95,7 @@ class EquipmentUIManager : public Component {
   void ShowAvatarOrCards(const std::string& avatarUrl, const std::string& bgUrl, const std::string& frameUrl,
                          const Records<Equipment::Equip>& cards);
   void ShowAvatarOrHeldCards();
+  void SetLayers(const std::string& avatarUrl, const std::string& bgUrl, const std::string& frameUrl);
   void RebuildTrialList(const Equipment::ResponseTrial& reply);
   void TakeTrialLoadout(const Equipment::ResponseTrial& reply);
   void ShowError(const std::string& errorType, std::initializer_list<std::string_view> allowed);

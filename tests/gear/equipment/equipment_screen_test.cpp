@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 #include "engine/ui/button.h"
 #include "foundation/net/layout/request_road.h"
 #include "foundation/net/web_request_factory.h"
@@ -226,6 +227,16 @@ TEST_F(EquipmentScreenTest, TheCardTabShowsTilesInPlaceOrderAndATilePicksItsKind
   Tap("武具");
   Answer("/api/equip", FullState("weapon"));
   EXPECT_EQ(phone.http.Count("/avatar.png"), 1);
+}
+
+TEST_F(EquipmentScreenTest, AResetOnTheCardTabLeavesTheAvatarItsLookNotOneKeptFromBefore) {
+  Open("card");
+  controller->ResetTrial();
+  Answer("/api/equip/reset", Replace(FullState("card"), "/avatar.png", "/reset.png"));
+  Tap("武具");
+  Answer("/api/equip", FullState("weapon"));
+  EXPECT_EQ(phone.http.Count("/reset.png"), 1);
+  EXPECT_EQ(phone.http.Count("/avatar.png"), 0) << "the first state's look, kept while the cards showed, is older";
 }
 
 TEST_F(EquipmentScreenTest, TheFixedCardSlotsShowTheFavouriteOnDisplayAndAnEmptySlotAsNoCard) {
