@@ -352,6 +352,12 @@ TEST_F(EquipmentScreenTest, FavouriteSlotsShowWhatTheyHoldAndRepliesChangeOnlyTh
   EXPECT_THAT(places, testing::ElementsAre("NotCard(Clone)", "Card(Clone)"));
   EXPECT_TRUE(Sees("合戦用から解除"));
 
+  // A name is the player's own: what looks like a tag in it is shown as written.
+  controller->FavoriteReName(2, "<b>春</b>");
+  Answer("/api/equip/update-favorite-name", ApiSuccess(R"("result":"success")"));
+  EXPECT_EQ(held.favoriteNameText->PlainText() + detail.TitleText->PlainText(), "<b>春</b><b>春</b>");
+  Tap("閉じる");
+
   // An empty slot's pop-up, opened twice, saves once for one tap.
   Tap("FavoriteDetail/Panel/Close");
   for (int shown = 0; shown < 2; ++shown) {

@@ -248,7 +248,7 @@ Ref<FavoriteDisplayTab> BuildFavoriteTab(SceneObject& parent, const Ref<Equipmen
   slot->cardImage = cardWell.Image("Picture").Stretch().KeepAspect().Hidden();
   slot->cardJob = cardWell.Image("Job").Size(34, 34).Bottom(-4).Right(-6).Hidden();
   slot->favoriteNameText =
-      tab.Text("Name", theme::kInkLabel.Sized(26).Bold().Aligned(Align::Left)).Size(210, 40).Top(16).Left(232);
+      tab.Text("Name", theme::kInkLabel.Sized(26).Bold().Aligned(Align::Left).Plain()).Size(210, 40).Top(16).Left(232);
 
   const Ui mark = tab.Group("GroupBattle").Size(210, 48).Bottom(14).Left(232);
   slot->checkGroupBattleFavoriteObj = mark;
@@ -295,6 +295,8 @@ Ref<FavoriteDetailPopup> BuildFavoriteDetail(Ui parent, const Ref<EquipmentContr
   const auto popUp = root.Hidden().Add<FavoriteDetailPopup>();
   popUp->objEquipmentCtl = controller;
   popUp->TitleText = title;
+  // The player names a favourite: what looks like a tag is shown as written.
+  title->SetStyle(title->Style().Plain());
   theme::CloseButton(panel).OnClick(popUp, &FavoriteDetailPopup::Hide);
 
   const Ui picture = panel.Image("Picture", "Gear/Alcove").Size(384, 318).Top(64);
