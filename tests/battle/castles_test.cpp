@@ -5,6 +5,7 @@
 #include "battle/presentation/status_icon_list.h"
 #include "battle/rules/game_manager.h"
 #include "battle/rules/gate_controller.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -208,6 +209,31 @@ TEST_F(CastleTest, ARepeatedOrMissingGroupSpoilsNoOtherCastle) {
   log.ExpectError("There is no group 1");
   Begin();
   EXPECT_EQ(Red().hp, 800);
+}
+
+TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameAndStatusesInSight) {
+  Begin();
+  const Records<NetworkData::Passive> statuses{
+      PassiveOf("reraise"), PassiveOf("castleReflect"), PassiveOf("damage_reduction"),
+      PassiveOf("comboUp"), PassiveOf("flame"),         PassiveOf("unrecovery")};
+  for (const auto& list : {Header().team1StatusIconList, Header().team2StatusIconList}) {
+    list->UpdateCastleStatusList(statuses);
+  }
+  Update({ActionGroup{.id = 1, .hp = 1000, .isPenaltyDamage = true},
+          ActionGroup{.id = 2, .hp = 1000, .isPenaltyDamage = true}});
+  Step();
+  const auto apart = [](const SceneObject& a, const SceneObject& b) {
+    return ScreenRectOf(a).Intersection(ScreenRectOf(b)).IsEmpty();
+  };
+  for (const int side : {0, 1}) {
+    const SceneObject& notice = side == 0 ? *Header().PenaltyNoticeBlue : *Header().PenaltyNoticeRed;
+    ASSERT_TRUE(notice.IsActiveInScene());
+    EXPECT_TRUE(apart(notice, Header().teamName[side]->Object())) << side;
+    const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
+    const auto icons = list->Object().GetAllInChildren<StatusIcon>();
+    EXPECT_EQ(icons.size(), statuses.size());
+    for (const auto& icon : icons) EXPECT_TRUE(apart(notice, icon->Object())) << side;
+  }
 }
 
 }  // namespace

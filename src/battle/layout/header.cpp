@@ -17,6 +17,8 @@ namespace {
 constexpr Vec2 kCastleGaugeSize{224, 34};
 constexpr float kCastleGaugeInset = 78;
 constexpr float kRebornIconSize = 60;
+constexpr float kNameInset = kCastleGaugeInset + 6;
+constexpr float kPenaltyNoticeInset = 200;
 
 // One half of the header. The two mirror each other.
 struct Side {
@@ -52,8 +54,10 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
   header.penaltyGauge[side.index] = penalty;
 }
 
+// On the name's line, at its inner end: the row below it belongs to the castle's statuses, which may fill it.
 Ref<SceneObject> BuildPenaltyNotice(Ui half, const Side& side) {
-  const auto notice = side.In(half.Image("PenaltyNotice", "Theme/Rounded"), 200).Top(74).Size(102, 26).Hidden();
+  const auto notice =
+      side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNoticeInset).Top(6).Size(102, 26).Hidden();
   notice.Tinted(theme::kGoldLight).Text("Label", theme::kInkLabel.Sized(18).Bold(), "ペナルティ").StretchX(4, 4);
   return notice;
 }
@@ -62,7 +66,9 @@ void BuildSide(HeaderPresenter& header, Ui root, const Side& side) {
   const int i = side.index;
   const Ui half = root.Group(side.name);
   const TextStyle nameStyle = theme::kButtonLabel.Sized(24).Aligned(side.outward).Plain();
-  header.teamName[i] = side.In(half.Text("TeamName", nameStyle), kCastleGaugeInset + 6).Top(2).Size(212, 34);
+  // The name ends where the penalty notice begins.
+  header.teamName[i] =
+      side.In(half.Text("TeamName", nameStyle), kNameInset).Top(2).Size(kPenaltyNoticeInset - kNameInset - 4, 34);
   BuildCastleGauges(header, half, side);
   side.In(half.Image("Emblem", fmt::format("Hud/Castle{}", i + 1)), 2).Top(4);
 
