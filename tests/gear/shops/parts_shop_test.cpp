@@ -161,6 +161,24 @@ TEST_F(PartsShopTest, TheSaleSendsTheWholeBasketAndShowsWhatItBrought) {
   EXPECT_EQ(shop->equipmentStatus->cost->GetText(), "0");
 }
 
+TEST_F(PartsShopTest, AnOrderClosedWithoutApplyingChangesNothingAtOnceAndTheNextSaleForgetsIt) {
+  Open(Several(2));
+  Tap("並替");
+  Step();
+  Tap("古い順");
+  Tap("SortPopUp/Panel/Close");
+  Step();
+  EXPECT_EQ(Cell(0)->armedPart->owned_item_id_str, "2");
+
+  Mark(2);
+  Mark(1);
+  OpenSale();
+  Tap("売却する");
+  phone.http.Waiting("/api/sell/sell").Reply(Inventory(Several(2)));
+  Step(2);
+  EXPECT_EQ(Cell(0)->armedPart->owned_item_id_str, "2") << "a sale's list starts from the stored choice";
+}
+
 TEST_F(PartsShopTest, ARefusedSaleKeepsTheBasket) {
   Open(Several(2));
   Mark(2);
