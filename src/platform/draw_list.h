@@ -27,7 +27,9 @@ struct Quad {
   Rect part{0, 0, 1, 1};                   // In fractions of the picture, y up.
   Color tint;
   Blend blend = Blend::Normal;
-  std::optional<Rect> clip;  // In screen pixels.
+  // In screen pixels. One that reaches beyond the screen lets the quad show in the bars of a window that is wider or
+  // taller than the screen; without one, it is cut to the screen.
+  std::optional<Rect> clip;
 
   bool operator==(const Quad&) const = default;
 };

@@ -93,6 +93,25 @@ TEST_F(DebugMenu, TheOldestHeaderHasAButtonOfItsOwn) {
   EXPECT_TRUE(FindObject("Header/Gauge1/Healing")->IsActiveInScene());
 }
 
+// A mouse has one finger: holding the version stands for the phone's three, and a short press does nothing.
+TEST_F(DebugMenu, HoldingTheVersionOpensAndClosesTheMenu) {
+  phone.http.Answer(kStart, StartReply(6));
+  OpenTitle("debug");
+  const auto menu = FindObject("DebugUiCanvas")->FindChild("DebugMenu");
+  const auto hold = [this](double seconds) {
+    Press(PointOf("Ver 3.24.0"));
+    StepSeconds(seconds);
+    Release();
+    Step();
+  };
+  hold(0.3);
+  EXPECT_FALSE(menu->IsActiveSelf());
+  hold(0.6);
+  EXPECT_TRUE(menu->IsActiveSelf());
+  hold(0.6);
+  EXPECT_FALSE(menu->IsActiveSelf());
+}
+
 TEST_F(DebugMenu, AReleaseBuildHasNoneOfTheTools) {
   phone.http.Answer(kStart, StartReply(6));
   phone.preferences.SetInt("BuildType", 1);

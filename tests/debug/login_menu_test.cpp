@@ -20,7 +20,9 @@ class Landing : public GameTest {
   static Ref<InputField> Field(std::string_view row) {
     return FindObject(fmt::format("LoginMenu/Column/{}/Field", row))->Get<InputField>();
   }
-  static bool AnyoneMayPlay() { return FindObject("LoginMenu/Column/PersonalAnyone")->Get<Button>()->IsInteractable(); }
+  static bool AnyoneMayPlay() {
+    return FindObject("LoginMenu/Column/Matches/PersonalAnyone")->Get<Button>()->IsInteractable();
+  }
 };
 
 TEST_F(Landing, TheDurationIsHeldWithinAnHourAndAnythingElseHoldsBackTheAnyoneMatch) {

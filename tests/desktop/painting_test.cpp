@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/qt_picture.h"
+#include "platform/desktop/raster_painter.h"
 #include "platform/fonts.h"
 #include "support/folders.h"
 
@@ -59,6 +60,22 @@ TEST_F(Painting, TintsBlendsAndClipsWithYUp) {
   EXPECT_THAT(At(screen, 25, 202), IsNear(255, 0, 128));
   EXPECT_THAT(At(screen, 25, 197), IsNear(0, 0, 128));
   EXPECT_THAT(At(screen, 25, 401), IsNear(0, 0, 0));
+}
+
+// In a window twice as wide as the screen, the bars show only what is allowed to reach beyond the screen.
+TEST_F(Painting, AQuadShowsInAWideWindowsBarsOnlyWhenItsClipReachesThere) {
+  QImage surface(QSize(1500, 1334), QImage::Format_ARGB32_Premultiplied);
+  surface.fill(Qt::black);
+  Quad surround = Cover({-375, 0, 1500, 1334}, nullptr, kRed);
+  surround.clip = Rect{-375, 0, 1500, 1334};
+  const Quad game = Cover({-375, 0, 1500, 667}, nullptr, kGreen);
+  desktop::PaintRaster(surface, std::vector{surround, game}, desktop::Viewport(surface.size()));
+
+  const auto at = [&](int x, int y) { return QColor(surface.pixel(x, y)); };
+  EXPECT_EQ(at(100, 1000), QColor(Qt::red)) << "a bar, where only the surround may go";
+  EXPECT_EQ(at(1400, 300), QColor(Qt::red));
+  EXPECT_EQ(at(700, 1000), QColor(Qt::green)) << "the screen";
+  EXPECT_EQ(at(700, 300), QColor(Qt::red));
 }
 
 TEST_F(Painting, TheFarHalfOfAQuadInPerspectiveIsShorter) {

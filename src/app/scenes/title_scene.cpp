@@ -1,13 +1,18 @@
 #include "app/scenes/title_scene.h"
 
 #include "debug/debug_tools.h"
+#include "debug/menu/debug_menu_on_off_handler.h"
 #include "debug/menu/layout/debug_menu.h"
+#include "debug/menu/root_scene_debug_menu.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/assets/ab_download_controller.h"
 #include "foundation/assets/asset_bundle_interface.h"
 #include "foundation/assets/cache_controller.h"
 #include "foundation/assets/layout/download_screen.h"
 #include "foundation/config/settings.h"
+#include "foundation/core/screen_fitting.h"
+#include "foundation/core/widgets/input_widgets.h"
 #include "foundation/net/auth.h"
 #include "foundation/net/layout/request_road.h"
 #include "foundation/startup/layout/title_screen.h"
@@ -38,10 +43,18 @@ void PlugInWebView(const TitleScreen& title) {
   });
 }
 
+// A mouse has one finger, not the phone's three that open the debug menu: it holds the version instead.
+void OpenDebugMenuOnLongPress(Text& version, const Ref<RootSceneDebugMenu>& menu) {
+  version.takesPointer = true;
+  const auto onOff = menu->Object().Get<DebugMenuOnOffHandler>();
+  version.Object().Add<LongTap>()->OnLongTap.Add(onOff, &DebugMenuOnOffHandler::ToggleDebugMenu);
+}
+
 }  // namespace
 
 void BuildTitleScene(SceneObject& scene) {
   BuildSettings(scene);
+  vexa::BuildSafeArea(scene);
   scene.AddChild("Auth").Add<Auth>();
   scene.AddChild("PushServiceManager").Add<PushServiceManager>();
   const auto road = BuildRequestRoad(scene, GiveUpTo::Title);
@@ -50,7 +63,10 @@ void BuildTitleScene(SceneObject& scene) {
   const auto sounds = BuildTitleSounds(scene);
   const TitleScreen title = BuildTitleScreen(scene, road, sounds);
   PlugInWebView(title);
-  if (debug_tools::Allowed()) BuildRootSceneDebugMenu(scene, road, title.starter->gameStartButton);
+  if (debug_tools::Allowed()) {
+    OpenDebugMenuOnLongPress(*title.starter->txtVersionNumber,
+                             BuildRootSceneDebugMenu(scene, road, title.starter->gameStartButton));
+  }
   AddButtonSounds(scene, sounds->buttonSE, title.starter->gameStartButton);
   if (debug_tools::Allowed()) debug_tools::PlaceDebugger(scene);
 }

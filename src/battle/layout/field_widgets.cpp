@@ -6,7 +6,7 @@
 #include "battle/presentation/ui_count_down.h"
 #include "battle/rules/player.h"
 #include "engine/animation/animator.h"
-#include "engine/assets/resources.h"
+#include "foundation/core/widgets/sprite_repository.h"
 #include "foundation/theme/theme.h"
 
 namespace {
@@ -16,6 +16,17 @@ using battle_plan::kStatusMenuHeight;
 
 constexpr float kJobButtonsBottom = kStatusMenuHeight + 64;
 constexpr int kArrowCount = 4;
+constexpr int kDigits = 10;
+constexpr int kBuddyBlastLooks = 4;
+
+// The first sprites of a built-in sheet, in its order, for a component that picks one by its index.
+std::vector<Sprite> SheetOf(std::string_view sheet, int count) {
+  std::vector<Sprite> sprites;
+  for (int index = 0; index < count; ++index) {
+    sprites.push_back(SpriteRepository::GetSpriteFromSheet(fmt::format("{}_{}", sheet, index)));
+  }
+  return sprites;
+}
 
 // Unfolds to the right of its button.
 Ref<Animator> AddUnfolding(Ui panel) {
@@ -67,7 +78,7 @@ Ui BuildWinScenery(Ui menu) {
 Ref<UICountDown> BuildInputCountDown(Ui canvas) {
   auto place = canvas.Group("InputCountDown").Size(124, 124).Top(kHeaderHeight + 16);
   auto digit = place.Image("Digit", "Field/Digits/0").Size(124, 124);
-  digit.Add<SpriteNumber>()->sprites = Resources::FindSprites("Field/Digits");
+  digit.Add<SpriteNumber>()->sprites = SheetOf("Field/Digits", kDigits);
   return digit.Add<UICountDown>();
 }
 
@@ -76,7 +87,7 @@ void BuildPlayerButtons(Ui canvas, const Ref<Player>& player) {
   player->buddyBlastObj = buddy.Object();
   player->buddyBlastButton = buddy;
   player->buddyBlastImage = buddy.Object().Get<Image>();
-  player->buddyBlastImageList = Resources::FindSprites("Field/Buddy");
+  player->buddyBlastImageList = SheetOf("Field/Buddy", kBuddyBlastLooks);
 
   const auto jobButton = [&canvas](std::string name, std::string_view picture) {
     return canvas.ImageButton(std::move(name), picture).Size(112, 112).Left(2).Bottom(kJobButtonsBottom).Hidden();

@@ -29,7 +29,7 @@ class Camera : public Component {
   float fieldOfView = 60;      // Vertical.
   float orthographicSize = 5;  // Half the height seen.
   float nearClip = 0.1f;       // An orthographic camera has none: it sees behind itself too.
-  Rect viewport{0, 0, 1, 1};   // In fractions of the screen.
+  Rect viewport{0, 0, 1, 1};   // In fractions of the screen; beyond 0 to 1 it shows in a wider window's bars.
   LayerMask layers = kAllLayers;
   std::optional<Color> background;
   int sortOrder = -100;  // Cameras and screen canvases are drawn in one order, the lowest first.

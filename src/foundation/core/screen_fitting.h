@@ -49,6 +49,10 @@ class SafeArea : public Component {
   void OnWake() override;
 };
 
+// Builds the root named "SafeArea" of scene "root": what lies around the screen in a window of other proportions, and
+// the camera that shows it.
+Ref<SafeArea> BuildSafeArea(SceneObject& scene);
+
 }  // namespace vexa
 
 // Grows a panel to hold a text whose height is known only after layout.

@@ -88,7 +88,7 @@ Patch Place(const Quad& quad, const Viewport& viewport) {
   Patch patch{.part = {quad.part.x, 1 - quad.part.Max().y, quad.part.width, quad.part.height},
               .tint = quad.tint,
               .blend = quad.blend,
-              .clip = viewport.ToSurface(kWholeScreen.Intersection(quad.clip.value_or(kWholeScreen)))};
+              .clip = viewport.ToSurface(quad.clip.value_or(kWholeScreen)).intersected(viewport.Surface())};
   for (std::size_t i = 0; i < quad.corners.size(); ++i) {
     patch.corners[i] = viewport.ToSurface(quad.corners[i].position);
     patch.depths[i] = quad.corners[i].w;

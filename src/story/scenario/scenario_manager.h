@@ -7,6 +7,7 @@
 #include "kits/novel/starters.h"
 #include "story/scenario/scenario_replies.h"
 
+class Config;
 class WebRequestFactory;
 
 namespace Scenario {
@@ -50,6 +51,7 @@ class Manager : public Component {
   Ref<WebRequestFactory> ClsWebRequestFacetory;
   Shared<StartScenarioResponse> ClsStartScenarioResponse;
   Shared<EndScenarioResponse> ClsEndScenarioResponse;
+  Ref<Config> ClsConfig;  // The older configuration; the requests go where Settings says.
 
   void StartScenario();
   void EndScenario(int questionId);

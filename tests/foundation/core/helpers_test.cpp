@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
@@ -90,6 +91,41 @@ TEST_F(HelpersTest, ACameraGetsBarsOnATallOrAWideScreen) {
   aspect->FitTo({1536, 2048});
   EXPECT_NEAR(camera->viewport.width, 0.750f, 1e-3);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 3.335f);
+}
+
+// What the safe-area root shows lies beside, above and below the screen, never on it.
+TEST_F(HelpersTest, TheNewestSafeAreaRootOutlivesScenesAndShowsOnlyAroundTheScreen) {
+  Scenes().Register("root", [](SceneObject& scene) { vexa::BuildSafeArea(scene); });
+  Scenes().Register("next", [](SceneObject&) {});
+  Scenes().Load("root");
+  Step(2);
+  const Ref<SceneObject> first = FindObject("SafeArea");
+  ASSERT_TRUE(first);
+  Scenes().Load("next");
+  Step(2);
+  ASSERT_TRUE(first) << "kept across the load";
+
+  const Rect screen{0, 0, 750, 1334};
+  const auto& quads = Draw().quads;
+  ASSERT_EQ(quads.size(), 4u);
+  for (const auto& quad : quads) {
+    Vec2 min = quad.corners[0].position, max = min;
+    for (const auto& corner : quad.corners) {
+      min = glm::min(min, corner.position);
+      max = glm::max(max, corner.position);
+    }
+    const Rect bounds = Rect::Between(min, max);
+    EXPECT_GT(bounds.width * bounds.height, 0);
+    EXPECT_TRUE(bounds.Intersection(screen).IsEmpty()) << bounds.x << " " << bounds.y;
+    ASSERT_TRUE(quad.clip);
+    EXPECT_EQ(quad.clip->Intersection(bounds), bounds) << "the whole panel may show";
+  }
+
+  Scenes().Load("root");
+  Step(2);
+  EXPECT_FALSE(first) << "the newer root stays";
+  EXPECT_TRUE(FindObject("SafeArea"));
+  EXPECT_EQ(Draw().quads.size(), 4u);
 }
 
 TEST_F(HelpersTest, APanelGrowsOnceItsTextHasAHeight) {

@@ -1,18 +1,22 @@
 #include "debug/match/layout/landing_screen.h"
 
 #include "debug/match/login_menu_presenter.h"
+#include "engine/ui/layout.h"
+#include "foundation/core/screen_fitting.h"
 #include "foundation/core/widgets/input_widgets.h"
 #include "foundation/theme/theme.h"
 
 namespace {
 
-constexpr float kRowWidth = 560;
-constexpr ButtonStyle kMatchButton{theme::kPrimary.sprite, theme::kButtonLabel.Sized(28), {kRowWidth, 88}};
+// Two of the grid's cells, as the screen's width sizes them, with their gaps.
+constexpr float kRowWidth = 630;
+constexpr float kRowHeight = 100;
+constexpr TextStyle kMatchLabel = theme::kButtonLabel.Sized(24);
 constexpr FieldStyle kEntry{theme::kField.sprite, theme::kField.text, {kRowWidth, 68}, theme::kField.arrow};
 constexpr TextStyle kFieldLabel = theme::kLabel.Colored(theme::kGoldLight).Aligned(Align::BottomLeft);
 
 Ui Labelled(Ui column, std::string name, std::string label) {
-  const auto row = column.Group(std::move(name)).Size(kRowWidth, 108);
+  const auto row = column.Group(std::move(name)).Size(kRowWidth, kRowHeight);
   row.Text("Label", kFieldLabel, std::move(label)).Height(34).Top(0);
   return row;
 }
@@ -31,11 +35,22 @@ void BuildFields(Ui column, LoginMenuPresenter& menu) {
   menu.mapIdInputField = EnduringField(Labelled(column, "Map", "マップID"), "指定なし", "DebugMatchMapId");
 }
 
+// A square tile: the crest in the kind's colour over its name.
+Ref<Button> MatchTile(Ui grid, std::string name, std::string label, Color crest) {
+  const auto tile = grid.ImageButton(std::move(name), "Theme/ButtonPrimary");
+  tile.Image("Crest", "Theme/Crest").Size(120, 120).Y(28).Tinted(crest);
+  tile.Text("Label", kMatchLabel, std::move(label)).StretchX(14, 14).Height(40).Bottom(36);
+  return tile;
+}
+
+// The four kinds of match, in a grid that the screen's width sizes.
 void BuildMatchButtons(Ui column, LoginMenuPresenter& menu) {
-  menu.personalAnyoneMatchBtn = column.Button("PersonalAnyone", "個人戦（だれでも）", kMatchButton);
-  menu.personalFriendMatchBtn = column.Button("PersonalFriend", "個人戦（フレンド）", kMatchButton);
-  menu.inTeamPersonalMatchBtn = column.Button("InTeamPersonal", "チーム内個人戦", kMatchButton);
-  menu.teamMatchBtn = column.Button("Team", "チーム戦", kMatchButton);
+  const auto grid = column.Group("Matches").Size(kRowWidth, 0).FitHeight().Grid(2, {}, {}, Align::TopLeft);
+  grid.Add<ButtonLayoutFixer>()->grid = grid.Object().Get<GridLayout>();
+  menu.personalAnyoneMatchBtn = MatchTile(grid, "PersonalAnyone", "個人戦（だれでも）", theme::kGoldLight);
+  menu.personalFriendMatchBtn = MatchTile(grid, "PersonalFriend", "個人戦（フレンド）", theme::kWashi);
+  menu.inTeamPersonalMatchBtn = MatchTile(grid, "InTeamPersonal", "チーム内個人戦", theme::kGold);
+  menu.teamMatchBtn = MatchTile(grid, "Team", "チーム戦", theme::kVermilionLight);
 }
 
 // Over everything while the request runs; a failure says so on top of it, and its button lifts both.
@@ -64,9 +79,9 @@ Ref<LoginMenuPresenter> BuildLandingScreen(SceneObject& scene) {
   canvas.Image("Seal", "Debug/Seal").Size(96, 96).Right(28).Top(36);
   theme::TitlePlate(canvas, "デバッグ対戦", 420).plate.Top(84);
 
-  const auto panel = canvas.Image("LoginMenu", "Theme/PopUp").Size(660, 960).Y(-30);
+  const auto panel = canvas.Image("LoginMenu", "Theme/PopUp").Size(690, 1010).Y(-28);
   const auto menu = panel.Add<LoginMenuPresenter>();
-  const auto column = panel.Group("Column").Stretch(50).Column(16);
+  const auto column = panel.Group("Column").Stretch(30).Column(12);
   BuildFields(column, *menu);
   column.Image("Divider", "Theme/Divider").Size(kRowWidth, 16);
   BuildMatchButtons(column, *menu);

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/stream/stream.h"
 #include "foundation/config/settings.h"
+#include "foundation/core/widgets/input_widgets.h"
 #include "foundation/theme/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -26,6 +27,15 @@ constexpr Vec2 kAvatarSize{422, 350};
 constexpr Vec3 kFigureFromSpot{0, 1.5f, 4.5f};
 constexpr float kIconDistance = 9;
 constexpr float kIconScale = 0.028f;
+constexpr float kTabsTop = 26;
+constexpr ButtonStyle kTab{theme::kTab.sprite, theme::kTab.label, {200, 64}};
+
+// A tab of the test panel: its caption and what it lists.
+struct TestTab {
+  std::string name;
+  std::string caption;
+  std::vector<void (*)(Ui)> sections;
+};
 
 // A washi panel with a heading, as tall as `height`; fill the returned column.
 Ui Section(Ui list, std::string name, std::string heading, float height) {
@@ -165,6 +175,26 @@ void BuildField(SceneObject& scene) {
   BuildIconTest(scene, *test->zoomGroup[1]->FindChild("Figure"));
 }
 
+// The chosen tab gives way to a lit plate with its caption.
+GUITabController::TabContentsPair BuildTab(Ui frame, Ui row, const TestTab& page, bool isFirst) {
+  const auto slot = row.Group(page.name).Size(kTab.size);
+  const Ref<Button> tab = slot.Button("Tab", page.caption, kTab);
+  const auto chosen = slot.Image("Chosen", "Theme/TabOn").Stretch();
+  chosen.Text("Caption", kTab.label, page.caption);
+  const auto view = frame.ScrollView(page.name, ScrollView::Direction::Vertical, "Theme/ScrollThumb");
+  view.StretchX(28, 28).StretchY(kTabsTop + kTab.size.y + 8, 28);
+  const Ui list = Ui(*view->content).Column(14, Align::Top, Insets::All(6));
+  for (const auto section : page.sections) section(list);
+  if (!isFirst) view.Hidden();
+  return {tab, view.Object(), {chosen.Object()}};
+}
+
+void BuildTabs(Ui frame, const std::vector<TestTab>& pages) {
+  const auto tabs = frame.Add<GUITabController>();
+  const auto row = frame.Group("Tabs").StretchX(40, 40).Height(kTab.size.y).Top(kTabsTop).Row(8, Align::Left);
+  for (const auto& page : pages) tabs->tabContentsPairs.push_back(BuildTab(frame, row, page, &page == &pages.front()));
+}
+
 }  // namespace
 
 void BuildSampleScreen(SceneObject& scene) {
@@ -175,15 +205,9 @@ void BuildSampleScreen(SceneObject& scene) {
   canvas.Image("Seal", "Debug/Seal").Size(84, 84).Right(24).Top(28);
 
   const auto frame = canvas.Image("Tests", "Theme/PopUp").Size(710, 640).Bottom(120).Blocking();
-  const auto view = frame.ScrollView("List", ScrollView::Direction::Vertical, "Theme/ScrollThumb").Stretch(28);
-  const Ui list = Ui(*view->content).Column(14, Align::Top, Insets::All(6));
-  BuildDebugInfoSample(list);
-  BuildStoreTest(list);
-  BuildIdentityTest(list);
-  BuildWebTests(list);
-  BuildSocketTest(list);
-  BuildDownloadTest(list);
-  BuildAtlasTest(list);
+  BuildTabs(frame, {{"Device", "端末", {BuildDebugInfoSample, BuildIdentityTest, BuildAtlasTest}},
+                    {"Network", "通信", {BuildWebTests, BuildSocketTest, BuildDownloadTest}},
+                    {"Store", "課金", {BuildStoreTest}}});
 
   const auto back = canvas.Button("Emergency", "メインへ", theme::kSecondary).Bottom(24).Add<EmergencyButton>();
   back->button = back->Object().Get<Button>();

@@ -5,6 +5,7 @@
 #include "foundation/assets/asset_bundle_interface.h"
 #include "foundation/assets/pop_up_controller.h"
 #include "foundation/assets/tips_controller.h"
+#include "foundation/core/random_pickers.h"
 #include "foundation/core/widgets/animated_widgets.h"
 #include "foundation/net/web_request_factory.h"
 #include "foundation/theme/theme.h"
@@ -13,10 +14,18 @@ namespace {
 
 constexpr float kGaugeWidth = 590;
 
+// Each download opens on another tip, and every tip shows once before any shows again.
+std::vector<Sprite> InDrawnOrder(const std::vector<Sprite>& tips) {
+  Norvet::Common::OnceChoiceRandom draw(0, static_cast<int>(tips.size()));
+  std::vector<Sprite> drawn;
+  for (std::size_t i = 0; i < tips.size(); ++i) drawn.push_back(tips[draw.Choice()]);
+  return drawn;
+}
+
 void BuildTips(Ui screen) {
   const auto area = screen.Group("Tips").Size(670, 560).Top(370);
   const auto tips = area.Add<TipsController>();
-  tips->tipsImage = Resources::FindSprites("Download");
+  tips->tipsImage = InDrawnOrder(Resources::FindSprites("Download"));
   theme::TitlePlate(area, "合戦の心得", 380).plate.Top();
   tips->tipsDisplay = area.ImageButton("Tip", "Download/Tips1").Top(84).OnClick(tips, &TipsController::ChangeToNextTip);
   const auto hint = area.Text("Hint", theme::kCaption, "絵をタップすると次の心得へ").Height(36).Bottom(8);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/runtime.h"
+#include "foundation/config/config.h"
 #include "foundation/core/preference_keys.h"
 #include "foundation/theme/theme.h"
 #include "kits/novel/sound_manager.h"
@@ -166,8 +167,10 @@ Ref<ScenarioEngine> BuildEngine(SceneObject& scene) {
   engine->sound = object.AddChild("Sound").Add<SoundManager>();
   engine->sound->folder = "Scenario";
   engine->sound->isMuted = [] { return Prefs().GetInt(prefs::kMute) == 1; };
-  engine->ScenarioManager = scene.AddChild("ScenarioManager").Add<Scenario::Manager>();
+  auto& manager = scene.AddChild("ScenarioManager");
+  engine->ScenarioManager = manager.Add<Scenario::Manager>();
   engine->ScenarioManager->Engine = engine;
+  engine->ScenarioManager->ClsConfig = manager.AddChild("Config").Add<Config>();
   engine->onBootFailed.Add(engine->ScenarioManager, &Scenario::Manager::ShowFailure);
   return engine;
 }
