@@ -49,6 +49,30 @@ TEST_F(TitleJourney, TheMusicIsHeardUnlessThePlayerHasMutedIt) {
   EXPECT_LT(recorder.Listen(), recorder.kSilence);
 }
 
+// Beside the screen of a wide window stands the lacquered wall, held at the screen's edges by its vermilion pillars.
+TEST_F(TitleJourney, AWideWindowShowsTheWallBesideTheScreen) {
+  options.window = app::WindowSize{1600, 900};
+  Launch();
+  WaitForTitle();
+  Shot("title-wide", true);
+  const platform::Bitmap window = Screenshot(true);
+  ASSERT_EQ(std::tuple(window.width, window.height), std::tuple(1600, 900));
+  const auto at = [&](int x, int y) {
+    const auto first = window.rgba.begin() + (y * window.width + x) * 4;
+    return glm::ivec3(first[0], first[1], first[2]);
+  };
+  // The screen is 506 pixels wide in the middle, from x 546; each pillar is 23 wide.
+  for (const int pillar : {535, 1064}) {
+    const glm::ivec3 colour = at(pillar, 300);
+    EXPECT_TRUE(colour.r > 90 && colour.r > 2 * colour.g) << pillar << ": " << colour.r << " " << colour.g;
+  }
+  for (const int wall : {200, 1400}) {
+    const glm::ivec3 colour = at(wall, 450);
+    EXPECT_GT(colour.r + colour.g + colour.b, 10) << "no plain black bar at " << wall;
+    EXPECT_LT(colour.r + colour.g + colour.b, 300) << "a dark wall at " << wall;
+  }
+}
+
 TEST_F(TitleJourney, TheFirstStartDownloadsAndTheSecondShowsTheBundledArt) {
   Launch();
   WaitForTitle();

@@ -32,7 +32,7 @@ const side = svg(SIDE_WIDTH, SCREEN_HEIGHT, [
   wall(SIDE_WIDTH, SCREEN_HEIGHT),
   g({ opacity: 0.22 }, place(SIDE_WIDTH - 330, SCREEN_HEIGHT / 2, gameCrest(), { scale: 1.6 })),
   g(
-    { opacity: 0.45 },
+    { opacity: 0.36 },
     place(SIDE_WIDTH - 260, 170, mist(420, goldLeaf, 4), { scale: 1.2 }),
     place(SIDE_WIDTH - 420, 1120, mist(520, goldLeaf, 9), { scale: 1.3 }),
     place(SIDE_WIDTH - 200, 330, cloud(), { scale: 0.9, flip: true }),

@@ -56,7 +56,7 @@ void GameWindow::Present(const DrawList& frame) {
 
 Bitmap GameWindow::Paint(const DrawList& frame) { return ToBitmap(PaintOverBlack(frame.quads, kDesignPixels)); }
 
-QImage GameWindow::Screenshot() {
+QImage GameWindow::Screenshot(bool withBars) {
   QImage image = PaintOverBlack(shown_, size());
   for (const Page& page : pages_) {
     if (!page.isShown) continue;
@@ -65,7 +65,7 @@ QImage GameWindow::Screenshot() {
     PaintRaster(pixels, over_, View().Within(page.widget->pos(), 1));
     QPainter(&image).drawImage(page.widget->pos(), pixels);
   }
-  return image.copy(View().ToSurface(kWholeScreen));
+  return withBars ? image : image.copy(View().ToSurface(kWholeScreen));
 }
 
 void GameWindow::SetTextEntry(std::optional<Rect> caret) {

@@ -40,8 +40,8 @@ class GameWindow final : public QWidget, public Window {
   void CloseExitDialog();
   bool IsExitDialogShown() const { return exitDialog_.has_value(); }
 
-  // What a player would see, pages included, without the bars around it.
-  QImage Screenshot();
+  // What a player would see, pages included; the bars around the screen only when asked for.
+  QImage Screenshot(bool withBars = false);
 
  private:
   struct Page {

@@ -100,9 +100,9 @@ void RemoteControl::AwaitPagePainted() {
   }
 }
 
-Bitmap RemoteControl::Screenshot() {
+Bitmap RemoteControl::Screenshot(bool withBars) {
   AwaitPagePainted();
-  return desktop::ToBitmap(window_.Screenshot());
+  return desktop::ToBitmap(window_.Screenshot(withBars));
 }
 
 glm::ivec2 RemoteControl::OnDesktop(Vec2 position) const {

@@ -39,8 +39,8 @@ class RemoteControl {
 
   // The exit dialog's texts, while it is shown.
   std::vector<desktop::Caption> DialogCaptions() const;
-  // What a player would see, pages included.
-  Bitmap Screenshot();
+  // What a player would see, pages included; the whole window when `withBars`.
+  Bitmap Screenshot(bool withBars = false);
   // Where a point of the screen lies on the desktop, in the display's pixels (y down).
   glm::ivec2 OnDesktop(Vec2 position) const;
 

@@ -109,6 +109,7 @@ const Command kCommands[] = {
     {"dump", [](Driver& d, Text) { std::cout << d.Dump(); }},
     {"tree [PATH]", [](Driver&, Text path) { std::cout << journey::DescribeObjects(path); }},
     {"shot NAME|FILE", [](Driver& d, Text file) { std::cout << d.Shot(file).string() << '\n'; }},
+    {"shot-window NAME|FILE", [](Driver& d, Text file) { std::cout << d.Shot(file, true).string() << '\n'; }},
     {"restart", [](Driver& d, Text) { d.Launch(); }},
     {"main", [](Driver& d, Text) { d.LaunchToMain(); }, Needs::Nothing},
     {"room HASH", [](Driver& d, Text hash) { d.LaunchToRoom(hash); }, Needs::Nothing},

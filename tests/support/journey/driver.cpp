@@ -267,7 +267,7 @@ std::string Driver::Dump() {
                      Remote().IsPageLoading() ? ", loading a page" : "", sights);
 }
 
-platform::Bitmap Driver::Screenshot() { return Remote().Screenshot(); }
+platform::Bitmap Driver::Screenshot(bool withBars) { return Remote().Screenshot(withBars); }
 
 std::filesystem::path Driver::ShotFile(const std::filesystem::path& nameOrFile) {
   const auto screens = support::BuildFolder().parent_path() / "screens";
@@ -276,9 +276,9 @@ std::filesystem::path Driver::ShotFile(const std::filesystem::path& nameOrFile) 
   return file;
 }
 
-std::filesystem::path Driver::Shot(const std::filesystem::path& nameOrFile) {
+std::filesystem::path Driver::Shot(const std::filesystem::path& nameOrFile, bool withBars) {
   const auto file = ShotFile(nameOrFile);
-  platform::WriteFileAtomically(file, Running().real.images.EncodePng(Screenshot()));
+  platform::WriteFileAtomically(file, Running().real.images.EncodePng(Screenshot(withBars)));
   return file;
 }
 

@@ -95,10 +95,11 @@ class Driver {
   bool Sees(std::string_view text);
   std::vector<Sight> Sights();
   std::string Dump();
-  platform::Bitmap Screenshot();
+  // The screen; the whole window, bars and all, when `withBars`.
+  platform::Bitmap Screenshot(bool withBars = false);
   // A bare name stands for build/screens/NAME.png.
   static std::filesystem::path ShotFile(const std::filesystem::path& nameOrFile);
-  std::filesystem::path Shot(const std::filesystem::path& nameOrFile);
+  std::filesystem::path Shot(const std::filesystem::path& nameOrFile, bool withBars = false);
 
   // --- The surroundings
 
