@@ -67,6 +67,26 @@ TEST_F(TestComponents, AFetchIsCalledASuccessOnlyWhenItWasOne) {
   EXPECT_TRUE(log.Has("_FetchJson: Success"));
 }
 
+// Each tab shows its own tests, and the store's buttons are made only once their tab is first chosen.
+TEST_F(TestComponents, TheSampleScreensTabsShowOneListAtATime) {
+  Open("debug");
+  log.AllowError("Start Web Connection");
+  LoadScene("DebugSample");
+  StepSeconds(4);
+  EXPECT_TRUE(CanTap("メモリ確保"));
+  EXPECT_FALSE(support::Sees("POST送信"));
+  EXPECT_FALSE(CanTap("端末"));
+  Tap("課金");
+  Step(2);
+  EXPECT_TRUE(CanTap("CanMakePayments"));
+  EXPECT_FALSE(support::Sees("メモリ確保"));
+  EXPECT_FALSE(CanTap("課金"));
+  Tap("通信");
+  Step(2);
+  EXPECT_TRUE(CanTap("POST送信"));
+  EXPECT_FALSE(support::Sees("CanMakePayments"));
+}
+
 // The debugger opens the sample over whatever shows, also over a scene change's black.
 TEST_F(TestComponents, TheSampleScreenClearsABlackScreenAndLeavesAClearOneClear) {
   using Norvet::Common::FadeManager;

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/asset_bundle_interface.h"
@@ -101,6 +104,21 @@ TEST_F(Download, AFailedSaveEmptiesTheCacheAndGoesOn) {
   EXPECT_FALSE(AssetBundleCache::IsAssetBundleCached(2, "ninja"));
   EXPECT_EQ(phone.preferences.GetInt("AssetBundleDownloadError"), -1);
   EXPECT_EQ(ClientVersion(), -1);
+}
+
+// The tips come in a drawn order, each of them once.
+TEST_F(Download, EveryTipIsShownOnceBeforeAnyAgain) {
+  phone.http.Hold("/bundles/*");
+  Open();
+  const auto tips = FindComponent<TipsController>();
+  const auto names = [](const std::vector<Sprite>& sprites) {
+    std::multiset<std::string> found;
+    for (const auto& sprite : sprites) found.insert(sprite.name);
+    return found;
+  };
+  const auto all = Resources::FindSprites("Download");
+  ASSERT_GT(all.size(), 1u);
+  EXPECT_EQ(names(tips->tipsImage), names(all));
 }
 
 TEST_F(Download, ATappedTipGivesWayToTheNextWhichStaysItsFullTime) {
