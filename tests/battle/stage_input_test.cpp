@@ -147,13 +147,16 @@ TEST_F(StageInputTest, TheCountdownRestsOnZeroUntilInputCloses) {
   EXPECT_FALSE(digit->IsEnabled());
 }
 
-TEST_F(StageInputTest, ADrawIsALossAndTheShellFollowsFiveSecondsLater) {
+TEST_F(StageInputTest, ADrawIsALossAndTheShellFollowsFiveCountedSecondsLater) {
   Begin();
   Scenes().Register("Main", [](SceneObject&) {});
   const auto result = battle.menus->ResultMenu();
   result->openresult(0, true, false, [] { ADD_FAILURE() << "Recording is not supported"; });
+  Step();
+  EXPECT_TRUE(Sees("残り5秒"));
   StepSeconds(4.8);
   EXPECT_TRUE(result->loseScenery->IsActiveInScene());
+  EXPECT_TRUE(Sees("残り1秒"));
   StepUntilScene("Main", 0.5);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/layout/screen_plan.h"
 #include "battle/presentation/result_menu_presenter.h"
 #include "battle/presentation/sprite_number.h"
+#include "battle/presentation/timers.h"
 #include "battle/presentation/ui_count_down.h"
 #include "battle/rules/player.h"
 #include "engine/animation/animator.h"
@@ -113,4 +114,11 @@ void BuildResultMenu(SceneObject& parent) {
   auto plate = theme::TitlePlate(root, "まもなく本陣へ帰還します", 520);
   // Over the dimmed status menu, clear of the banner's caption.
   plate.plate.Bottom(kStatusMenuHeight / 2);
+
+  // The seconds until the return, on a pill under the plate.
+  const auto pill = root.Image("TimeLeft", "Theme/Rounded").Size(150, 40).Tinted(theme::kLacquerDeep.WithAlpha(0.85f));
+  pill.Bottom(kStatusMenuHeight / 2 - 46);
+  const auto count = pill.Text("Seconds", theme::kNumber.Sized(24).Colored(theme::kGoldLight)).Add<TimeCount>();
+  count->limitTime = ResultMenuPresenter::kShownSeconds;
+  count->timer = true;
 }

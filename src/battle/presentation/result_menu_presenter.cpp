@@ -13,7 +13,6 @@ using Norvet::Common::FadeManager;
 
 namespace {
 
-constexpr float kShownFor = 5;
 constexpr float kLoseBannerScale = 0.8f;
 constexpr const char* kRecordingPreference = "Hubra";
 
@@ -35,7 +34,7 @@ void ResultMenuPresenter::openresult(int winner_id, bool isRecording, bool isSup
     callback();
     Object().Destroy();
   };
-  Run(GameUtility::DelayActionSec(leave, kShownFor));
+  Run(GameUtility::DelayActionSec(leave, kShownSeconds));
 }
 
 void ResultMenuPresenter::openresultTutorial(int winner_id) {

@@ -7,6 +7,8 @@
 // The screen of a win or a loss, after which the game returns to the shell.
 class ResultMenuPresenter : public BaseMenuPresenter<ResultMenuPresenter> {
  public:
+  static constexpr int kShownSeconds = 5;
+
   // What lies behind each banner.
   Ref<SceneObject> winScenery;
   Ref<SceneObject> loseScenery;
