@@ -1,14 +1,14 @@
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime.h"
 #include "foundation/core/screen_fitting.h"
 
 namespace vexa {
 namespace {
 
-// A unit of the surround's world is a pixel of the screen.
-constexpr Vec2 kScreen{750, 1334};
-// How far it reaches beyond the screen: past any window up to about 2.4 times as wide as high, or 2.8 times as high.
+// How far the surround reaches beyond the screen, in the screen's pixels: past any window up to about 2.4 times as wide
+// as high, or 2.8 times as high.
 constexpr float kSideWidth = 1250;
 constexpr float kEndHeight = 700;
 // Where no other camera looks: the stages and the cut-ins lie about the world's origin.
@@ -26,25 +26,25 @@ Ref<SpriteRenderer> AddPanel(SceneObject& parent, std::string name, std::string_
 }
 
 // The art is drawn for the left and the top; the right is its mirror image, and the bottom is the top turned over.
-void BuildSurround(SceneObject& visible) {
-  const Vec2 side{kSideWidth, kScreen.y};
-  const Vec2 end{kScreen.x, kEndHeight};
-  AddPanel(visible, "Left", "Theme/Surround", {-kSideWidth / 2, kScreen.y / 2}, side);
-  AddPanel(visible, "Right", "Theme/Surround", {kScreen.x + kSideWidth / 2, kScreen.y / 2}, side)->flipX = true;
-  AddPanel(visible, "Top", "Theme/SurroundEnd", {kScreen.x / 2, kScreen.y + kEndHeight / 2}, end);
-  const auto bottom = AddPanel(visible, "Bottom", "Theme/SurroundEnd", {kScreen.x / 2, -kEndHeight / 2}, end);
+void BuildSurround(SceneObject& visible, Vec2 screen) {
+  const Vec2 side{kSideWidth, screen.y};
+  const Vec2 end{screen.x, kEndHeight};
+  AddPanel(visible, "Left", "Theme/Surround", {-kSideWidth / 2, screen.y / 2}, side);
+  AddPanel(visible, "Right", "Theme/Surround", {screen.x + kSideWidth / 2, screen.y / 2}, side)->flipX = true;
+  AddPanel(visible, "Top", "Theme/SurroundEnd", {screen.x / 2, screen.y + kEndHeight / 2}, end);
+  const auto bottom = AddPanel(visible, "Bottom", "Theme/SurroundEnd", {screen.x / 2, -kEndHeight / 2}, end);
   bottom->flipX = true;
   bottom->Object().SetLocalRotation(Euler({0, 0, 180}));
 }
 
 // Sees the surround alone, one unit to a pixel, with the screen's middle at its own.
-void BuildCamera(SceneObject& eye) {
-  eye.SetLocalPosition({kScreen / 2.0f, -10});
+void BuildCamera(SceneObject& eye, Vec2 screen) {
+  eye.SetLocalPosition({screen / 2.0f, -10});
   const auto camera = eye.Add<Camera>();
   camera->orthographic = true;
-  const Vec2 reach{kSideWidth / kScreen.x, kEndHeight / kScreen.y};
+  const Vec2 reach{kSideWidth / screen.x, kEndHeight / screen.y};
   camera->viewport = {-reach.x, -reach.y, 1 + 2 * reach.x, 1 + 2 * reach.y};
-  camera->orthographicSize = camera->viewport.height * kScreen.y / 2;
+  camera->orthographicSize = camera->viewport.height * screen.y / 2;
   camera->layers = MaskOf(kLayer);
   camera->sortOrder = kBeneathAll;
 }
@@ -59,8 +59,8 @@ Ref<SafeArea> BuildSafeArea(SceneObject& scene) {
   safeArea->rootObj = root;
   safeArea->visibleObj = root.AddChild("Surround");
   safeArea->safeAreaCamera = root.AddChild("SafeAreaCamera");
-  BuildSurround(*safeArea->visibleObj);
-  BuildCamera(*safeArea->safeAreaCamera);
+  BuildSurround(*safeArea->visibleObj, ScreenSize());
+  BuildCamera(*safeArea->safeAreaCamera, ScreenSize());
   // Until the root wakes.
   safeArea->visibleObj->SetActive(false);
   safeArea->safeAreaCamera->SetActive(false);
