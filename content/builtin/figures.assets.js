@@ -1,6 +1,6 @@
 // The job icons, and the figures that the game shows without asking a server.
 import { defaultLook, guideLook, jobs } from '../art/figures/cast.js';
-import { avatar, cardThumbnail, emptyCard, jobIcon, portrait, storyFigure } from '../art/figures/pictures.js';
+import { avatar, cardThumbnail, emptyCard, faceDownCard, jobIcon, portrait, storyFigure } from '../art/figures/pictures.js';
 
 export default {
   images: {
@@ -13,5 +13,6 @@ export default {
     'Figures/DefaultAvatar': avatar(defaultLook),
     'Figures/DefaultCard': cardThumbnail({ name: '若武者', title: '初陣の誓い', rarity: 0, look: defaultLook }),
     'Figures/NoCard': emptyCard(),
+    'Figures/CardBack': faceDownCard(),
   },
 };

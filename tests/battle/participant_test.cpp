@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "battle/battle_test.h"
 #include "battle/presentation/auras.h"
 #include "battle/presentation/chat_text.h"
@@ -6,6 +9,7 @@
 #include "battle/presentation/player_info_presenter.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/rules/job_lib.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -50,6 +54,27 @@ class ParticipantTest : public BattleTest {
     return nullptr;
   }
   static bool IsLit(const Ref<Component>& aura) { return aura->Object().IsActiveSelf(); }
+
+  // Lines of 17 pixels are 8.5 at half the size, about the least at which kanji with an outline are read.
+  static constexpr float kReadableAtFullSize = 17;
+  // Where a label's letters are on the screen.
+  static Rect OnScreen(const Text& text) {
+    const Rect letters = text.LetterArea();
+    const auto seen = [&](Vec2 corner) {
+      const Vec3 point = Camera::Main()->WorldToScreen(text.Object().ToWorld({corner.x, corner.y, 0}));
+      return Vec2(point.x, point.y);
+    };
+    return Rect::Between(seen(letters.Min()), seen(letters.Max()));
+  }
+  // The highest order in which the main camera draws anything of that object.
+  static int HighestOrder(SceneObject& object) {
+    int highest = std::numeric_limits<int>::min();
+    for (const auto& sprite : object.GetAllInChildren<SpriteRenderer>(Search::IncludeHidden)) {
+      highest = std::max(highest, sprite->sortOrder);
+    }
+    if (const auto canvas = object.GetInParents<engine::Canvas>()) highest = std::max(highest, canvas->sortOrder);
+    return highest;
+  }
 };
 
 TEST_F(ParticipantTest, TheGroupsFaceEachOtherUnderTheirNames) {
@@ -63,8 +88,9 @@ TEST_F(ParticipantTest, TheGroupsFaceEachOtherUnderTheirNames) {
   EXPECT_EQ(Model(kEnemy).shadowSprite->color, colors::kRed);
 }
 
-// A name on two lines still leaves its bubble clear of it, and the bubble gives way to every plate.
-TEST_F(ParticipantTest, ABubbleStandsOverItsOwnNameAndUnderThePlates) {
+// What a unit says is read whole: its bubble stands clear of its own name on two lines, and over every plate, name
+// and crystal of the units behind it.
+TEST_F(ParticipantTest, ABubbleStandsOverItsOwnNameAndOverThePlatesBehind) {
   roster[0]->name = "赤鬼の直政";
   Begin();
   const Text& name = *User().nameLabel;
@@ -74,7 +100,32 @@ TEST_F(ParticipantTest, ABubbleStandsOverItsOwnNameAndUnderThePlates) {
   EXPECT_GE(User().chatText->Object().Position().y, nameTop);
 
   const int bubble = User().chatText->Object().GetInChildren<engine::Canvas>(Search::IncludeHidden)->sortOrder;
-  EXPECT_LT(bubble, name.Object().GetInParents<engine::Canvas>()->sortOrder);
+  EXPECT_GT(bubble, name.Object().GetInParents<engine::Canvas>()->sortOrder);
+  EXPECT_GT(bubble, HighestOrder(*User().BlueCrystal));
+}
+
+// Over the whole field a name is still read at half the screen's pixels, also on two lines. Beside a neighbour, or
+// one row behind it, it stands clear of the neighbour's name and over its crystal and bars.
+TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
+  roster[0]->name = "赤鬼の直政";  // (2, 4)
+  roster[1]->name = "白雪";
+  roster[1]->y = 5;                // Just in front of the user.
+  roster[2]->name = "鞍馬の天翔";  // (3, 4), beside the user.
+  Begin();
+  const Rect twoLines = OnScreen(*User().nameLabel);
+  const Rect inFront = OnScreen(*Model(kAlly).nameLabel);
+  const Rect beside = OnScreen(*Model(kEnemy).nameLabel);
+
+  EXPECT_GE(inFront.height, kReadableAtFullSize);
+  EXPECT_GE(twoLines.height, 1.8f * inFront.height);
+  EXPECT_LT(inFront.Max().y, twoLines.Min().y);
+  EXPECT_TRUE(twoLines.Intersection(beside).IsEmpty());
+
+  const int names = User().nameLabel->Object().GetInParents<engine::Canvas>()->sortOrder;
+  for (SceneObject* below :
+       {&*Model(kAlly).RedCrystal, &*Model(kAlly).BlueCrystal, &Model(kAlly).healthBarFore->Object()}) {
+    EXPECT_LT(HighestOrder(*below), names) << below->name;
+  }
 }
 
 TEST_F(ParticipantTest, SkillsAndDeadliesAskForTheirEp) {

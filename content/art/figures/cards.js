@@ -63,12 +63,12 @@ export function card({ name, title, rarity, look }) {
   ];
 }
 
-/** The back of a card, which marks an empty place. */
-export const cardBack = () => [
+/** The back of a card: with words it marks an empty place, without them it is a card lying face down. */
+export const cardBack = (words) => [
   rect(0, 0, W, H, c.lacquer),
   place(0, 0, waves(W, H, 64, c.lacquer, c.lacquerLight)),
-  place(320, 350, [circle(0, 0, 170, c.lacquer), place(0, 0, crest('sakura', c.inkLight, c.lacquer), { scale: 3.1 })]),
-  lettering('未装備', 320, 670, 120, c.washiDeep),
+  place(320, words ? 350 : H / 2, [circle(0, 0, 170, c.lacquer), place(0, 0, crest('sakura', c.inkLight, c.lacquer), { scale: 3.1 })]),
+  words && lettering(words, 320, 670, 120, c.washiDeep),
   rect(14, 14, W - 28, H - 28, stroke(c.goldDeep, 12)),
   inCorners(W, H, place(6, 6, cornerFitting(), { scale: 1.8 })),
 ];

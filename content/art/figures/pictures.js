@@ -43,7 +43,8 @@ export const portrait = (look, size, mood) => svg(size, size, place(0, 0, bust(l
 const scaledCard = (drawing, scale) => svg(CARD.width * scale, CARD.height * scale, place(0, 0, drawing, { scale }));
 export const displayCard = (general) => scaledCard(card(general), 1);
 export const cardThumbnail = (general) => scaledCard(card(general), THUMBNAIL_SCALE);
-export const emptyCard = () => scaledCard(cardBack(), THUMBNAIL_SCALE);
+export const emptyCard = () => scaledCard(cardBack('未装備'), THUMBNAIL_SCALE);
+export const faceDownCard = () => scaledCard(cardBack(), THUMBNAIL_SCALE);
 
 // A list picture: a drawing centred on a tile in the colour of its rarity.
 function tile(rarity, drawing) {

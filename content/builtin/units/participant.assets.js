@@ -7,7 +7,9 @@ import { group, looped, sprite, stacked, sway } from '../../art/template.js';
 
 const BLUE = '#2f8dff';
 const RED = '#ff3f2e';
+// The battle's world orders: over the bars (20), and around the names (24).
 const ABOVE_GAUGES = 22;
+const ABOVE_NAMES = 25;
 
 const bar = (colour) => svg(80, 12, rect(0, 0, 80, 12, linear([lighten(colour, 0.55), colour, darken(colour, 0.22)])));
 
@@ -36,8 +38,8 @@ const crown = svg(44, 40, place(22, 22, [
   circle(0, 2, 3.5, c.vermilion),
 ]));
 
-const hovering = (picture, light) => looped(1.2, stacked(ABOVE_GAUGES, group('Ornament', {},
-  sprite('Theme/Glow', { add: true, color: light, size: [0.9, 0.9], move: { alpha: sway(0, 1.2, 0.35, 0.8) } }),
+const hovering = (picture, light, { glow = 0.9, order = ABOVE_GAUGES } = {}) => looped(1.2, stacked(order, group('Ornament', {},
+  sprite('Theme/Glow', { add: true, color: light, size: [glow, glow], move: { alpha: sway(0, 1.2, 0.35, 0.8) } }),
   sprite(picture, { move: { y: sway(0, 1.2, 0, 0.12) } }),
 )));
 
@@ -56,6 +58,7 @@ export default {
   templates: {
     'Unit/BlueCrystal': hovering('Unit/GemBlue', BLUE),
     'Unit/RedCrystal': hovering('Unit/GemRed', RED),
-    'Unit/CrownSkill': hovering('Unit/Crown', '#c060ff'),
+    // Small, on the job's emblem, and never hidden by the names around it.
+    'Unit/CrownSkill': hovering('Unit/Crown', '#c060ff', { glow: 0.6, order: ABOVE_NAMES }),
   },
 };

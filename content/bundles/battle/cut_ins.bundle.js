@@ -42,7 +42,7 @@ const DEADLIES = [
 // The card spins in face down, turns over in a ring of charms, and bursts.
 function card() {
   const [turned, length] = [0.36, 1.35];
-  const [FACE, BACK, SIZE] = ['Figures/DefaultCard', 'Figures/NoCard', [4.8, 6]];
+  const [FACE, BACK, SIZE] = ['Figures/DefaultCard', 'Figures/CardBack', [4.8, 6]];
   const hue = HUES.thunder;
   return played('anime_1', length, fullScreen('card', 1,
     dimming(length, 0.7),

@@ -152,7 +152,10 @@ Ref<ReboonIcon> BuildReboonIcon(Ui parent) {
   root.Solid("Ground", theme::kIndigo).Stretch(4);
   icon->profileImage = root.Image("Face").Stretch(4).Tinted(Color::Hex(0xb8bcd8));
   root.Image("Frame", "Hud/RebornFrame");
-  icon->user_id_text = root.Text("Id", theme::kNumber.Sized(13).Aligned(Align::Left)).Left(4).Top(-3).Size(52, 20);
+  // The participant's number, on a lacquer tag at the corner of the frame.
+  const Ui tag =
+      root.Image("IdTag", "Theme/Rounded").Tinted(theme::kLacquerDeep.WithAlpha(0.85f)).Left(-6).Top(-8).Size(42, 22);
+  icon->user_id_text = tag.Text("Id", theme::kNumber.Sized(18).Colored(theme::kGoldLight)).Stretch();
   const TextStyle turns = theme::kNumber.Sized(26).Colored(theme::kGoldLight).Outlined(3).Aligned(Align::Right);
   icon->turn_text = root.Text("Turns", turns).Right(-4).Bottom(-9).Size(56, 36);
 

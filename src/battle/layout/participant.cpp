@@ -21,8 +21,11 @@ namespace order = battle_plan::world_order;
 
 // World units, up the plane that faces the camera.
 constexpr Vec2 kAvatarSize{1.75f, 1.45f};
-constexpr float kFeet = -0.12f;  // A little before the cell's centre, so that the figure stands within its ring.
-constexpr float kCrystalHeight = 2.05f;
+constexpr float kFeet = -0.12f;         // A little before the cell's centre, so that the figure stands within its ring.
+constexpr float kCrystalHeight = 2.4f;  // Over a name on two lines.
+// On the job's emblem, where it stays clear of every bar, beside and behind, when the field is crowded.
+constexpr Vec3 kCrownPlace{-0.5f, 1.5f, 0};
+constexpr float kCrownScale = 0.55f;
 
 // Pixels of the plate, from the feet. Emblem and bars together stay a little narrower than a cell, so that the plates
 // of neighbours keep apart.
@@ -31,8 +34,9 @@ constexpr Vec2 kHealthBar{76, 16};
 constexpr Vec2 kThinBar{76, 11};
 constexpr float kBarX = 6;
 constexpr float kHealthBarY = 134;
-constexpr float kNameY = 160;
-constexpr TextStyle kName = theme::kNumber.Sized(25).Outlined(3.5f, theme::kLacquerDeep).Plain();
+constexpr float kNameBottom = kHealthBarY + kHealthBar.y / 2 + 2;
+// Large enough to be read when the whole field is seen in half the screen's pixels.
+constexpr TextStyle kName = theme::kNumber.Sized(30).Outlined(4, theme::kLacquerDeep).Plain();
 
 const Quat& FacingCamera() {
   static const Quat rotation = Euler({VexaMainCam::kPitch, 0, 0});
@@ -51,8 +55,8 @@ Ref<SpriteRenderer> AddSprite(SceneObject& object, std::string_view path, int so
   return renderer;
 }
 
-Ui BuildPlate(SceneObject& parent, std::string name) {
-  return Ui(parent).WorldCanvas(std::move(name), Vec2(0), kUnitsPerPixel, order::kGauges);
+Ui BuildPlate(SceneObject& parent, std::string name, int sortOrder = order::kGauges) {
+  return Ui(parent).WorldCanvas(std::move(name), Vec2(0), kUnitsPerPixel, sortOrder);
 }
 
 Ref<SpriteRenderer> BuildAvatar(SceneObject& parent) {
@@ -80,7 +84,7 @@ Widget<Gauge> BuildBar(Ui plate, std::string name, Vec2 size, float fill, Color 
   return Widget<Gauge>(gauge);
 }
 
-void BuildGauges(Ui plate, PlayerModel& model) {
+void BuildGauges(Ui plate, Ui names, PlayerModel& model) {
   using namespace Vexa::UI;
   model.healthBarFillGauge =
       BuildBar<HealthBarFillGauge>(plate, "Health", kHealthBar, 1, colors::kWhite).Y(kHealthBarY);
@@ -100,7 +104,7 @@ void BuildGauges(Ui plate, PlayerModel& model) {
   model.emotionBarFillGauge = emotion.Y(kHealthBarY + 15);
   model.emotionalGaugeObject = emotion;
   model.emotionalLabel =
-      plate.Text("EmotionValue", kName.Colored(Color::Hex(0xffd98a))).Size(100, 36).At(kBarX, kNameY + 8);
+      names.Text("EmotionValue", kName.Colored(Color::Hex(0xffd98a))).Size(130, 46).At(kBarX, kNameBottom + 23);
 }
 
 Ref<StatusIconList> BuildStatusIcons(Ui plate) {
@@ -112,17 +116,17 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
   return list;
 }
 
-// Three characters to a line, which leaves a gap between neighbours; a longer name goes on upwards, in smaller letters
-// so that it stays clear of the plate of the unit behind.
-constexpr Vec2 kNameBox{80, 42};
-constexpr float kNameLine = 38;
+// Three characters to a line, about as wide as a cell; a longer name goes on upwards, and two lines still end below
+// the plate of the unit one row behind.
+constexpr Vec2 kNameBox{96, 64};
 constexpr TextStyle kNameOverCell =
     kName.Overflowing(Overflow::WrapAndShrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
-constexpr float kNameBoxY = kNameY + (kNameBox.y - kNameLine) / 2;
-Ref<Text> BuildName(Ui plate) { return plate.Text("Name", kNameOverCell).Size(kNameBox).Y(kNameBoxY); }
+Ref<Text> BuildName(Ui names) {
+  return names.Text("Name", kNameOverCell).Size(kNameBox).Y(kNameBottom + kNameBox.y / 2);
+}
 
 // The tail points down at the top of the name's box, so that the bubble never covers its own plate.
-constexpr float kBubbleHeight = (kNameBoxY + kNameBox.y / 2) * kUnitsPerPixel;
+constexpr float kBubbleHeight = (kNameBottom + kNameBox.y) * kUnitsPerPixel;
 
 // A moving picture from content/builtin/units, hidden to begin with.
 Ref<SceneObject> BuildOrnament(SceneObject& parent, std::string name, Vec3 position) {
@@ -153,7 +157,7 @@ void BuildGroundAvatar(PlayerModel& model) {
 
   // A canvas of its own, so that it can leave the plane of the others.
   model.rootAvatarNameLabelRootObj = model.billboardRoot->AddChild("GroundName");
-  const Ui label = BuildPlate(*model.rootAvatarNameLabelRootObj, "Name").Size(150, 38).Y(kFeet - 0.14f).Hidden();
+  const Ui label = BuildPlate(*model.rootAvatarNameLabelRootObj, "Name").Size(220, 46).Y(kFeet - 0.14f).Hidden();
   model.avatarNameLabel = label.Add<Text>(kName);
 }
 
@@ -174,20 +178,25 @@ Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
   BuildGroundAvatar(*model);
 
   const Ui plate = BuildPlate(billboard, "Plate");
-  BuildGauges(plate, *model);
+  // Over every bar and crystal, so that no neighbour in front covers a name.
+  const Ui names = BuildPlate(billboard, "Names", order::kNames);
+  BuildGauges(plate, names, *model);
   const auto emblem = plate.Image("JobIcon").Size(34, 34).At(-42, kHealthBarY - 1);
   model->jobicon = emblem.Add<JobIcon>();
   model->jobicon->icon = emblem;
-  model->nameLabel = BuildName(plate);
+  model->nameLabel = BuildName(names);
   model->ownNameColor = Color::Hex(0xffe45c);
   model->iconLists = BuildStatusIcons(plate);
 
   model->BlueCrystal = BuildOrnament(billboard, "BlueCrystal", {0, kCrystalHeight, 0});
   model->RedCrystal = BuildOrnament(billboard, "RedCrystal", {0, kCrystalHeight, 0});
-  model->crownSkillEffect = BuildOrnament(billboard, "CrownSkill", {0.5f, 1.0f, 0});
-  if (const auto crown = model->crownSkillEffect->GetInChildren<SpriteRenderer>()) {
-    crown->shineLocation = 0.5f;
-    crown->Object().Add<CrownSkillEffect>();
+  model->crownSkillEffect = BuildOrnament(billboard, "CrownSkill", kCrownPlace);
+  model->crownSkillEffect->SetLocalScale(Vec3(kCrownScale));
+  // The crown itself shines, over its glow; the mark is hidden until it is needed.
+  if (const auto sprites = model->crownSkillEffect->GetAllInChildren<SpriteRenderer>(Search::IncludeHidden);
+      !sprites.empty()) {
+    sprites.back()->shineLocation = 0.5f;
+    sprites.back()->Object().Add<CrownSkillEffect>();
   }
   model->chatText = BuildChatText(AddAt(billboard, "Chat", {0, kBubbleHeight, 0}));
   model->chatText->autoDestroy = false;

@@ -28,8 +28,10 @@ inline constexpr int kShadows = -20;  // And whatever else lies on the ground un
 inline constexpr int kBehindFigures = -10;
 inline constexpr int kStanding = 0;  // Figures, rocks and castles.
 inline constexpr int kEffects = 10;
-inline constexpr int kBubbles = 15;  // Under every plate, so that what a unit says never hides a neighbour's name.
 inline constexpr int kGauges = 20;
+// The group's crystal lies between (22, in its template), and the crown mark over the names (25 and 26).
+inline constexpr int kNames = 24;
+inline constexpr int kBubbles = 27;  // What a unit says is read whole, over the plates of the row behind.
 inline constexpr int kReadOuts = 30;
 }  // namespace world_order
 
