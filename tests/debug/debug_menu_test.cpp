@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/config/settings.h"
 #include "kits/debug_panel/debugger.h"
+#include "shell/bars/legacy_header.h"
 #include "support/api_replies.h"
 #include "support/game_test.h"
 
@@ -91,6 +92,32 @@ TEST_F(DebugMenu, TheOldestHeaderHasAButtonOfItsOwn) {
   Tap("療養の記録");
   Step(3);
   EXPECT_TRUE(FindObject("Header/Gauge1/Healing")->IsActiveInScene());
+
+  // The first record comes in the frame the header is shown; it must be read as one that comes later.
+  const auto header = FindObject("Header")->Get<legacy_header::Header>();
+  EXPECT_EQ(header->scoreLevel->_score, 7);
+  EXPECT_EQ(header->gaugeObj2->interval, 3);
+  const auto shown = [](const legacy_header::Score& row) {
+    std::vector<legacy_header::Inset> digits;
+    for (const auto& slot : row._scores) {
+      if (slot && slot->IsActiveSelf()) digits.push_back(slot->Get<legacy_header::ScreenTexture>()->pixelInset);
+    }
+    return digits;  // Least significant first.
+  };
+  const auto mid = [](const legacy_header::Inset& inset) { return inset.y + inset.height / 2; };
+  for (const legacy_header::Gauge* gauge : std::initializer_list<const legacy_header::Gauge*>{
+           header->gaugeObj1.Get(), header->gaugeObj2.Get(), header->gaugeObj3.Get()}) {
+    SCOPED_TRACE(gauge->_gauge_no);
+    const auto slash = gauge->_slash->_texture->pixelInset;
+    const auto value = shown(*gauge->_score);
+    const auto maximum = shown(*gauge->_scoreMax);
+    ASSERT_FALSE(value.empty());
+    ASSERT_FALSE(maximum.empty());
+    EXPECT_NEAR(mid(slash), mid(maximum.front()), 1.5f);
+    // The digit pictures have a tenth of their width to spare at each side.
+    EXPECT_GE(slash.x, value.front().x + 0.9f * value.front().width);
+    EXPECT_LE(slash.x + slash.width, maximum.back().x + 0.1f * maximum.back().width);
+  }
 }
 
 // A mouse has one finger: holding the version stands for the phone's three, and a short press does nothing.

@@ -53,9 +53,14 @@ void BuildLegacyHeaderScene(SceneObject& scene) {
   const auto header = BuildLegacyHeader(bars, music, footer);
   // The header has nothing to show before a record is read: its digit rows would stand alone as zeros.
   header->Object().SetActive(false);
+  // Its parts set themselves up when they start, on the frame after they are shown, and a record read before that
+  // would give way to their first values (the level 1, the gauges' own steps).
   const auto feed = [header](bool isFightable) {
     header->Object().SetActive(true);
-    header->SetDisplaySettingInfo(SampleRecord(isFightable));
+    header->Run([header, isFightable]() -> Sequence {
+      co_await NextFrame();
+      header->SetDisplaySettingInfo(SampleRecord(isFightable));
+    });
   };
 
   const Ui panel = screen.Image("Panel", "Theme/PanelWashi").Size(640, 520).Y(-40);

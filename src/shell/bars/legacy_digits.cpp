@@ -65,7 +65,13 @@ void Score::Redraw() {
 
 // --- The slash
 
-void ScoreSlash::OnStart() {
+void ScoreSlash::OnStart() { StartOnce(); }
+
+// A maximum may come before the first frame, and its drawing replaces the texture's inset: the design inset is taken
+// before that, once.
+void ScoreSlash::StartOnce() {
+  if (hasStarted_) return;
+  hasStarted_ = true;
   _config = Settings::Instance();
   _isDebug = _config->isDebug();
   _offsetRect = _texture->pixelInset;
@@ -73,6 +79,7 @@ void ScoreSlash::OnStart() {
 }
 
 void ScoreSlash::Redraw() {
+  StartOnce();
   const auto ink = isWhite ? header_pictures::Ink::White : header_pictures::Ink::Red;
   _texture->SetTexture(Resources::FindSprite(header_pictures::Slash(ink)));
   const int maximum = _isHitPoint ? _hpGauge->GetGaugeMax() : _gauge->GetGaugeMax();

@@ -148,6 +148,9 @@ class ScoreSlash : public ManagedUpdateBehavior {
 
  private:
   void OnStart() override;
+  void StartOnce();
+
+  bool hasStarted_ = false;
 };
 
 // Scales a screen texture's design rectangle with the header, every frame.

@@ -15,7 +15,8 @@ struct GaugeLayout {
   float top;         // Of the bar, in design pixels.
   float valueRight;  // Of the value's last digit, in screen pixels; the maximum's lies at kMaxRight.
 };
-constexpr GaugeLayout kGauges[] = {{1, 9, 494}, {2, 41, 506}, {3, 73, 506}};
+// The hit points have a maximum of four digits, whose slash stands one place further left.
+constexpr GaugeLayout kGauges[] = {{1, 9, 492}, {2, 41, 506}, {3, 73, 506}};
 constexpr float kBarLeft = 144;
 constexpr float kBarHeight = 12;
 constexpr float kMaxRight = 560;
