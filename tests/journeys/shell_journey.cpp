@@ -88,4 +88,35 @@ TEST_F(ShellJourney, TurningTheNewLookAndTheSoundOffShowsTheOlderBarsInSilence) 
   EXPECT_LT(recorder.Listen(), recorder.kSilence);
 }
 
+// A page that cannot be reached is told in the game's words over the page's place, and its retry asks for it again.
+TEST_F(ShellJourney, APageThatCannotBeReachedIsToldAndItsRetryLoadsItAgain) {
+  constexpr const char* kUnreached = "ページを読み込めませんでした";
+  LaunchToMain();
+  WaitFor("いざ合戦へ");
+
+  // A connection lost on the way: once it holds again, the retry brings the page.
+  Server().Post("faults", {{"path", "/group-battle/"}, {"mode", "drop"}});
+  Tap("Footer/Buttons/Battle");
+  WaitFor(kUnreached);
+  Shot("shell-unreached");
+  EXPECT_TRUE(log.Has("エラーが発生しました"));
+  Server().Post("clear-faults", engine::Json::object());
+  Tap("#retry");
+  WaitForPage("/group-battle/");
+  EXPECT_TRUE(Page("!!document.querySelector('#enter')").get<bool>());
+  EXPECT_FALSE(Sees(kUnreached));
+
+  // A server that is gone: the footer still leads away, and the retry reaches the server once it is back.
+  Server().Stop();
+  Tap("Footer/Buttons/MyPage");
+  WaitFor(kUnreached);
+  Server().Start();
+  Tap("#retry");
+  WaitForPage("/my/my");
+  EXPECT_EQ(Server().Get("requests?path=/my/my").size(), 1u);
+  EXPECT_FALSE(Sees(kUnreached));
+  // The page of the failure is the view's own: the shell reads and logs only the loads of the server's pages.
+  EXPECT_FALSE(log.Has("data:"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "platform/desktop/error_page.h"
 #include "platform/desktop/game_window.h"
 
 #if defined(__has_feature)
@@ -49,6 +50,16 @@ std::string OriginOf(const QUrl& url) {
   return url.toEncoded(rest).toStdString();
 }
 
+// The network's code for a load that gave way to another, which is no failure to show.
+constexpr int kAborted = -3;
+
+// Whether the player is to be told that the page could not be reached. A server that answers with an error status has
+// sent a page of its own.
+bool IsUnreached(const QWebEngineLoadingInfo& info) {
+  return info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() < 0 &&
+         info.errorCode() != kAborted && QStringList{"http", "https"}.contains(info.url().scheme());
+}
+
 PageLoad LoadOf(const QWebEngineLoadingInfo& info) {
   using enum PageLoad::Kind;
   if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() < 0) {
@@ -66,6 +77,8 @@ class GamePage final : public QWebEnginePage {
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // The game shows a page of its own in the player's language instead.
+    settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(this, &QWebEnginePage::newWindowRequested,
             [this](const QWebEngineNewWindowRequest& request) { load(request.requestedUrl()); });
   }
@@ -116,7 +129,18 @@ class QtWebView final : public WebView {
       ApplyZoom();
     });
     QObject::connect(&page_, &QWebEnginePage::loadingChanged, &view_, [this](const QWebEngineLoadingInfo& info) {
+      // The page that says a load failed is the view's own, like the engine's that it stands for.
+      if (info.url() == errorPage_) return ApplyZoom();
       if (info.status() != QWebEngineLoadingInfo::LoadStoppedStatus) loads_.push_back(LoadOf(info));
+      if (!IsUnreached(info)) return;
+      ApplyZoom();  // Dropped by the navigation that failed; the old page stays until the next is drawn.
+      // Once the browser has finished its report, and only if the game has not asked for another page since.
+      QMetaObject::invokeMethod(
+          &view_,
+          [this, url = info.url(), asked = loadsAsked_] {
+            if (asked == loadsAsked_) ShowUnreached(url);
+          },
+          Qt::QueuedConnection);
     });
     // The browser forgets the zoom when it moves to another site.
     QObject::connect(&page_, &QWebEnginePage::urlChanged, &view_, [this] { ApplyZoom(); });
@@ -130,6 +154,7 @@ class QtWebView final : public WebView {
   }
 
   void Load(const std::string& url) override {
+    ++loadsAsked_;
     SetLoading(true);
     page_.load(QUrl(ToQt(url)));
   }
@@ -163,6 +188,12 @@ class QtWebView final : public WebView {
  private:
   void ApplyZoom() { page_.setZoomFactor(zoom_); }
 
+  void ShowUnreached(const QUrl& address) {
+    const QByteArray page = QByteArray::fromStdString(ErrorPage(address.toEncoded().toStdString()));
+    errorPage_ = QUrl("data:text/html;charset=utf-8;base64," + QString::fromLatin1(page.toBase64()));
+    page_.load(errorPage_);
+  }
+
   void SetLoading(bool isLoading) { viewsLoading_ += isLoading - std::exchange(isLoading_, isLoading); }
 
   GameWindow& window_;
@@ -171,6 +202,8 @@ class QtWebView final : public WebView {
   std::vector<PageLoad> loads_;
   GamePage page_;
   QWebEngineView view_;
+  QUrl errorPage_;  // The last page shown for an address that could not be reached.
+  int loadsAsked_ = 0;
   Rect area_ = kWholeScreen;
   qreal zoom_ = 1;
   bool isVisible_ = false;
