@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "foundation/theme/theme.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/qt_images.h"
 #include "platform/files.h"
 #include "platform/web_view.h"
 #include "support/child_process.h"
+#include "support/folders.h"
 #include "support/journey/journey.h"
 
 namespace {
@@ -119,6 +123,16 @@ double Difference(const platform::Bitmap& display, const platform::Bitmap& pictu
     }
   }
   return static_cast<double>(different) / (picture.width * picture.height);
+}
+
+// The share of pixels that are not nearly black.
+double LitShare(const platform::Bitmap& picture) {
+  constexpr int kDark = 40;
+  int lit = 0;
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+    lit += std::max({picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]}) > kDark;
+  }
+  return static_cast<double>(lit) / (picture.width * picture.height);
 }
 
 // A real window, with the X server's own pointer and keyboard.
@@ -240,6 +254,146 @@ TEST_F(DenseDisplayJourney, TheGameAndThePageFillTheWindowAtTwiceTheDensityAndTa
   WaitUntil([&] { return Difference(TheDisplay().Photograph(), page) > 0.15; }, "the pop-up on the display");
   platform::WriteFileAtomically(ShotFile("dense-display-pop-up"),
                                 Platform().images.EncodePng(TheDisplay().Photograph()));
+}
+
+// The game itself, as a player starts it on the display: its own process, its own window and a fresh data folder.
+class RealGame {
+ public:
+  RealGame(const support::DevServer& server, app::WindowSize size)
+      : game_({"/bin/sh", "-c", kLoggedToFile, "sh", (folder_.Path() / "log").string(),
+               (support::BuildFolder() / "vexa").string(), "--server", server.Host(), "--game-port",
+               std::to_string(server.GamePort()), "--chat-port", std::to_string(server.ChatPort()), "--data-dir",
+               (folder_.Path() / "data").string(), "--window", fmt::format("{}x{}", size.width, size.height)}) {}
+
+  // A click of the display's own pointer on a point of the game's screen, which fills the window's middle.
+  void Click(Vec2 point) const {
+    const glm::ivec2 pixel = OnDisplay(point);
+    // As long as a finger's press, so that the game's frames see it down before they see it up.
+    Ask({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "mousedown", "1", "sleep", "0.15", "mouseup",
+         "1"});
+  }
+
+  // Where the point is on the display, and the window, for a failure's message.
+  std::string Where(Vec2 point) const {
+    const glm::ivec2 pixel = OnDisplay(point);
+    const auto geometry = WindowGeometry();
+    return fmt::format("pixel {} {} of a window {}x{} at {} {}", pixel.x, pixel.y, geometry.at("WIDTH"),
+                       geometry.at("HEIGHT"), geometry.at("X"), geometry.at("Y"));
+  }
+
+  // The end of what it has logged, for a failure's message.
+  std::string LogEnd() const {
+    constexpr std::size_t kShown = 3000;
+    const std::string log = platform::ReadFile(folder_.Path() / "log").value_or("");
+    return log.substr(log.size() - std::min(log.size(), kShown));
+  }
+
+ private:
+  glm::ivec2 OnDisplay(Vec2 point) const {
+    const auto geometry = WindowGeometry();
+    const Vec2 window(geometry.at("WIDTH"), geometry.at("HEIGHT"));
+    const float scale = std::min(window.x / platform::kDesignSize.x, window.y / platform::kDesignSize.y);
+    const Vec2 margin = (window - platform::kDesignSize * scale) / 2.0f;
+    const Vec2 pixel(margin.x + point.x * scale, margin.y + (platform::kDesignSize.y - point.y) * scale);
+    return {geometry.at("X") + static_cast<int>(pixel.x), geometry.at("Y") + static_cast<int>(pixel.y)};
+  }
+
+  // Of the largest of its windows, as it is now: a window may be shown before it has its size.
+  std::map<std::string, int> WindowGeometry() const {
+    std::map<std::string, int> largest;
+    for (const std::string& window : Ask({"search", "--sync", "--onlyvisible", "--pid", std::to_string(game_.Id())})) {
+      std::map<std::string, int> geometry;
+      for (const std::string& line : Ask({"getwindowgeometry", "--shell", window})) {
+        const auto equals = line.find('=');
+        geometry[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+      }
+      if (largest.empty() || geometry.at("WIDTH") * geometry.at("HEIGHT") > largest.at("WIDTH") * largest.at("HEIGHT"))
+        largest = geometry;
+    }
+    return largest;
+  }
+
+  static std::vector<std::string> Ask(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    support::ChildProcess tool(arguments);
+    std::vector<std::string> lines;
+    while (auto line = tool.ReadLine()) lines.push_back(std::move(*line));
+    return lines;
+  }
+
+  // Its log goes to a file, which nothing has to read to keep it going.
+  static constexpr auto kLoggedToFile = R"(log=$1; shift; exec "$@" > "$log" 2>&1)";
+
+  support::TemporaryFolder folder_;
+  support::ChildProcess game_;
+};
+
+// A returning player's first start on a new device, in the shipped program: the title, the download, and a page.
+TEST_F(PlatformJourney, TheProgramStartsDownloadsAndTakesAClickOnItsPage) {
+  // Where the controls stand on the game's screen.
+  constexpr Vec2 kStart{375, 308};
+  constexpr Vec2 kYes{521, 557};
+  constexpr Vec2 kSortie{375, 634};
+  constexpr auto kEachTry = std::chrono::seconds(1);
+  // Of the whole display, of which the window takes under half.
+  constexpr double kTitleLit = 0.2;
+  // For each step of the shipped program, built with the sanitizers on a busy machine; together well within the
+  // test's time limit, so that a step that never comes is told with the program's log.
+  patience = std::chrono::seconds(60);
+  Server().Post("accounts", {{"isNewPlayer", false}});
+  const RealGame game(Server(), {450, 800});
+
+  // Whether the game has asked for a path that begins so.
+  const auto hasAsked = [this](std::string_view path) {
+    const auto requests = Server().Get("requests");
+    return std::ranges::any_of(requests, [&](const auto& request) {
+      return request.at("path").template get<std::string>().starts_with(path);
+    });
+  };
+  const auto photograph = [](const char* name) {
+    platform::WriteFileAtomically(journey::Driver::ShotFile(name),
+                                  platform::desktop::QtImages().EncodePng(TheDisplay().Photograph()));
+  };
+  // Tries until it is done, and else ends the test with the display's picture and the program's log.
+  const auto awaitAfter = [&](const std::function<bool()>& isDone, const std::function<void()>& eachTry,
+                              std::chrono::milliseconds pause, const std::function<std::string()>& what) {
+    for (const auto due = std::chrono::steady_clock::now() + patience; !isDone();) {
+      if (std::chrono::steady_clock::now() > due) {
+        photograph("failed-window-program");
+        throw std::runtime_error(fmt::format("{}\nThe program's log ends:\n{}", what(), game.LogEnd()));
+      }
+      eachTry();
+      std::this_thread::sleep_for(pause);
+    }
+  };
+  const auto waitUntil = [&](std::string_view path) {
+    awaitAfter([&] { return hasAsked(path); }, [] {}, kEachTry / 4,
+               [&] { return fmt::format("no request for {}", path); });
+  };
+  // Clicks until the server hears of it, as a player clicks again on what seems not to answer.
+  const auto clickUntil = [&](Vec2 point, std::string_view path) {
+    awaitAfter([&] { return hasAsked(path); }, [&] { game.Click(point); }, kEachTry,
+               [&] {
+                 return fmt::format("no request for {} after clicks at {} {}: {}", path, point.x, point.y,
+                                    game.Where(point));
+               });
+  };
+
+  waitUntil("/api/start/");
+  awaitAfter([] { return LitShare(TheDisplay().Photograph()) >= kTitleLit; }, [] {}, kEachTry / 4,
+             [] { return std::string("the title stays dark"); });
+  photograph("window-title");
+  clickUntil(kStart, "/api/start/get-asset-file-info");
+  std::this_thread::sleep_for(kEachTry);
+  photograph("window-download-question");
+  clickUntil(kYes, "/bundles/");
+  waitUntil("/nologin/login/auth/");
+  waitUntil("/my/my");
+  std::this_thread::sleep_for(2 * kEachTry);
+  photograph("window-my-page");
+  clickUntil(kSortie, "/group-battle");
+  std::this_thread::sleep_for(2 * kEachTry);
+  photograph("window-battle-page");
 }
 
 }  // namespace

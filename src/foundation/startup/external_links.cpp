@@ -22,6 +22,11 @@ void ExternalLinks::OnUpdate() {
   if (Input::KeyPressed(Key::Back)) ShowPopUp();
 }
 
+void ExternalLinks::GoToMainScene() {
+  if (std::exchange(isLeaving_, true)) return;
+  Run(GoToDownload());
+}
+
 Sequence ExternalLinks::GoToDownload() {
   sounds->PlayStartGameSound();
   co_await Until([this] { return !sounds->IsStartButtonSoundFinishedPlaying(); });

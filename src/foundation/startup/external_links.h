@@ -12,11 +12,14 @@ class ExternalLinks : public Component {
   Ref<StartSound> sounds;
   Ref<SceneObject> backButtonHandler;  // The pop-up that asks whether to quit.
 
-  void GoToMainScene() { Run(GoToDownload()); }
+  // Once: a tap while the start sound plays would start it over and put the leaving off for as long as taps come.
+  void GoToMainScene();
   void ShowPopUp() { backButtonHandler->SetActive(true); }
   void CloseGame();
 
  private:
   void OnUpdate() override;
   Sequence GoToDownload();
+
+  bool isLeaving_ = false;
 };

@@ -59,6 +59,21 @@ TEST_F(Title, LeadsANewPlayerToTheFirstScenarioOnceTheSoundHasEnded) {
   EXPECT_EQ(phone.preferences.GetInt("scenario_id"), 1);
 }
 
+// A player who taps again because nothing seems to happen must not put the leaving off.
+TEST_F(Title, TapsWhileTheStartSoundPlaysLeaveAtTheEndOfTheFirstSound) {
+  Open(R"("player_status": "")");
+  Scenes().Register("Scenario", [](SceneObject&) {});
+  const std::size_t soundsBefore = phone.audio.played.size();
+  const Vec2 start = PointOf("StartButton");
+  Tap(start);
+  for (int tap = 0; tap < 2; ++tap) {
+    StepSeconds(0.4);
+    Tap(start);
+  }
+  StepUntilScene("Scenario", 0.5);
+  EXPECT_EQ(phone.audio.played.size(), soundsBefore + 1);
+}
+
 TEST_F(Title, TheWatchFiresAtTheGateFlicker) {
   Open();
   const auto fires = FindComponents<AnimatedImage>();
