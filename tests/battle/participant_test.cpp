@@ -57,15 +57,15 @@ class ParticipantTest : public BattleTest {
 
   // Lines of 17 pixels are 8.5 at half the size, about the least at which kanji with an outline are read.
   static constexpr float kReadableAtFullSize = 17;
-  // Where a label's letters are on the screen.
-  static Rect OnScreen(const Text& text) {
-    const Rect letters = text.LetterArea();
+  // Where a rectangle in an object's space is seen on the screen, and a label's letters.
+  static Rect OnScreen(const SceneObject& object, const Rect& area) {
     const auto seen = [&](Vec2 corner) {
-      const Vec3 point = Camera::Main()->WorldToScreen(text.Object().ToWorld({corner.x, corner.y, 0}));
+      const Vec3 point = Camera::Main()->WorldToScreen(object.ToWorld({corner.x, corner.y, 0}));
       return Vec2(point.x, point.y);
     };
-    return Rect::Between(seen(letters.Min()), seen(letters.Max()));
+    return Rect::Between(seen(area.Min()), seen(area.Max()));
   }
+  static Rect OnScreen(const Text& text) { return OnScreen(text.Object(), text.LetterArea()); }
   // The highest order in which the main camera draws anything of that object.
   static int HighestOrder(SceneObject& object) {
     int highest = std::numeric_limits<int>::min();
@@ -102,6 +102,22 @@ TEST_F(ParticipantTest, ABubbleStandsOverItsOwnNameAndOverThePlatesBehind) {
   const int bubble = User().chatText->Object().GetInChildren<engine::Canvas>(Search::IncludeHidden)->sortOrder;
   EXPECT_GT(bubble, name.Object().GetInParents<engine::Canvas>()->sortOrder);
   EXPECT_GT(bubble, HighestOrder(*User().BlueCrystal));
+}
+
+// At the field's edge a long line slides onto the screen, and its tail still points at the speaker.
+TEST_F(ParticipantTest, ABubbleAtTheEdgeOfTheFieldStaysOnTheScreen) {
+  roster[0]->x = 0;
+  Begin();
+  User().ShowChat("右の敵を先に叩こう、城は後回しで", 1);
+  Step(3);
+  SceneObject& balloon = *User().chatText->chatBubble;
+  const Rect bubble = OnScreen(balloon, balloon.LocalRect());
+  EXPECT_GE(bubble.x, 0);
+  EXPECT_LE(bubble.Max().x, ScreenSize().x);
+
+  SceneObject& tail = *balloon.FindChild("Tail");
+  const float speaker = Camera::Main()->WorldToScreen(User().Object().Position()).x;
+  EXPECT_NEAR(OnScreen(tail, tail.LocalRect()).Center().x, speaker, 6);
 }
 
 // Over the whole field a name is still read at half the screen's pixels, also on two lines. Beside a neighbour, or

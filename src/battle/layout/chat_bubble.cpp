@@ -1,6 +1,7 @@
 #include "battle/layout/chat_bubble.h"
 
 #include "battle/layout/screen_plan.h"
+#include "battle/presentation/bubble_in_view.h"
 #include "battle/presentation/chat_text.h"
 #include "engine/assets/resources.h"
 #include "foundation/theme/theme.h"
@@ -33,5 +34,9 @@ Ref<ChatText> BuildChatText(SceneObject& parent) {
   bubble->img = canvas.Image("Stamp").Size(120, 120).Bottom();
   bubble->yellow = Resources::LoadSprite(kYellowBalloon);
   bubble->blue = Resources::LoadSprite(kBlueBalloon);
+
+  const auto inView = root.Add<BubbleInView>();
+  inView->balloon = parts.balloon.Object();
+  inView->tail = parts.balloon.Object().FindChild("Tail");
   return bubble;
 }
