@@ -110,7 +110,7 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   state.counters["p50_overdraw"] = Percentile(overdraws, 0.5);
   state.counters["p99_overdraw"] = Percentile(overdraws, 0.99);
   state.counters["p99_quads"] = Percentile(quads, 0.99);
-  state.counters["software_gl"] = display ? 1 : 0;
+  state.counters["real_window"] = display ? 1 : 0;
 }
 BENCHMARK(HeaviestScriptedTurn)->Iterations(1)->Unit(benchmark::kMillisecond);
 

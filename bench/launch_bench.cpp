@@ -69,7 +69,7 @@ void FirstTitleFrame(benchmark::State& state) {
     state.counters["launch_ms"] = (loading + firstFrame) * kMillisecondsPerSecond;
     driver.CloseGame();
   }
-  state.counters["software_gl"] = display ? 1 : 0;
+  state.counters["real_window"] = display ? 1 : 0;
 }
 BENCHMARK(FirstTitleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +96,7 @@ void IdleTitle(benchmark::State& state) {
     state.counters["idle_core_percent"] = 100 * (after.cpuSeconds - before.cpuSeconds) / passed;
     state.counters["peak_mb"] = after.peakMegabytes;
   }
-  state.counters["software_gl"] = display ? 1 : 0;
+  state.counters["real_window"] = display ? 1 : 0;
 }
 BENCHMARK(IdleTitle)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -8,8 +8,9 @@
 
 namespace bench {
 
-// An X server of its own, so that a window paints through GL, in software, as it would for a player. Without Xvfb a
-// window stays offscreen and paints on the raster engine.
+// An X server of its own, so that the game paints in a real window as it would for a player without a graphics card:
+// its GL is drawn in software, so the window paints on the raster engine, keeping what it painted. Without Xvfb a
+// window stays offscreen and paints on the raster engine only when asked for pixels.
 class VirtualDisplay {
  public:
   VirtualDisplay() {

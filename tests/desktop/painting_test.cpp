@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/qt_picture.h"
 #include "platform/desktop/raster_painter.h"
@@ -167,6 +168,71 @@ TEST_F(Painting, TheBrushFaceLeavesNoLetterBlank) {
     const Bitmap screen = Paint({Cover({0, 0, 100, 100}, block.picture)});
     EXPECT_NE(screen.rgba, Paint({}).rgba) << letter;
   }
+}
+
+std::vector<desktop::Patch> Prepared(const std::vector<Quad>& quads) {
+  return desktop::PreparePatches(quads, desktop::Viewport(QSizeF(kDesignSize.x, kDesignSize.y)));
+}
+
+QImage PaintedWhole(const std::vector<Quad>& quads) {
+  QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
+  surface.fill(Qt::black);
+  desktop::PaintRaster(surface, quads, desktop::Viewport(surface.size()));
+  return surface;
+}
+
+// The window keeps the last frame's pixels and paints the next one again only where they differ.
+TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
+  const auto flag = Flag();
+  Quad ground = Cover({}, flag);
+  ground.corners = {{{{100, 100}, 1}, {{600, 100}, 1}, {{450, 500}, 2}, {{250, 500}, 2}}};
+  const Quad backdrop = Cover({0, 0, 750, 1334}, nullptr, {0.2f, 0.1f, 0.1f});
+  const Quad banner = Cover({50, 900, 300, 80}, flag, kRed);
+  Quad light = Cover({200, 850, 200, 200}, nullptr, kGreen.WithAlpha(0.5f));
+  light.blend = Blend::Additive;
+
+  auto moved = banner;
+  for (auto& corner : moved.corners) corner.position += Vec2(13.4f, -7.7f);
+  auto dimmed = light;
+  dimmed.tint.a = 0.25f;
+  auto clipped = banner;
+  clipped.clip = Rect{60, 920, 100, 30};
+  auto nearer = ground;
+  for (auto& corner : nearer.corners) corner.position.y += 40;
+
+  const std::vector<std::vector<Quad>> frames = {
+      {backdrop, ground, banner, light},
+      {backdrop, ground, moved, light},           // one moves
+      {backdrop, ground, moved, dimmed},          // one fades
+      {backdrop, ground, moved, banner, dimmed},  // one comes in between
+      {backdrop, moved, banner, dimmed},          // one goes
+      {backdrop, nearer, clipped, dimmed},        // one in perspective moves, one is cut
+      {backdrop, nearer, clipped, dimmed},        // nothing changes
+      {},                                         // all go
+  };
+  QImage kept = PaintedWhole(frames.front());
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    desktop::PaintRaster(kept, Prepared(frames[i]), desktop::Damage(Prepared(frames[i - 1]), Prepared(frames[i])));
+    EXPECT_TRUE(kept == PaintedWhole(frames[i])) << "frame " << i;
+  }
+}
+
+TEST_F(Painting, OnlyWhatChangedIsDamaged) {
+  const auto flag = Flag();
+  const std::vector<Quad> still = {Cover({0, 0, 750, 1334}, flag), Cover({600, 1200, 100, 100}, flag)};
+  EXPECT_TRUE(desktop::Damage(Prepared(still), Prepared(still)).isEmpty());
+
+  auto moving = still;
+  moving.push_back(Cover({100, 100, 40, 40}, flag));
+  auto moved = moving;
+  moved.back() = Cover({300, 100, 40, 40}, flag);
+  const QRegion damage = desktop::Damage(Prepared(moving), Prepared(moved));
+  // Rows count from the top on the surface.
+  EXPECT_TRUE(damage.contains(QPoint(120, 1334 - 120)));
+  EXPECT_TRUE(damage.contains(QPoint(320, 1334 - 120)));
+  EXPECT_FALSE(damage.contains(QPoint(220, 1334 - 120)));
+  EXPECT_FALSE(damage.contains(QPoint(650, 1334 - 1250)));
+  EXPECT_LT(damage.boundingRect().height(), 50);
 }
 
 }  // namespace

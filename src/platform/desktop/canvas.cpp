@@ -1,9 +1,13 @@
 #include "platform/desktop/canvas.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/desktop/damage.h"
 #include "platform/desktop/gl_painter.h"
 #include "platform/desktop/raster_painter.h"
 
@@ -16,18 +20,61 @@ Viewport ViewportOf(const QWidget& canvas) {
 
 QSize PixelSizeOf(const QWidget& canvas) { return canvas.size() * canvas.devicePixelRatio(); }
 
-class GlCanvas final : public QOpenGLWidget {
+// The widget's own units, in which Qt is asked to update, covering whole pixels.
+QRegion ToUnits(const QRegion& pixels, qreal ratio) {
+  QRegion units;
+  for (const QRectF part : pixels) units += QRectF(part.topLeft() / ratio, part.size() / ratio).toAlignedRect();
+  return units;
+}
+
+// What a canvas shows, and where its pixels must be painted again to show it.
+class KeptFrame {
  public:
-  GlCanvas(QWidget& window, QuadSource quads) : QOpenGLWidget(&window), quads_(std::move(quads)) {}
+  const std::vector<Patch>& Shown() const { return shown_; }
+  const QRegion& Damage() const { return damage_; }
+
+  void Take(std::span<const Quad> quads, const Viewport& viewport) {
+    std::vector<Patch> next = PreparePatches(quads, viewport);
+    damage_ += desktop::Damage(shown_, next);
+    shown_ = std::move(next);
+  }
+  // The pixels are lost, or were never painted.
+  void Forget(QSize pixels) { damage_ = QRect(QPoint(0, 0), pixels); }
+  void Painted() { damage_ = {}; }
+
+ private:
+  std::vector<Patch> shown_;
+  QRegion damage_;
+};
+
+class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
+ public:
+  GlCanvas(QWidget& window, QuadSource quads) : QOpenGLWidget(&window), quads_(std::move(quads)) {
+    // What was painted stays between frames.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+  }
   ~GlCanvas() override { DropPainter(); }
+
+  QWidget& Widget() override { return *this; }
+  void Refresh() override {
+    frame_.Take(quads_(), ViewportOf(*this));
+    if (!frame_.Damage().isEmpty()) update();
+  }
 
  private:
   void initializeGL() override {
     painter_.emplace();
     contextLoss_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { DropPainter(); });
+    frame_.Forget(PixelSizeOf(*this));
   }
-
-  void paintGL() override { painter_->Paint(quads_(), ViewportOf(*this), PixelSizeOf(*this)); }
+  void resizeGL(int, int) override {
+    frame_.Take(quads_(), ViewportOf(*this));
+    frame_.Forget(PixelSizeOf(*this));
+  }
+  void paintGL() override {
+    painter_->Paint(frame_.Shown(), PixelSizeOf(*this), frame_.Damage());
+    frame_.Painted();
+  }
 
   void DropPainter() {
     disconnect(contextLoss_);
@@ -37,8 +84,42 @@ class GlCanvas final : public QOpenGLWidget {
   }
 
   QuadSource quads_;
+  KeptFrame frame_;
   std::optional<GlPainter> painter_;
   QMetaObject::Connection contextLoss_;
+};
+
+class KeptRasterCanvas final : public QWidget, public FrameCanvas {
+ public:
+  KeptRasterCanvas(QWidget& window, QuadSource quads) : QWidget(&window), quads_(std::move(quads)) {
+    // Every pixel comes from the kept ones, so nothing behind need be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  QWidget& Widget() override { return *this; }
+  void Refresh() override {
+    if (pixels_.size() != PixelSizeOf(*this)) {
+      pixels_ = QImage(PixelSizeOf(*this), QImage::Format_ARGB32_Premultiplied);
+      pixels_.setDevicePixelRatio(devicePixelRatio());
+      frame_.Forget(pixels_.size());
+    }
+    frame_.Take(quads_(), ViewportOf(*this));
+    if (!frame_.Damage().isEmpty()) update(ToUnits(frame_.Damage(), devicePixelRatio()));
+  }
+
+ private:
+  void resizeEvent(QResizeEvent*) override { Refresh(); }
+  void paintEvent(QPaintEvent* event) override {
+    if (!frame_.Damage().isEmpty()) PaintRaster(pixels_, frame_.Shown(), frame_.Damage());
+    frame_.Painted();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(0, 0, pixels_);
+  }
+
+  QuadSource quads_;
+  KeptFrame frame_;
+  QImage pixels_;
 };
 
 class RasterCanvas final : public QWidget {
@@ -59,17 +140,33 @@ class RasterCanvas final : public QWidget {
   QColor background_;
 };
 
+bool IsDrawnInSoftware(QOpenGLContext& context) {
+  const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  const QString name = renderer ? renderer : "";
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "software"},
+                             [&](const char* soft) { return name.contains(soft, Qt::CaseInsensitive); });
+}
+
 }  // namespace
 
-bool IsGlAvailable() {
+bool HasHardwareGl() {
   static const bool available = [] {
     QOpenGLContext context;
-    return context.create() && context.format().majorVersion() >= 2;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.create() || context.format().majorVersion() < 2 || !context.makeCurrent(&surface)) return false;
+    const bool isInSoftware = IsDrawnInSoftware(context);
+    context.doneCurrent();
+    return !isInSoftware;
   }();
   return available;
 }
 
-QWidget* NewGlCanvas(QWidget& window, QuadSource quads) { return new GlCanvas(window, std::move(quads)); }
+FrameCanvas* NewFrameCanvas(QWidget& window, QuadSource quads) {
+  if (HasHardwareGl()) return new GlCanvas(window, std::move(quads));
+  return new KeptRasterCanvas(window, std::move(quads));
+}
 
 QWidget* NewRasterCanvas(QWidget& window, QuadSource quads, QColor background) {
   return new RasterCanvas(window, std::move(quads), background);

@@ -11,11 +11,23 @@ namespace platform::desktop {
 
 using QuadSource = std::function<std::span<const Quad>()>;
 
-bool IsGlAvailable();
+// GL that a graphics card draws. Where GL is drawn in software, the raster engine paints the same frames faster.
+bool HasHardwareGl();
 
-// Over black.
-QWidget* NewGlCanvas(QWidget& window, QuadSource quads);
-// Over `background`, through which other widgets may show.
+// The whole frame, over black. It keeps the pixels that it shows: a new frame is painted again only where it differs
+// from the last, and one like the last costs nothing.
+class FrameCanvas {
+ public:
+  virtual ~FrameCanvas() = default;
+
+  virtual QWidget& Widget() = 0;
+  // The quads have changed.
+  virtual void Refresh() = 0;
+};
+
+// Through GL where there is a graphics card, else on the raster engine.
+FrameCanvas* NewFrameCanvas(QWidget& window, QuadSource quads);
+// Over `background`, through which other widgets may show, painted whole whenever it is updated.
 QWidget* NewRasterCanvas(QWidget& window, QuadSource quads, QColor background);
 
 }  // namespace platform::desktop

@@ -62,7 +62,7 @@ Desktop::Desktop(Display display) : display_(display) {
 
   qInstallMessageHandler(ExitOnFatalMessage);
   application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
-  PrepareBrowser(!IsOffscreen() && desktop::IsGlAvailable());
+  PrepareBrowser(!IsOffscreen() && desktop::HasHardwareGl());
   qInstallMessageHandler(PrintMessage);
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -38,7 +38,7 @@ GameWindow::GameWindow(std::optional<QSize> size, bool isWatched) : isWatched_(i
   resize(size.value_or(isWatched ? FittingSize(*screen()) : kDesignPixels));
   if (isWatched) {
     const QuadSource quads = [this] { return std::span<const Quad>(shown_); };
-    canvas_ = IsGlAvailable() ? NewGlCanvas(*this, quads) : NewRasterCanvas(*this, quads, Qt::black);
+    canvas_ = NewFrameCanvas(*this, quads);
   }
   qApp->installEventFilter(this);
   show();
@@ -132,12 +132,12 @@ void GameWindow::Compose() {
   for (const Page& page : pages_) page.cover->setVisible(page.isShown && ArePagesCovered());
   SettleFocus();
   if (!isWatched_) return;
-  canvas_->update();
+  canvas_->Refresh();
   for (const Page& page : pages_) page.cover->update();
 }
 
 void GameWindow::Arrange() {
-  if (canvas_) canvas_->setGeometry(rect());
+  if (canvas_) canvas_->Widget().setGeometry(rect());
   for (const Page& page : pages_) {
     const QRect place = View().ToSurface(page.area);
     page.widget->setGeometry(place);

@@ -10,6 +10,8 @@
 
 namespace platform::desktop {
 
+class FrameCanvas;
+
 // The one window. From the back: a canvas with the whole frame, the pages, and over each page a see-through canvas
 // that repeats the quads which lie above it.
 class GameWindow final : public QWidget, public Window {
@@ -75,7 +77,7 @@ class GameWindow final : public QWidget, public Window {
   void resizeEvent(QResizeEvent*) override { Arrange(); }
 
   bool isWatched_;
-  QWidget* canvas_ = nullptr;
+  FrameCanvas* canvas_ = nullptr;
   std::vector<Page> pages_;
   DrawList frame_;
   std::vector<Quad> shown_;     // The frame's quads and the exit dialog's.

@@ -2,10 +2,13 @@
 
 #include <QPolygonF>
 
+#include "platform/desktop/damage.h"
+
 namespace platform::desktop {
 namespace {
 
 constexpr int kTextureKeptForFrames = 150;
+constexpr int kMostParts = 4;
 constexpr std::array kTriangleCorners{0, 1, 2, 0, 2, 3};
 constexpr int kVerticesPerPatch = kTriangleCorners.size();
 
@@ -76,42 +79,56 @@ GlPainter::~GlPainter() {
   for (const auto& [key, texture] : textures_) glDeleteTextures(1, &texture.name);
 }
 
-void GlPainter::Paint(std::span<const Quad> quads, const Viewport& viewport, QSize size) {
+void GlPainter::Paint(std::span<const Patch> patches, QSize size, const QRegion& damage) {
   ++frame_;
-  const std::vector<Patch> prepared = PreparePatches(quads, viewport);
-  std::span<const Patch> patches(prepared);
+  // Each part costs a pass over the frame, so parts that are many are painted as one.
+  const QRegion within = damage.rectCount() > kMostParts ? QRegion(damage.boundingRect()) : damage;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  program_.bind();
+  for (const QRect& part : within) PaintPart(patches, size, part & QRect(QPoint(0, 0), size));
+  glDisable(GL_SCISSOR_TEST);
+  KeepTextures(patches);
+  DropIdleTextures();
+}
+
+// Each draw shows a run of patches that share their pixels and clip; only those that reach into the part are drawn.
+void GlPainter::PaintPart(std::span<const Patch> patches, QSize size, QRect part) {
+  if (part.isEmpty()) return;
+  const auto scissor = [&](const QRect& area) {
+    glScissor(area.x(), size.height() - area.y() - area.height(), area.width(), area.height());
+  };
   Color clear{0, 0, 0, 1};
   if (!patches.empty() && FillsSurface(patches.front(), size)) {
     clear = patches.front().tint;
     patches = patches.subspan(1);
   }
+  scissor(part);
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_SCISSOR_TEST);
-  program_.bind();
-  Upload(patches, size);
 
-  for (auto first = patches.begin(); first != patches.end();) {
-    const auto last = std::find_if(first, patches.end(), [&](const Patch& patch) {
-      return patch.pixels.cacheKey() != first->pixels.cacheKey() || patch.clip != first->clip;
+  std::vector<const Patch*> drawn;
+  for (const Patch& patch : patches) {
+    if (Bounds(patch).intersects(part)) drawn.push_back(&patch);
+  }
+  Upload(drawn, size);
+  for (auto first = drawn.begin(); first != drawn.end();) {
+    const auto last = std::find_if(first, drawn.end(), [&](const Patch* patch) {
+      return patch->pixels.cacheKey() != (*first)->pixels.cacheKey() || patch->clip != (*first)->clip;
     });
-    const QRect clip = first->clip;
-    Bind(first->pixels.isNull() ? white_ : first->pixels);
-    glScissor(clip.x(), size.height() - clip.y() - clip.height(), clip.width(), clip.height());
-    glDrawArrays(GL_TRIANGLES, static_cast<int>(first - patches.begin()) * kVerticesPerPatch,
+    Bind((*first)->pixels.isNull() ? white_ : (*first)->pixels);
+    scissor((*first)->clip & part);
+    glDrawArrays(GL_TRIANGLES, static_cast<int>(first - drawn.begin()) * kVerticesPerPatch,
                  static_cast<int>(last - first) * kVerticesPerPatch);
     first = last;
   }
-  glDisable(GL_SCISSOR_TEST);
-  DropIdleTextures();
 }
 
-void GlPainter::Upload(std::span<const Patch> patches, QSize size) {
+void GlPainter::Upload(std::span<const Patch* const> patches, QSize size) {
   std::vector<Vertex> vertices;
   vertices.reserve(patches.size() * kVerticesPerPatch);
-  for (const Patch& patch : patches) AppendVertices(vertices, patch, size);
+  for (const Patch* patch : patches) AppendVertices(vertices, *patch, size);
   vertices_.bind();
   vertices_.allocate(vertices.data(), static_cast<int>(std::span(vertices).size_bytes()));
 
@@ -138,6 +155,15 @@ void GlPainter::Bind(const QImage& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// What the frame shows stays uploaded, though only a part of it was painted again.
+void GlPainter::KeepTextures(std::span<const Patch> patches) {
+  for (const Patch& patch : patches) {
+    if (const auto found = textures_.find(patch.pixels.cacheKey()); found != textures_.end()) {
+      found->second.lastFrame = frame_;
+    }
+  }
 }
 
 void GlPainter::DropIdleTextures() {

@@ -3,6 +3,7 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QRegion>
 #include <span>
 #include <unordered_map>
 
@@ -16,8 +17,8 @@ class GlPainter : private QOpenGLFunctions {
   GlPainter();
   ~GlPainter();
 
-  // Paints a whole frame, over black, on a surface of `size` pixels.
-  void Paint(std::span<const Quad> quads, const Viewport& viewport, QSize size);
+  // Paints a frame, over black, on a surface of `size` pixels: only the part `within`, and leaves the rest as it is.
+  void Paint(std::span<const Patch> patches, QSize size, const QRegion& within);
 
  private:
   struct Texture {
@@ -25,8 +26,10 @@ class GlPainter : private QOpenGLFunctions {
     int lastFrame = 0;
   };
 
-  void Upload(std::span<const Patch> patches, QSize size);
+  void PaintPart(std::span<const Patch> patches, QSize size, QRect part);
+  void Upload(std::span<const Patch* const> patches, QSize size);
   void Bind(const QImage& pixels);
+  void KeepTextures(std::span<const Patch> patches);
   void DropIdleTextures();
 
   QOpenGLShaderProgram program_;

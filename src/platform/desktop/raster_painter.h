@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QRegion>
 #include <span>
 
-#include "platform/desktop/viewport.h"
+#include "platform/desktop/patches.h"
 #include "platform/draw_list.h"
 
 namespace platform::desktop {
 
 // Paints quads over what `surface` holds, without GL.
 void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& viewport);
+// Paints a frame again, over black, only `within` the surface, and leaves the rest as it is.
+void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within);
 
 }  // namespace platform::desktop
