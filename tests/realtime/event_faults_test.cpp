@@ -17,7 +17,7 @@ using engine::Json;
 namespace {
 
 constexpr unsigned kSampleSeed = 11;
-constexpr int kShortRun = 12;
+constexpr std::size_t kShortRun = 12;  // Faults; VEXA_EVENT_FAULTS=all plays every one.
 constexpr double kSecondsToReply = 10;
 constexpr double kSecondsToGoOn = 15;
 
@@ -98,43 +98,36 @@ class EventFaults : public MatchTest {
            popUp->CloseBtn->IsInteractable();
   }
 
-  int UncaughtExceptions() const {
-    return static_cast<int>(std::ranges::count_if(
-        log.Lines(), [](const auto& line) { return std::string_view(line.text).starts_with("Exception: "); }));
+  // Since the log's line `from`.
+  int UncaughtExceptions(std::size_t from) const {
+    const auto& lines = log.Lines();
+    return static_cast<int>(
+        std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
+                      [](const auto& line) { return std::string_view(line.text).starts_with("Exception: "); }));
   }
 
   void ExpectSurvives(const support::FieldFault& fault) {
     SCOPED_TRACE(fault.Describe());
+    const std::size_t from = log.Lines().size();
     PlayWith(fault);
     StepUntilOrNot(PlayerCanGoOn, kSecondsToGoOn);
     EXPECT_TRUE(PlayerCanGoOn()) << "stuck in " << Scenes().ActiveName() << " with\n" << support::DescribeScreen();
-    EXPECT_EQ(UncaughtExceptions(), 0);
+    EXPECT_EQ(UncaughtExceptions(from), 0);
   }
 
   static std::vector<support::FieldFault> Faults() { return support::AllFieldFaults(Messages(RecordedMatch())); }
 };
 
-// Each process plays one fault, since the game keeps type-wide state: a seeded sample here, and every one of them in
-// the long run, which names its fault by VEXA_EVENT_FAULT.
-class SampledEventFault : public EventFaults, public testing::WithParamInterface<int> {};
-
-TEST_P(SampledEventFault, LeavesThePlayerAWayOn) {
-  Enter();
-  const auto sample = support::SampleOf(Faults(), kShortRun, kSampleSeed);
-  ASSERT_LT(static_cast<std::size_t>(GetParam()), sample.size());
-  ExpectSurvives(sample[GetParam()]);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeded, SampledEventFault, testing::Range(0, kShortRun));
-
-TEST_F(EventFaults, TheFaultNamedByTheLongRun) {
-  const char* given = std::getenv("VEXA_EVENT_FAULT");
-  if (!given) GTEST_SKIP() << "the long run sets VEXA_EVENT_FAULT";
-  Enter();
-  const auto faults = Faults();
-  const auto index = static_cast<std::size_t>(std::atoi(given));
-  if (index >= faults.size()) GTEST_SKIP() << "there are " << faults.size() << " faults";
-  ExpectSurvives(faults[index]);
+// A seeded sample of the faults, or every one of them when VEXA_EVENT_FAULTS is "all". Each is played in a match of
+// its own, with the game launched anew.
+TEST_F(EventFaults, NoBrokenFieldLeavesThePlayerWithoutAWayOn) {
+  auto faults = Faults();
+  const char* all = std::getenv("VEXA_EVENT_FAULTS");
+  if (!all || std::string_view(all) != "all") faults = support::SampleOf(faults, kShortRun, kSampleSeed);
+  for (const auto& fault : faults) {
+    Enter();
+    ExpectSurvives(fault);
+  }
 }
 
 }  // namespace
