@@ -21,6 +21,7 @@
 #include "gear/shops/ps_part_select_button.h"
 #include "realtime/matching/matching_menu_presenter.h"
 #include "shell/bars/renewal_header.h"
+#include "support/error_stream_capture.h"
 #include "support/journey/journey.h"
 
 namespace {
@@ -37,6 +38,12 @@ class WholeGameJourney : public journey::Journey {
   static constexpr platform::Vec2 kGuidesFirstCell{550, 640};
   static constexpr platform::Vec2 kGuidesSecondCell{590, 650};
   static constexpr std::string_view kSessionCookie = "vexa_session=";
+  static constexpr std::string_view kPageConsoleWitness = "a line that the page writes on its console";
+
+  // From before the dev server starts, so that its log is kept too.
+  static void SetUpTestSuite() { errorStream = std::make_unique<support::ErrorStreamCapture>(); }
+  static void TearDownTestSuite() { errorStream.reset(); }
+  static inline std::unique_ptr<support::ErrorStreamCapture> errorStream;
 
   WholeGameJourney() {
     Server().Post("switches", {{"matchPace", 0},
@@ -372,7 +379,12 @@ TEST_F(WholeGameJourney, ANewPlayerLivesThroughEveryAreaAndIsBackAfterARestartWi
   EXPECT_EQ(Server().Get("accounts").size(), 1u);
   Shot("whole-back-again");
 
-  // What identifies the player and what pays for koban go to the server, and never into the log.
+  // What identifies the player and what pays for koban go to the server, and never into the log: neither the game's
+  // nor any other written on the error stream, where the browser puts a page's console and the dev server its log.
+  Page(fmt::format("console.error('{}')", kPageConsoleWitness));
+  WaitUntil([] { return errorStream->Text().find(kPageConsoleWitness) != std::string::npos; },
+            "the page's console on the error stream");
+  const std::string errors = errorStream->Text();
   secrets.merge(Secrets());
   for (const char* kind : {"device id", "receipt", "receipt's signature", "session"})
     EXPECT_TRUE(secrets.contains(kind)) << kind;
@@ -381,6 +393,7 @@ TEST_F(WholeGameJourney, ANewPlayerLivesThroughEveryAreaAndIsBackAfterARestartWi
   for (const auto& [kind, secret] : secrets) {
     ASSERT_GE(secret.size(), 8u) << kind;
     for (const auto& line : log.Lines()) EXPECT_THAT(line.text, testing::Not(testing::HasSubstr(secret))) << kind;
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr(secret))) << kind << " on the error stream";
   }
 }
 
