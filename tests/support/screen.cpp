@@ -63,6 +63,12 @@ bool CanTap(std::string_view target) {
   });
 }
 
+bool CanTapAnything() {
+  return std::ranges::any_of(engine::InspectScreen(), [](const SeenWidget& widget) {
+    return widget.kind != SeenWidget::Kind::Text && widget.usable && widget.reachable;
+  });
+}
+
 int CopiesShowing(std::string_view name) {
   int count = 0;
   const auto copy = std::string(name) + "(Clone)";

@@ -21,6 +21,8 @@ std::vector<std::string> VisibleTexts();
 bool Sees(std::string_view piece);
 // Whether a control with that label or path is showing, uncovered, and would answer a tap.
 bool CanTap(std::string_view target);
+// Whether any control is showing, uncovered, and would answer a tap.
+bool CanTapAnything();
 
 // How many copies of the template of that name are active in the scene.
 int CopiesShowing(std::string_view name);
