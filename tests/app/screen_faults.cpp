@@ -1,0 +1,114 @@
+#include "app/screen_faults.h"
+
+#include "engine/scene/scenes.h"
+#include "foundation/core/fade_manager.h"
+#include "support/bundles.h"
+
+namespace screen_faults {
+namespace {
+
+constexpr double kSecondsToSettle = 4;
+constexpr double kSecondsForAControl = 5;
+constexpr double kSecondsOfAHold = 0.5;
+constexpr double kPollSeconds = 0.1;
+constexpr auto kGuidesClose = "心得た";
+constexpr std::string_view kApi = "/api/";
+
+const char* TargetOf(const Gesture& gesture) {
+  if (const auto* tap = std::get_if<gesture::Tap>(&gesture)) return tap->target;
+  if (const auto* hold = std::get_if<gesture::Hold>(&gesture)) return hold->target;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Action> Actions() {
+  using gesture::Hold, gesture::Tap, gesture::Type;
+  constexpr auto kEquipmentCell = "Grid(Clone)/Cell(Clone)";
+  constexpr auto kShopCell = "Grid/Cell";
+  return {
+      {"Start", "", {Tap{"StartButton"}}},
+      {"HandOver",
+       "",
+       {Tap{"データ引き継ぎ"}, Tap{"Panel/Code"}, Type{"SENGOKU777"}, Tap{"送信"}, Tap{"はい"}, Tap{"タイトルへ"}}},
+      {"GrantStones", "General", {Hold{"GrantButton"}}},
+      {"ChangeGeneral", "General", {Tap{"武将を選ぶ"}, Tap{"第一章"}, Tap{"この武将にする"}}},
+      {"TryAndEquip", "Equipment", {Tap{kEquipmentCell}, Tap{"装備する"}}},
+      {"TryAndReset", "Equipment", {Tap{kEquipmentCell}, Tap{"元に戻す"}}},
+      {"SaveAFavourite", "Equipment", {Tap{"お気に入り"}, Tap{"FavoriteTab(Clone)/Open"}, Tap{"登録する"}}},
+      {"TryInTheShop", "PartsBuy", {Tap{kShopCell}}},
+      {"BuyAPart", "PartsBuy", {Tap{kShopCell}, Tap{"購入"}, Tap{"コバンで購入"}}},
+      {"SellAPart", "PartsShop", {Tap{kShopCell}, Tap{"売却"}, Tap{"承知の上で売却する"}, Tap{"売却する"}}},
+      {"BuyAnItem", "ItemShop", {Tap{kShopCell}, Tap{"購入する"}}},
+  };
+}
+
+ScreenFaults::ScreenFaults() {
+  log.AllowError("");
+  // The dev server answers everything, the story's files and the bundles too; only the API's replies are heard.
+  phone.http.On("*", [this](support::Exchange& exchange) {
+    exchange.response = server.Send(exchange.request);
+    if (!exchange.path.starts_with(kApi)) return;
+    const std::size_t index = replies.size();
+    replies.push_back(exchange.response->body);
+    if (onApiReply) onApiReply(exchange, index);
+  });
+}
+
+void ScreenFaults::Begin(std::string_view scene) {
+  server.Stop();
+  server.Start();
+  replies.clear();
+  Launch();
+  if (!scene.empty()) {
+    support::InstallBundles();
+    LoadScene(scene);
+    Norvet::Common::FadeManager::Release();  // The title has drawn the curtain.
+  }
+  StepSeconds(kSecondsToSettle);
+  if (Sees(kGuidesClose) && WaitForControl(kGuidesClose)) {
+    Tap(kGuidesClose);
+    StepSeconds(1);
+  }
+}
+
+std::optional<std::string> ScreenFaults::Play(const std::vector<Gesture>& gestures) {
+  for (const Gesture& gesture : gestures) {
+    if (const char* target = TargetOf(gesture); target && !WaitForControl(target)) return target;
+    std::visit(
+        [this](const auto& each) {
+          using Kind = std::decay_t<decltype(each)>;
+          if constexpr (std::is_same_v<Kind, gesture::Tap>) Tap(each.target);
+          if constexpr (std::is_same_v<Kind, gesture::Hold>) {
+            Press(PointOf(each.target));
+            StepSeconds(kSecondsOfAHold);
+            Release();
+          }
+          if constexpr (std::is_same_v<Kind, gesture::Type>) Type(each.text);
+        },
+        gesture);
+    Step();
+  }
+  return std::nullopt;
+}
+
+bool ScreenFaults::WaitForControl(std::string_view target) {
+  for (double played = 0; played < kSecondsForAControl; played += kPollSeconds) {
+    if (CanTap(target)) return true;
+    StepSeconds(kPollSeconds);
+  }
+  return false;
+}
+
+void ScreenFaults::ExpectAWayOn(std::size_t fromLine) {
+  StepSeconds(kSecondsToSettle);
+  EXPECT_FALSE(Sees("通信中")) << "behind the indicator in " << engine::Scenes().ActiveName();
+  EXPECT_TRUE(support::CanTapAnything()) << "nothing to tap in " << engine::Scenes().ActiveName() << " with\n"
+                                         << support::DescribeScreen();
+  const auto& lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(fromLine, lines.size())), lines.end(),
+                          [](const auto& line) { return line.text.starts_with("Exception: "); }),
+            0);
+}
+
+}  // namespace screen_faults
