@@ -5,6 +5,7 @@
 #include "battle/presentation/auras.h"
 #include "battle/presentation/chat_text.h"
 #include "battle/presentation/damage_display.h"
+#include "battle/presentation/job_icon.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/player_info_presenter.h"
 #include "battle/presentation/status_icon_list.h"
@@ -136,6 +137,8 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   EXPECT_GE(twoLines.height, 1.8f * inFront.height);
   EXPECT_LT(inFront.Max().y, twoLines.Min().y);
   EXPECT_TRUE(twoLines.Intersection(beside).IsEmpty());
+  const auto plate = [](const Ref<Image>& part) { return OnScreen(part->Object(), part->Object().LocalRect()); };
+  EXPECT_TRUE(plate(User().healthBarFore).Intersection(plate(Model(kEnemy).jobicon->icon)).IsEmpty());
 
   const int names = User().nameLabel->Object().GetInParents<engine::Canvas>()->sortOrder;
   for (SceneObject* below :

@@ -24,15 +24,16 @@ constexpr Vec2 kAvatarSize{1.75f, 1.45f};
 constexpr float kFeet = -0.12f;         // A little before the cell's centre, so that the figure stands within its ring.
 constexpr float kCrystalHeight = 2.4f;  // Over a name on two lines.
 // On the job's emblem, where it stays clear of every bar, beside and behind, when the field is crowded.
-constexpr Vec3 kCrownPlace{-0.5f, 1.5f, 0};
+constexpr Vec3 kCrownPlace{-0.48f, 1.5f, 0};
 constexpr float kCrownScale = 0.55f;
 
 // Pixels of the plate, from the feet. Emblem and bars together stay a little narrower than a cell, so that the plates
 // of neighbours keep apart.
 constexpr float kUnitsPerPixel = 0.01f;
-constexpr Vec2 kHealthBar{76, 16};
-constexpr Vec2 kThinBar{76, 11};
-constexpr float kBarX = 6;
+constexpr Vec2 kHealthBar{72, 16};
+constexpr Vec2 kThinBar{72, 11};
+constexpr float kBarX = 5;
+constexpr float kEmblemX = -40;  // From its left edge to the end of the bars, 98 pixels.
 constexpr float kHealthBarY = 134;
 constexpr float kNameBottom = kHealthBarY + kHealthBar.y / 2 + 2;
 // Large enough to be read when the whole field is seen in half the screen's pixels.
@@ -181,7 +182,7 @@ Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
   // Over every bar and crystal, so that no neighbour in front covers a name.
   const Ui names = BuildPlate(billboard, "Names", order::kNames);
   BuildGauges(plate, names, *model);
-  const auto emblem = plate.Image("JobIcon").Size(34, 34).At(-42, kHealthBarY - 1);
+  const auto emblem = plate.Image("JobIcon").Size(34, 34).At(kEmblemX, kHealthBarY - 1);
   model->jobicon = emblem.Add<JobIcon>();
   model->jobicon->icon = emblem;
   model->nameLabel = BuildName(names);
