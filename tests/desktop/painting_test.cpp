@@ -19,6 +19,10 @@ Quad Cover(Rect area, std::shared_ptr<const Picture> picture, Color tint = {}) {
   return {.corners = {{{min}, {{max.x, min.y}}, {max}, {{min.x, max.y}}}}, .picture = std::move(picture), .tint = tint};
 }
 
+std::vector<desktop::Patch> Prepared(const std::vector<Quad>& quads) {
+  return desktop::PreparePatches(quads, desktop::Viewport(QSizeF(kDesignSize.x, kDesignSize.y)));
+}
+
 Pixel At(const Bitmap& screen, int x, int y) {
   const int first = ((screen.height - 1 - y) * screen.width + x) * 4;
   return {screen.rgba.at(first), screen.rgba.at(first + 1), screen.rgba.at(first + 2)};
@@ -114,11 +118,13 @@ TEST_F(Painting, FineDetailShrinksToItsAverage) {
 class CountedPicture final : public desktop::QtPicture {
  public:
   mutable int rasterised = 0;
+  mutable QSize lastSize;
 
  private:
   QSizeF NaturalSize() const override { return {40, 40}; }
   QImage Rasterise(QSize size) const override {
     ++rasterised;
+    lastSize = size;
     return Blank(size);
   }
 };
@@ -131,6 +137,39 @@ TEST_F(Painting, AFrameThatShowsTheSameAgainRasterisesNothingAgain) {
 
   Paint({Cover({10, 10, 160, 160}, picture)});
   EXPECT_EQ(picture->rasterised, 2);
+}
+
+// It is then copied pixel for pixel, which is sharper and quicker than resampling it in every frame.
+TEST_F(Painting, APictureThatKeepsItsSizeIsRasterisedForIt) {
+  const auto picture = std::make_shared<CountedPicture>();
+  for (int frame = 0; frame < 30; ++frame) Paint({Cover({10, 10, 37, 37}, picture)});
+  EXPECT_EQ(picture->rasterised, 2);
+  EXPECT_EQ(picture->lastSize, QSize(37, 37));
+
+  // One that grows in every frame is not rasterised again for each size.
+  for (int frame = 0; frame < 10; ++frame) Paint({Cover({10, 10, 50.f + frame, 50.f + frame}, picture)});
+  EXPECT_LE(picture->rasterised, 4);
+}
+
+TEST_F(Painting, WhatAnOpaqueUprightPictureHidesIsLeftOut) {
+  const auto opaque = Flag();
+  const auto holed = services.images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="2" fill="#fff"/></svg>)");
+  const Quad below = Cover({100, 100, 200, 200}, opaque, kRed);
+  Quad tilted = Cover({0, 0, 750, 1334}, opaque);
+  tilted.corners[2].position.x -= 40;
+  const struct {
+    Quad over;
+    std::size_t patches;
+  } cases[] = {
+      {Cover({0, 0, 750, 1334}, opaque), 1},
+      {Cover({50, 50, 300, 300}, nullptr, kBlue), 1},
+      {Cover({150, 150, 300, 300}, opaque), 2},  // covers a part only
+      {Cover({0, 0, 750, 1334}, opaque, kBlue.WithAlpha(0.9f)), 2},
+      {Cover({0, 0, 750, 1334}, holed), 2},
+      {tilted, 2},
+  };
+  for (const auto& [over, patches] : cases) EXPECT_EQ(Prepared({below, over}).size(), patches) << patches;
 }
 
 TEST_F(Painting, PngKeepsEveryValueAndDamagedFilesPaintNothing) {
@@ -170,14 +209,9 @@ TEST_F(Painting, TheBrushFaceLeavesNoLetterBlank) {
   }
 }
 
-std::vector<desktop::Patch> Prepared(const std::vector<Quad>& quads) {
-  return desktop::PreparePatches(quads, desktop::Viewport(QSizeF(kDesignSize.x, kDesignSize.y)));
-}
-
-QImage PaintedWhole(const std::vector<Quad>& quads) {
+QImage PaintedWhole(std::span<const desktop::Patch> patches) {
   QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
-  surface.fill(Qt::black);
-  desktop::PaintRaster(surface, quads, desktop::Viewport(surface.size()));
+  desktop::PaintRaster(surface, patches, surface.rect());
   return surface;
 }
 
@@ -210,16 +244,20 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
       {backdrop, nearer, clipped, dimmed},        // nothing changes
       {},                                         // all go
   };
-  QImage kept = PaintedWhole(frames.front());
+  std::vector<desktop::Patch> shown = Prepared(frames.front());
+  QImage kept = PaintedWhole(shown);
   for (std::size_t i = 1; i < frames.size(); ++i) {
-    desktop::PaintRaster(kept, Prepared(frames[i]), desktop::Damage(Prepared(frames[i - 1]), Prepared(frames[i])));
-    EXPECT_TRUE(kept == PaintedWhole(frames[i])) << "frame " << i;
+    std::vector<desktop::Patch> next = Prepared(frames[i]);
+    desktop::PaintRaster(kept, next, desktop::Damage(shown, next));
+    EXPECT_TRUE(kept == PaintedWhole(next)) << "frame " << i;
+    shown = std::move(next);
   }
 }
 
 TEST_F(Painting, OnlyWhatChangedIsDamaged) {
   const auto flag = Flag();
   const std::vector<Quad> still = {Cover({0, 0, 750, 1334}, flag), Cover({600, 1200, 100, 100}, flag)};
+  for (int frame = 0; frame < 30; ++frame) Prepared(still);  // Its pictures settle at their sizes.
   EXPECT_TRUE(desktop::Damage(Prepared(still), Prepared(still)).isEmpty());
 
   auto moving = still;

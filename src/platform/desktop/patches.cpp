@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPolygonF>
 
+#include "platform/desktop/damage.h"
 #include "platform/desktop/qt_picture.h"
 
 namespace platform::desktop {
@@ -16,6 +17,7 @@ constexpr qreal kStepSlack = 0.05;
 constexpr qreal kLevelWithin = 0.01;
 constexpr float kFarthestCorner = 1e6f;
 constexpr std::size_t kSlicesPerRow = 3;
+constexpr std::size_t kMostHidingAreas = 4;
 
 bool IsWhole(const Rect& part) { return std::abs(part.width) == 1 && std::abs(part.height) == 1; }
 
@@ -58,7 +60,18 @@ int RasterSide(const QtPicture& picture, qreal natural, qreal scale, qreal surfa
   return qRound(std::min({side, kLargestRasterSide, picture.IsScalable() ? side : natural}));
 }
 
-QImage PixelsFor(const Quad& quad, QSizeF extent, qreal surfaceScale) {
+// An upright picture shown whole at a size that it keeps is rasterised for that size, pixel for pixel: it is then
+// sharpest, and copied rather than resampled in every frame, which on a software renderer is several times quicker.
+QSize SettledSize(const QtPicture& picture, const Quad& quad, QSizeF extent, bool isUpright, QSize stepped) {
+  const QSize exact(qRound(extent.width()), qRound(extent.height()));
+  const bool fits = std::min(exact.width(), exact.height()) >= kSmallestRasterSide &&
+                    std::max(exact.width(), exact.height()) <= kLargestRasterSide;
+  if (!isUpright || !IsWhole(quad.part) || !fits) return stepped;
+  return picture.SettledSize(exact, stepped);
+}
+
+// The pixels, and whether they hide what lies below them.
+std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUpright, qreal surfaceScale) {
   const auto& picture = dynamic_cast<const QtPicture&>(*quad.picture);
   const QSizeF natural = picture.NaturalSize();
   if (natural.isEmpty() || extent.isEmpty()) return {};
@@ -66,8 +79,10 @@ QImage PixelsFor(const Quad& quad, QSizeF extent, qreal surfaceScale) {
   qreal down = extent.height() / (natural.height() * std::abs(quad.part.height));
   // A slice that is stretched one way has its true scale the other way.
   if (!IsWhole(quad.part)) across = down = std::min(across, down);
-  return picture.Pixels({RasterSide(picture, natural.width(), across, surfaceScale),
-                         RasterSide(picture, natural.height(), down, surfaceScale)});
+  const QSize stepped(RasterSide(picture, natural.width(), across, surfaceScale),
+                      RasterSide(picture, natural.height(), down, surfaceScale));
+  const QSize size = SettledSize(picture, quad, extent, isUpright, stepped);
+  return {picture.Pixels(size), picture.IsOpaque(size)};
 }
 
 // Moves an upright patch's edges between pixels: slices then meet without a seam, and text stays crisp.
@@ -102,12 +117,42 @@ bool IsInsideClip(const Patch& patch) {
   return !patch.clip.isEmpty() && outline.boundingRect().intersects(patch.clip);
 }
 
+// The pixels that an upright patch fills for certain, hiding what lies below: none unless it is opaque.
+QRect HiddenBy(const Patch& patch) {
+  const bool hides = patch.isUpright && patch.isOpaque && patch.blend == Blend::Normal && patch.tint.a >= 1;
+  if (!hides) return {};
+  const QPoint topLeft = patch.corners[3].toPoint(), bottomRight = patch.corners[1].toPoint();
+  return QRect(topLeft, bottomRight - QPoint(1, 1)) & patch.clip;
+}
+
+// Leaves out what later opaque patches hide, such as a default backdrop under the art: on a software renderer each
+// pixel painted costs, and some screens stack whole-screen pictures.
+void DropHidden(std::vector<Patch>& patches) {
+  std::vector<QRect> hiding;  // The largest areas that the patches in front hide.
+  std::vector<bool> isHidden(patches.size());
+  for (std::size_t i = patches.size(); i-- > 0;) {
+    const QRect bounds = Bounds(patches[i]);
+    isHidden[i] = std::ranges::any_of(hiding, [&](const QRect& area) { return area.contains(bounds); });
+    const QRect hidden = HiddenBy(patches[i]);
+    if (isHidden[i] || hidden.isEmpty()) continue;
+    hiding.push_back(hidden);
+    std::ranges::sort(hiding, std::greater{}, [](const QRect& area) { return area.width() * area.height(); });
+    if (hiding.size() > kMostHidingAreas) hiding.pop_back();
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    if (!isHidden[i]) patches[kept++] = std::move(patches[i]);
+  }
+  patches.resize(kept);
+}
+
 }  // namespace
 
 std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport) {
   std::vector<Patch> patches;
   patches.reserve(quads.size());
-  QImage panelPixels;  // The slices of a panel share the pixels that suit the first one seen.
+  // The slices of a panel share the pixels that suit the first one seen.
+  std::pair<QImage, bool> panelPixels;
   for (std::size_t i = 0; i < quads.size(); ++i) {
     const Quad& quad = quads[i];
     if (!ContinuesPanel(quads, i)) panelPixels = {};
@@ -115,13 +160,16 @@ std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& v
     Patch patch = Place(quad, viewport);
     if (!IsInsideClip(patch)) continue;
     if (quad.picture) {
-      if (panelPixels.isNull()) panelPixels = PixelsFor(quad, Extent(patch), viewport.Scale());
-      if (panelPixels.isNull()) continue;
-      patch.pixels = panelPixels;
+      if (panelPixels.first.isNull()) panelPixels = PixelsFor(quad, Extent(patch), patch.isUpright, viewport.Scale());
+      if (panelPixels.first.isNull()) continue;
+      std::tie(patch.pixels, patch.isOpaque) = panelPixels;
+    } else {
+      patch.isOpaque = true;
     }
     if (patch.isUpright) Snap(patch, IsWhole(quad.part));
     patches.push_back(std::move(patch));
   }
+  DropHidden(patches);
   return patches;
 }
 

@@ -16,6 +16,7 @@ struct Patch {
   std::array<float, 4> depths;
   bool isUpright = false;  // Its edges are level and plumb, and lie between pixels.
   QImage pixels;           // Null for a plain fill.
+  bool isOpaque = false;   // The pixels hide what lies below them.
   QRectF part;             // In fractions of the pixels, y down.
   Color tint;
   Blend blend = Blend::Normal;

@@ -18,6 +18,11 @@ class QtPicture : public Picture {
 
   // The whole picture stretched over `size`, with premultiplied alpha.
   QImage Pixels(QSize size) const;
+  // Whether those pixels, once made, hide whatever lies below them.
+  bool IsOpaque(QSize size) const;
+  // `exact` once the picture has been asked for at that size a while, else `stepped`: a picture that settles at a size
+  // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame.
+  QSize SettledSize(QSize exact, QSize stepped) const;
 
  protected:
   static constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
@@ -29,11 +34,19 @@ class QtPicture : public Picture {
     QSize size;
     QImage pixels;
     std::chrono::steady_clock::time_point lastUsed;
+    bool isOpaque;
   };
+
+  const Kept& Made(QSize size) const;
 
   virtual QImage Rasterise(QSize size) const = 0;
 
   mutable std::vector<Kept> kept_;
+  struct Asked {
+    QSize size;
+    int times;
+  };
+  mutable std::vector<Asked> askedExact_;  // The latest first.
 };
 
 }  // namespace platform::desktop
