@@ -338,8 +338,7 @@ Ref<FavoriteRegistPopup> BuildFavoriteRegist(Ui parent, const Ref<EquipmentContr
   popUp->objEquipController = controller;
   popUp->txtTitle = title;
   theme::CloseButton(panel).OnClick(popUp, &FavoriteRegistPopup::Hide);
-  Note(panel, "Message", {500, 150})
-      ->SetText("いまの装いを、この枠に残しますか？\n残せば、いつでも着替えられます。");
+  Note(panel, "Message", {500, 150})->SetText("いまの装いを、この枠に残しますか？\n残せば、いつでも着替えられます。");
   panel.Image("Crest", "Theme/Crest").Size(90, 90).Top(60);
   popUp->btnRegist = panel.Button("Regist", "登録する", theme::kPrimary)
                          .Bottom(44)
