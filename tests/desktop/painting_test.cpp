@@ -254,6 +254,22 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
   }
 }
 
+// A frame that covers the screen many times over is painted in bands of rows at once.
+TEST_F(Painting, AHeavyFramePaintedInBandsIsTheFramePaintedAtOnce) {
+  Quad ground = Cover({}, Flag());
+  ground.corners = {{{{-200, 0}, 1}, {{950, 0}, 1}, {{500, 900}, 3}, {{250, 900}, 3}}};
+  std::vector<Quad> frame{Cover({0, 0, 750, 1334}, nullptr, {0.2f, 0.1f, 0.1f}), ground};
+  for (int layer = 0; layer < 8; ++layer) {
+    frame.push_back(Cover({-10.f * layer, 5.f * layer, 760, 1320}, Flag(), kRed.WithAlpha(0.3f)));
+  }
+  for (int settling = 0; settling < 30; ++settling) Prepared(frame);
+
+  QImage atOnce(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
+  atOnce.fill(Qt::black);
+  desktop::PaintRaster(atOnce, frame, desktop::Viewport(atOnce.size()));
+  EXPECT_TRUE(PaintedWhole(Prepared(frame)) == atOnce);
+}
+
 TEST_F(Painting, OnlyWhatChangedIsDamaged) {
   const auto flag = Flag();
   const std::vector<Quad> still = {Cover({0, 0, 750, 1334}, flag), Cover({600, 1200, 100, 100}, flag)};

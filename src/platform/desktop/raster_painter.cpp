@@ -1,11 +1,18 @@
 #include "platform/desktop/raster_painter.h"
 
 #include <QPainter>
+#include <QThreadPool>
+#include <mutex>
 
 #include "platform/desktop/damage.h"
 
 namespace platform::desktop {
 namespace {
+
+// A part of the surface is painted in bands of rows at once when its patches cover at least this many pixels for each
+// band: threads cost more time in all than they save below it.
+constexpr double kLeastBandWork = 1.5e6;
+constexpr int kMostBands = 4;
 
 QImage Multiplied(QImage pixels, const QColor& tint) {
   const int red = tint.red(), green = tint.green(), blue = tint.blue();
@@ -20,6 +27,7 @@ QImage Multiplied(QImage pixels, const QColor& tint) {
 class TintedCopies {
  public:
   QImage Of(const QImage& pixels, QRect used, const QColor& tint) {
+    const std::lock_guard lock(mutex_);
     const Key key{pixels.cacheKey(), tint.rgb(), used};
     const auto found = std::ranges::find(kept_, key, &Kept::key);
     if (found != kept_.end()) {
@@ -31,6 +39,7 @@ class TintedCopies {
   }
 
   void EndPainting() {
+    const std::lock_guard lock(mutex_);
     ++painting_;
     std::erase_if(kept_, [this](const Kept& kept) { return painting_ - kept.lastPainting > kKeptForPaintings; });
   }
@@ -50,6 +59,7 @@ class TintedCopies {
     int lastPainting;
   };
 
+  std::mutex mutex_;  // Bands of a frame are painted at once.
   std::vector<Kept> kept_;
   int painting_ = 0;
 };
@@ -86,7 +96,7 @@ void Draw(QPainter& painter, const Patch& patch) {
   const QPolygonF from({source.bottomLeft(), source.bottomRight(), source.topRight(), source.topLeft()});
   QTransform transform;
   if (!QTransform::quadToQuad(from, Outline(patch), transform)) return;
-  painter.setTransform(transform);
+  painter.setTransform(transform, true);
   painter.drawImage(source.normalized(), pixels, source.normalized());
 }
 
@@ -107,6 +117,44 @@ void PaintAll(QPainter& painter, std::span<const Patch> patches, const QRect& wi
   }
 }
 
+// How many pixels painting the patches over the part costs, all told.
+double WorkOf(const QRect& part, std::span<const Patch> patches) {
+  double work = static_cast<double>(part.width()) * part.height();
+  for (const Patch& patch : patches) {
+    const QRect painted = Bounds(patch) & part;
+    work += static_cast<double>(painted.width()) * painted.height();
+  }
+  return work;
+}
+
+void SplitIntoBands(const QRect& part, std::span<const Patch> patches, std::vector<QRect>& bands) {
+  if (part.isEmpty()) return;
+  const int most = std::min(part.height(), kMostBands);
+  const int count = std::clamp(static_cast<int>(WorkOf(part, patches) / kLeastBandWork), 1, most);
+  for (int band = 0; band < count; ++band) {
+    const int top = part.top() + part.height() * band / count;
+    const int bottom = part.top() + part.height() * (band + 1) / count;
+    bands.push_back(QRect(part.left(), top, part.width(), bottom - top));
+  }
+}
+
+QThreadPool& Painters() {
+  static QThreadPool* const pool = [] {
+    auto* painters = new QThreadPool;  // Kept to the end, when its threads are idle.
+    painters->setMaxThreadCount(kMostBands - 1);
+    return painters;
+  }();
+  return *pool;
+}
+
+// The first band is painted here, while the painters' threads paint the rest.
+void PaintAtOnce(std::span<const QRect> bands, const std::function<void(const QRect&)>& paint) {
+  if (bands.empty()) return;
+  for (const QRect& band : bands.subspan(1)) Painters().start([&paint, band] { paint(band); });
+  paint(bands.front());
+  Painters().waitForDone();
+}
+
 }  // namespace
 
 void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& viewport) {
@@ -115,14 +163,22 @@ void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& v
   Tinted().EndPainting();
 }
 
-// Part by part: a painter clipped to a rectangle draws much faster than one clipped to a region.
+// Part by part, since a painter clipped to a rectangle draws much faster than one clipped to a region, and large
+// parts in bands of rows at once, each on a core of its own, over the same pixels.
 void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within) {
-  QPainter painter(&surface);
-  for (const QRect& part : within) {
-    painter.setClipRect(part);
-    painter.fillRect(part, Qt::black);
-    PaintAll(painter, patches, part);
-  }
+  std::vector<QRect> bands;
+  for (const QRect& part : within) SplitIntoBands(part & surface.rect(), patches, bands);
+  uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
+  const auto paint = [&](const QRect& band) {
+    QImage rows(pixels + band.top() * surface.bytesPerLine(), surface.width(), band.height(), surface.bytesPerLine(),
+                surface.format());
+    QPainter painter(&rows);
+    painter.translate(0, -band.top());
+    painter.setClipRect(band);
+    painter.fillRect(band, Qt::black);
+    PaintAll(painter, patches, band);
+  };
+  PaintAtOnce(bands, paint);
   Tinted().EndPainting();
 }
 
