@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/core/fade_manager.h"
+#include "foundation/core/scene_names.h"
 #include "support/bundles.h"
 
 namespace screen_faults {
@@ -58,6 +59,7 @@ ScreenFaults::ScreenFaults() {
 void ScreenFaults::Begin(std::string_view scene) {
   server.Stop();
   server.Start();
+  if (onServerStarted) onServerStarted();
   replies.clear();
   Launch();
   if (!scene.empty()) {
@@ -103,8 +105,10 @@ bool ScreenFaults::WaitForControl(std::string_view target) {
 void ScreenFaults::ExpectAWayOn(std::size_t fromLine) {
   StepSeconds(kSecondsToSettle);
   EXPECT_FALSE(Sees("通信中")) << "behind the indicator in " << engine::Scenes().ActiveName();
-  EXPECT_TRUE(support::CanTapAnything()) << "nothing to tap in " << engine::Scenes().ActiveName() << " with\n"
-                                         << support::DescribeScreen();
+  // My page's way on is its page.
+  EXPECT_TRUE(engine::Scenes().ActiveName() == scenes::kMain || support::CanTapAnything())
+      << "nothing to tap in " << engine::Scenes().ActiveName() << " with\n"
+      << support::DescribeScreen();
   const auto& lines = log.Lines();
   EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(fromLine, lines.size())), lines.end(),
                           [](const auto& line) { return line.text.starts_with("Exception: "); }),

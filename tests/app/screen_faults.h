@@ -60,6 +60,8 @@ class ScreenFaults : public GameTest {
   // Hears each API request once the server's answer is in it, with the count of those before: it may change the
   // answer, or take it away so that the request waits.
   std::function<void(support::Exchange&, std::size_t)> onApiReply;
+  // Arranges the server, started anew, before the game is launched on it.
+  std::function<void()> onServerStarted;
 };
 
 }  // namespace screen_faults
