@@ -4,7 +4,7 @@ import {
   CAMERA_PITCH, HUES, WHITE, art, bloom, glint, glow, hot, impact, pale, pillar, puffs, rising, rubble, scatter, shockwave,
   sparks, spray, twinkles, whirl,
 } from '../../art/effects/pieces.js';
-import { flash, group, ramp, selfRemoving, stacked } from '../../art/template.js';
+import { component, fitted, flash, group, ramp, selfRemoving, stacked } from '../../art/template.js';
 
 const { FEET, ELEMENT_SECONDS } = elements;
 const OVER_FIGURES = 10;
@@ -15,6 +15,11 @@ const effect = (name, length, contents, order = OVER_FIGURES) => ({
   templates: { [name]: selfRemoving(length, stacked(order, group(name, { rotate: [CAMERA_PITCH, 0, 0] }, contents))) },
 });
 const element = (name, contents) => effect(name, ELEMENT_SECONDS, contents);
+// One made only of particles goes when they have played: the sum of their systems' durations.
+const particlesOnly = (name, contents, order) => ({
+  name,
+  templates: { [name]: fitted(stacked(order, group(name, { rotate: [CAMERA_PITCH, 0, 0] }, contents)), component('DestroyParticles')) },
+});
 // For those that the game places over a participant's head.
 const lowered = (contents) => group('Lowered', { at: [0, -0.8] }, contents);
 
@@ -71,7 +76,7 @@ export default [
     puffs(0.1, '#7d7068', 10, { lifetime: [0.9, 1.3], gravity: [0, 1.2, 0] }), elements.blast(0), rubble(0, 20, { lifetime: [0.7, 1], size: [0.1, 0.26] }), shockwave(0, WHITE, 4))),
   // The game shrinks these two to between a fifth and seven tenths.
   element('shidenobjectbreak', group('Rock', { at: [0, 0.6], scale: 2.6 }, puffs(0, HUES.dust, 8), impact(0, HUES.thunder, 1.8), rubble(0, 14), sparks(0, HUES.thunder))),
-  effect('sunabokori', 0.6, puffs(0, HUES.dust, 5, { at: [0, -1.1], size: [0.8, 1.3], speed: [2, 4], lifetime: [0.4, 0.55] }), BEHIND_FIGURES),
+  particlesOnly('sunabokori', puffs(0, HUES.dust, 5, { at: [0, -1.1], size: [0.8, 1.3], speed: [2, 4], lifetime: [0.4, 0.55], duration: 0.6 }), BEHIND_FIGURES),
 
   // Master data may name these as a weapon's range effect.
   element('status_up', [glow(0, HUES.fire, 2.2, 0.8), chevrons(HUES.fire, 1)]),
