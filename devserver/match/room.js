@@ -203,7 +203,8 @@ export class Room {
     // A player may have taken the place meanwhile.
     if (this.#fighterAt(groupId, order) !== bot) return;
     this.#markReady(bot);
-    if (order % 2 === groupId % 2) this.#banter.greet(bot);
+    // Not while the room fills at once: the greeting, on the other socket, could overtake the news of the arrival.
+    if (order % 2 === groupId % 2 && !isHurried()) this.#banter.greet(bot);
   }
 
   async #startGame() {
