@@ -88,7 +88,7 @@ TEST_F(ShellJourney, TurningTheNewLookAndTheSoundOffShowsTheOlderBarsInSilence) 
   EXPECT_LT(recorder.Listen(), recorder.kSilence);
 }
 
-// A page that cannot be reached is told in the game's words over the page's place, and its retry asks for it again.
+// A page that cannot be reached is told in the game's words in the page's place, and its retry asks for it again.
 TEST_F(ShellJourney, APageThatCannotBeReachedIsToldAndItsRetryLoadsItAgain) {
   constexpr const char* kUnreached = "ページを読み込めませんでした";
   LaunchToMain();
@@ -115,6 +115,16 @@ TEST_F(ShellJourney, APageThatCannotBeReachedIsToldAndItsRetryLoadsItAgain) {
   WaitForPage("/my/my");
   EXPECT_EQ(Server().Get("requests?path=/my/my").size(), 1u);
   EXPECT_FALSE(Sees(kUnreached));
+
+  // A server that takes the connection and says nothing is given up after a while, like a request.
+  Server().Post("faults", {{"path", "/group-battle/"}, {"mode", "stall"}});
+  Tap("Footer/Buttons/Battle");
+  WaitFor(kUnreached);
+  EXPECT_TRUE(log.Has("エラーが発生しました: net::ERR_TIMED_OUT"));
+  Server().Post("clear-faults", engine::Json::object());
+  Tap("#retry");
+  WaitForPage("/group-battle/");
+
   // The page of the failure is the view's own: the shell reads and logs only the loads of the server's pages.
   EXPECT_FALSE(log.Has("data:"));
 }

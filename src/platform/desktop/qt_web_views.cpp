@@ -1,5 +1,6 @@
 #include "platform/desktop/qt_web_views.h"
 
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -52,6 +53,9 @@ std::string OriginOf(const QUrl& url) {
 
 // The network's code for a load that gave way to another, which is no failure to show.
 constexpr int kAborted = -3;
+// As long as a request may go unanswered, and how such a page is reported.
+constexpr std::chrono::seconds kLongestSilence{30};
+constexpr const char* kTimedOut = "net::ERR_TIMED_OUT";
 
 // Whether the player is to be told that the page could not be reached. A server that answers with an error status has
 // sent a page of its own.
@@ -120,28 +124,27 @@ class QtWebView final : public WebView {
       zoom_ = scale * kScreenPixelsPerCssPixel;
       ApplyZoom();
     });
-    QObject::connect(&page_, &QWebEnginePage::loadStarted, &view_, [this] { SetLoading(true); });
+    QObject::connect(&page_, &QWebEnginePage::loadStarted, &view_, [this] {
+      SetLoading(true);
+      hasProgressed_ = false;
+      silence_.start();
+    });
     // The browser drops the zoom as soon as a navigation starts, and would show the old page shrunk until the new one
     // is drawn; the first progress comes before that.
-    QObject::connect(&page_, &QWebEnginePage::loadProgress, &view_, [this] { ApplyZoom(); });
+    QObject::connect(&page_, &QWebEnginePage::loadProgress, &view_, [this](int percent) {
+      ApplyZoom();
+      if (percent > 0) hasProgressed_ = true;
+    });
     QObject::connect(&page_, &QWebEnginePage::loadFinished, &view_, [this] {
       SetLoading(false);
+      silence_.stop();
       ApplyZoom();
     });
-    QObject::connect(&page_, &QWebEnginePage::loadingChanged, &view_, [this](const QWebEngineLoadingInfo& info) {
-      // The page that says a load failed is the view's own, like the engine's that it stands for.
-      if (info.url() == errorPage_) return ApplyZoom();
-      if (info.status() != QWebEngineLoadingInfo::LoadStoppedStatus) loads_.push_back(LoadOf(info));
-      if (!IsUnreached(info)) return;
-      ApplyZoom();  // Dropped by the navigation that failed; the old page stays until the next is drawn.
-      // Once the browser has finished its report, and only if the game has not asked for another page since.
-      QMetaObject::invokeMethod(
-          &view_,
-          [this, url = info.url(), asked = loadsAsked_] {
-            if (asked == loadsAsked_) ShowUnreached(url);
-          },
-          Qt::QueuedConnection);
-    });
+    QObject::connect(&page_, &QWebEnginePage::loadingChanged, &view_,
+                     [this](const QWebEngineLoadingInfo& info) { OnLoading(info); });
+    silence_.setSingleShot(true);
+    silence_.setInterval(kLongestSilence);
+    QObject::connect(&silence_, &QTimer::timeout, &view_, [this] { GiveUpIfUnanswered(); });
     // The browser forgets the zoom when it moves to another site.
     QObject::connect(&page_, &QWebEnginePage::urlChanged, &view_, [this] { ApplyZoom(); });
   }
@@ -188,6 +191,34 @@ class QtWebView final : public WebView {
  private:
   void ApplyZoom() { page_.setZoomFactor(zoom_); }
 
+  void OnLoading(const QWebEngineLoadingInfo& info) {
+    // The page that says a load failed is the view's own, like the engine's that it stands for.
+    if (info.url() == errorPage_) {
+      isGivingUp_ = false;
+      return ApplyZoom();
+    }
+    if (isGivingUp_) return;  // The end of a load already reported as timed out.
+    if (info.status() != QWebEngineLoadingInfo::LoadStoppedStatus) loads_.push_back(LoadOf(info));
+    if (!IsUnreached(info)) return;
+    ApplyZoom();  // Dropped by the navigation that failed; the old page stays until the next is drawn.
+    // Once the browser has finished its report, and only if the game has not asked for another page since.
+    QMetaObject::invokeMethod(
+        &view_,
+        [this, url = info.url(), asked = loadsAsked_] {
+          if (asked == loadsAsked_) ShowUnreached(url);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // The browser waits for a server that has taken the connection and says nothing as long as it stays open. A page
+  // that has begun to come is left to finish.
+  void GiveUpIfUnanswered() {
+    if (!isLoading_ || hasProgressed_) return;
+    loads_.push_back({PageLoad::Kind::Failed, kTimedOut});
+    isGivingUp_ = true;
+    ShowUnreached(page_.requestedUrl());
+  }
+
   void ShowUnreached(const QUrl& address) {
     const QByteArray page = QByteArray::fromStdString(ErrorPage(address.toEncoded().toStdString()));
     errorPage_ = QUrl("data:text/html;charset=utf-8;base64," + QString::fromLatin1(page.toBase64()));
@@ -204,6 +235,9 @@ class QtWebView final : public WebView {
   QWebEngineView view_;
   QUrl errorPage_;  // The last page shown for an address that could not be reached.
   int loadsAsked_ = 0;
+  QTimer silence_;  // Since the load began.
+  bool hasProgressed_ = false;
+  bool isGivingUp_ = false;
   Rect area_ = kWholeScreen;
   qreal zoom_ = 1;
   bool isVisible_ = false;
