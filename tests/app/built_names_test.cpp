@@ -59,12 +59,15 @@ std::vector<Use> NamesInSources(const std::set<std::string>& folders) {
   return uses;
 }
 
-std::vector<std::string> BuiltInNames() {
+// Of one kind ("images", "clips", "texts", "templates"), or of all.
+std::vector<std::string> BuiltInNames(std::string_view only = {}) {
   const auto index =
       nlohmann::json::parse(platform::ReadFile(support::ContentFolder() / "builtin" / "index.json").value());
   std::vector<std::string> names;
   for (const auto& [kind, entries] : index.items()) {
-    for (const auto& [name, file] : entries.items()) names.push_back(name);
+    if (only.empty() || kind == only) {
+      for (const auto& [name, file] : entries.items()) names.push_back(name);
+    }
   }
   return names;
 }
@@ -110,6 +113,15 @@ TEST_F(BuiltNames, EveryBuiltInNameThatTheCodeGivesIsBuilt) {
     }
   }
   EXPECT_FALSE(log.Has("There is no built-in picture"));
+}
+
+// A template with a picture, clip or field that the game does not know counts as missing.
+TEST_F(BuiltNames, EveryBuiltInTemplateIsUnderstoodInFull) {
+  Launch();
+  const auto templates = BuiltInNames("templates");
+  ASSERT_FALSE(templates.empty());
+  for (const auto& name : templates) EXPECT_TRUE(FindTemplate(name)) << name;
+  EXPECT_FALSE(log.Has("has no field"));
 }
 
 // Each track is built in under "BGM/"; each sound effect is a bundle of type "se", named in lower case, that holds its
