@@ -2,8 +2,10 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "foundation/core/fade_manager.h"
 #include "foundation/core/shell_link.h"
 #include "story/scenario/scenario_manager.h"
+#include "support/api_replies.h"
 #include "support/game_test.h"
 
 namespace {
@@ -96,6 +98,26 @@ TEST_F(ScenarioTest, AChapterThatCannotBeHadIsSaidSoAndLeadsToMain) {
   start.erase("scenario");
   Play(kAsking);
   expectWayOut();
+}
+
+// A reply that names an unread chapter opens it at once, even while the title is still black.
+TEST_F(ScenarioTest, AChapterOpenedBehindTheBlackCurtainLiftsItWhetherItCanBeReadOrNot) {
+  const auto openInTheDark = [this] {
+    Launch();
+    Norvet::Common::FadeManager::Instance()->CutToBlack();
+    LoadScene("Scenario");
+    StepSeconds(2);
+  };
+  phone.http.Answer("/api/scenario", start.dump());
+  phone.http.Answer("/chapter.txt", std::string(kAsking));
+  openInTheDark();
+  StepUntilSeen("虎丸、参る。");
+  EXPECT_TRUE(CanTap("TapArea"));
+
+  phone.http.Answer("/api/scenario", support::ApiRefusal("404", "その物語は見つかりません。"));
+  openInTheDark();
+  StepUntilSeen("その物語は見つかりません。");
+  EXPECT_TRUE(CanTap("閉じる"));
 }
 
 TEST_F(ScenarioTest, AFaultyChapterStillPlays) {

@@ -76,6 +76,10 @@ void FadeManager::CutToBlack() {
   SetProgress("");
 }
 
+void FadeManager::Lift() {
+  if (stat == FadeStat::FadeOut) FadeStart(FadeStat::FadeIn);
+}
+
 void FadeManager::ShowProgress(bool shown) { progressObj->SetActive(shown); }
 
 void FadeManager::SetProgress(std::string text) { progressText->SetText(std::move(text)); }

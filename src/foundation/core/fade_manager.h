@@ -34,6 +34,8 @@ class FadeManager : public Component {
   void SetBlack();
   // Black and without a text at once, even in the middle of the last scene's fade.
   void CutToBlack();
+  // From black to clear; nothing unless the screen is black.
+  void Lift();
   void ShowProgress(bool shown);
   void SetProgress(std::string text);
 

@@ -7,10 +7,7 @@ namespace {
 
 using Norvet::Common::FadeManager;
 
-void LiftOverlay() {
-  const auto fade = FadeManager::Instance();
-  if (fade->stat == FadeManager::FadeStat::FadeOut) fade->FadeStart(FadeManager::FadeStat::FadeIn);
-}
+void LiftOverlay() { FadeManager::Instance()->Lift(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "foundation/config/settings.h"
+#include "foundation/core/fade_manager.h"
 #include "foundation/core/preference_keys.h"
 #include "foundation/core/shell_link.h"
 #include "foundation/net/error_pop_up_controller.h"
@@ -48,6 +49,9 @@ void Novik::AdvEngineStarter::BootFrom(const std::string& dataUrl, int version, 
 namespace Scenario {
 
 void Manager::StartScenario() {
+  // Any reply that names an unread chapter opens it at once, even while the title is still black; without this the
+  // chapter, or the message that it cannot be had, would stay behind the curtain.
+  Norvet::Common::FadeManager::Instance()->Lift();
   WebRequestParameters request(Settings::Instance()->GetURL(START_SCENARIO_URL));
   request.addRequestParam("scenario_id", std::to_string(IntScenarioId));
   request.wwwCallBack.Add(this, &Manager::StartScenarioCallBack);
