@@ -158,6 +158,7 @@ class QtWebView final : public WebView {
 
   void Load(const std::string& url) override {
     ++loadsAsked_;
+    isGivingUp_ = false;  // What comes now is the game's own load.
     SetLoading(true);
     page_.load(QUrl(ToQt(url)));
   }
