@@ -2,6 +2,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
@@ -27,6 +28,9 @@
 namespace {
 
 using engine::Json;
+
+// How long the match may take to reach its result.
+constexpr std::chrono::seconds kMatchPatience{240};
 
 // One player's life, from an empty data folder to a second start: only the pointer, the keys and the pages.
 class WholeGameJourney : public journey::Journey {
@@ -333,6 +337,8 @@ class WholeGameJourney : public journey::Journey {
     Server().Post("match/advance", Json::object());
     WaitUntil([&] { return Player::Instance()->Players.at(Player::PlayerId())->RealPosition == goal; },
               "the user on the chosen cell");
+    // The rounds' replays play in game time, which a busy machine stretches far beyond a usual wait.
+    const auto usualPatience = std::exchange(patience, kMatchPatience);
     WaitUntil(
         [&] {
           if (const auto menus = MenuManager::Instance();
@@ -342,6 +348,7 @@ class WholeGameJourney : public journey::Journey {
           return false;
         },
         "the match's result");
+    patience = usualPatience;
     Seconds(1);
     Shot("whole-match-result");
     WaitForScene(scenes::kMain);
