@@ -27,6 +27,7 @@ std::vector<Action> Actions() {
   using gesture::Hold, gesture::Tap, gesture::Type;
   constexpr auto kEquipmentCell = "Grid(Clone)/Cell(Clone)";
   constexpr auto kShopCell = "Grid/Cell";
+  constexpr auto kFavourite = "FavoriteTab(Clone)/Open";
   return {
       {"Start", "", {Tap{"StartButton"}}},
       {"HandOver",
@@ -36,7 +37,14 @@ std::vector<Action> Actions() {
       {"ChangeGeneral", "General", {Tap{"武将を選ぶ"}, Tap{"第一章"}, Tap{"この武将にする"}}},
       {"TryAndEquip", "Equipment", {Tap{kEquipmentCell}, Tap{"装備する"}}},
       {"TryAndReset", "Equipment", {Tap{kEquipmentCell}, Tap{"元に戻す"}}},
-      {"SaveAFavourite", "Equipment", {Tap{"お気に入り"}, Tap{"FavoriteTab(Clone)/Open"}, Tap{"登録する"}}},
+      {"DyeATrial", "Equipment", {Tap{kEquipmentCell}, Tap{"NameBar/Palette/Colors/Color2"}}},
+      {"LockAPart", "Equipment", {Tap{"鍵"}, Tap{kEquipmentCell}}},
+      {"SaveAFavourite", "Equipment", {Tap{"お気に入り"}, Tap{kFavourite}, Tap{"登録する"}}},
+      {"KeepAFavourite",
+       "Equipment",
+       {Tap{"お気に入り"}, Tap{kFavourite}, Tap{"登録する"}, Tap{"お気に入り"}, Tap{kFavourite}, Tap{"名前を変える"},
+        Tap{"FavoriteReName/Panel/Name"}, Type{"春の陣"}, Tap{"変更する"}, Tap{"閉じる"}, Tap{"合戦用に登録"},
+        Tap{"閉じる"}, Tap{"この装いに着替える"}}},
       {"TryInTheShop", "PartsBuy", {Tap{kShopCell}}},
       {"BuyAPart", "PartsBuy", {Tap{kShopCell}, Tap{"購入"}, Tap{"コバンで購入"}}},
       {"SellAPart", "PartsShop", {Tap{kShopCell}, Tap{"売却"}, Tap{"承知の上で売却する"}, Tap{"売却する"}}},

@@ -36,7 +36,8 @@ struct Action {
 inline void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
 // Of each native screen, what a player does there that asks the server: the title's start and hand-over, the
-// generals' stones, the equipment's trials, equip and favourites, the shops' trials, purchases and sale.
+// generals' stones, the equipment's trials, colours, locks, equip and favourites (saved, renamed, marked for battle,
+// worn), the shops' trials, purchases and sale.
 std::vector<Action> Actions();
 
 class ScreenFaults : public GameTest {
