@@ -68,6 +68,12 @@ QImage GameWindow::Screenshot(bool withBars) {
   return withBars ? image : image.copy(View().ToSurface(kWholeScreen));
 }
 
+void GameWindow::DrawPagesOffscreen() {
+  for (const Page& page : pages_) {
+    if (page.isShown) page.widget->grab();
+  }
+}
+
 void GameWindow::SetTextEntry(std::optional<Rect> caret) {
   if (caret == caret_) return;
   if (!caret) {

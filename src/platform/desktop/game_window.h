@@ -44,6 +44,9 @@ class GameWindow final : public QWidget, public Window {
 
   // What a player would see, pages included; the bars around the screen only when asked for.
   QImage Screenshot(bool withBars = false);
+  // Has each shown page draw what its browser last handed it. With no window on a screen nothing else does, and the
+  // browser holds back its next frames until then.
+  void DrawPagesOffscreen();
 
  private:
   struct Page {

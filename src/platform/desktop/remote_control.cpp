@@ -93,9 +93,11 @@ std::vector<desktop::Caption> RemoteControl::DialogCaptions() const {
 }
 
 void RemoteControl::AwaitPagePainted() {
+  window_.DrawPagesOffscreen();
   AskPage(QString(kCountFrames).arg(kFramesInFlight).toStdString());
   const auto deadline = Clock::now() + kPageAnswersWithin;
   while (AskPage("window.vexaFramesLeft > 0") == "true" && Clock::now() < deadline) {
+    window_.DrawPagesOffscreen();
     desktop_.HandleEventsUntil(Clock::now() + kLookEvery);
   }
 }
