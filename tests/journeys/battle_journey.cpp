@@ -189,6 +189,7 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   WaitForScene("Main");
   EXPECT_NEAR(engine::Time::Now() - shown, 4, 0.5);
   WaitFor("通算");
+  ExpectNoWarningsButRoutine();
 }
 
 // The scripted match: every action, special case, aura, read-out and banner comes on, and each replay ends, so the
@@ -313,6 +314,7 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   EXPECT_TRUE(castleReturned);
   EXPECT_TRUE(rowsTookTurns);
   EXPECT_EQ(engine::Time::Scale(), 1);
+  ExpectNoWarningsButRoutine();
 }
 
 // The server sends the next phase while the client still replays a turn: the client says so, shows the server's

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -45,14 +43,6 @@ class WholeGameJourney : public journey::Journey {
   static constexpr platform::Vec2 kGuidesSecondCell{590, 650};
   static constexpr std::string_view kSessionCookie = "vexa_session=";
   static constexpr std::string_view kPageConsoleWitness = "a line that the page writes on its console";
-  // The warnings that a life without faults gives, each where the game's rules ask for it: the store's retry at the
-  // start comes before any page has told the game its browser, this desktop has no advertising service, and a bought
-  // koban is consumed.
-  static constexpr std::array<std::string_view, 3> kWarningsAskedFor{
-      "[Purchase] On Retry User Agent is Empty",
-      "Google Play Services not present, cannot get Advertisement ID",
-      "[Purchase] consumePurchaseSucceededEvent: ",
-  };
 
   // From before the dev server starts, so that its log is kept too.
   static void SetUpTestSuite() { errorStream = std::make_unique<support::ErrorStreamCapture>(); }
@@ -414,12 +404,7 @@ TEST_F(WholeGameJourney, ANewPlayerLivesThroughEveryAreaAndIsBackAfterARestartWi
   }
 
   // Nor does it warn of anything else: no picture, clip, template or bundle that the game looks for is missing.
-  for (const auto& line : log.Lines()) {
-    if (line.level != engine::Log::Level::Warning) continue;
-    EXPECT_TRUE(std::ranges::any_of(kWarningsAskedFor, [&](std::string_view piece) {
-      return line.text.find(piece) != std::string::npos;
-    })) << line.text;
-  }
+  ExpectNoWarningsButRoutine();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/journey/journey.h"
 
+#include <algorithm>
+
 #include "engine/text/strings.h"
 
 namespace journey {
@@ -8,6 +10,14 @@ namespace {
 // What the game logs at error level when all is well.
 const std::vector<std::string> kRoutineErrors{
     "Webview: Ready",
+};
+
+// The warnings that it gives then, each where its rules ask for it: the store's retry at the start comes before any
+// page has told the game its browser, this desktop has no advertising service, and a bought koban is consumed.
+const std::vector<std::string> kRoutineWarnings{
+    "[Purchase] On Retry User Agent is Empty",
+    "Google Play Services not present, cannot get Advertisement ID",
+    "[Purchase] consumePurchaseSucceededEvent: ",
 };
 
 constexpr std::size_t kLogLinesShown = 30;
@@ -33,6 +43,14 @@ Journey::Journey(platform::Desktop::Display display) : Driver(SharedDesktop(disp
 
 void Journey::WaitForLog(std::string_view piece) {
   WaitUntil([&] { return log.Has(piece); }, fmt::format("\"{}\" in the log", piece));
+}
+
+void Journey::ExpectNoWarningsButRoutine() const {
+  for (const auto& line : log.Lines()) {
+    if (line.level != engine::Log::Level::Warning) continue;
+    const auto isRoutine = [&](const std::string& piece) { return line.text.find(piece) != std::string::npos; };
+    EXPECT_TRUE(std::ranges::any_of(kRoutineWarnings, isRoutine)) << "a warning: " << line.text;
+  }
 }
 
 void Journey::TearDown() {

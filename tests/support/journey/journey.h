@@ -17,6 +17,9 @@ class Journey : public testing::Test, public Driver {
   explicit Journey(platform::Desktop::Display display = platform::Desktop::Display::Offscreen);
 
   void WaitForLog(std::string_view piece);
+  // Fails on any warning in the log but those that the game gives when all is well: for a journey without faults, so
+  // that a missing picture, clip, template or bundle shows.
+  void ExpectNoWarningsButRoutine() const;
 
   // After a failure it leaves a screenshot and the end of the log.
   void TearDown() override;
