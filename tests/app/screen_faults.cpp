@@ -56,7 +56,7 @@ ScreenFaults::ScreenFaults() {
   log.AllowError("");
   // The dev server answers everything, the story's files and the bundles too; only the API's replies are heard.
   phone.http.On("*", [this](support::Exchange& exchange) {
-    exchange.response = server.Send(exchange.request);
+    exchange.response = server->Send(exchange.request);
     if (!exchange.path.starts_with(kApi)) return;
     const std::size_t index = replies.size();
     replies.push_back(exchange.response->body);
@@ -65,8 +65,9 @@ ScreenFaults::ScreenFaults() {
 }
 
 void ScreenFaults::Begin(std::string_view scene) {
-  server.Stop();
-  server.Start();
+  // On ports of its own: another program may have taken the last server's since.
+  server.reset();
+  server.emplace();
   if (onServerStarted) onServerStarted();
   replies.clear();
   Launch();

@@ -55,7 +55,7 @@ class ScreenFaults : public GameTest {
   // `fromLine`.
   void ExpectAWayOn(std::size_t fromLine);
 
-  support::DevServer server;
+  std::optional<support::DevServer> server;
   // The API's replies since the start, as the dev server gave them.
   std::vector<std::string> replies;
   // Hears each API request once the server's answer is in it, with the count of those before: it may change the

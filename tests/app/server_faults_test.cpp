@@ -48,12 +48,12 @@ class ServerFaults : public screen_faults::ScreenFaults, public testing::WithPar
   void GoDown(std::size_t from) {
     down = true;
     downFrom = from;
-    if (GetParam().outage == Outage::Refusing) server.Post("faults", {{"path", "/api/*"}, {"mode", "refuse"}});
+    if (GetParam().outage == Outage::Refusing) server->Post("faults", {{"path", "/api/*"}, {"mode", "refuse"}});
   }
   void ComeBack() {
     down = false;
-    server.Post("clear-faults", engine::Json::object());
-    for (support::Exchange* exchange : stalled) exchange->response = server.Send(exchange->request);
+    server->Post("clear-faults", engine::Json::object());
+    for (support::Exchange* exchange : stalled) exchange->response = server->Send(exchange->request);
     stalled.clear();
   }
   // The network gives up on what the server left unanswered.
