@@ -51,6 +51,7 @@ class StartReplyFaults : public ReplyFaults, public testing::WithParamInterface<
 
 TEST_P(StartReplyFaults, NoBrokenFieldBlocksTheScreen) {
   Begin(GetParam());
+  ExpectAWayOn(0);  // Whole, they leave one.
   const auto messages = RepliesFrom(0);
   ASSERT_FALSE(messages.empty()) << "the scene asked the API nothing";
   for (const auto& fault : ChosenOf(support::AllFieldFaults(messages))) {
