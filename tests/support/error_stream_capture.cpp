@@ -50,23 +50,29 @@ std::string ErrorStreamCapture::Text() const {
 
 void ErrorStreamCapture::PassOn() {
   constexpr int kPatienceMs = 50;
+  // Once stopping, what is already in the pipe is taken, up to this much, however busy its writers are.
+  constexpr std::size_t kMostAfterTheStop = 1 << 20;
   std::array<char, 4096> buffer{};
-  for (;;) {
+  std::size_t afterTheStop = 0;
+  while (afterTheStop < kMostAfterTheStop) {
+    const bool stopping = stopping_;
     pollfd waiting{.fd = pipe_, .events = POLLIN, .revents = 0};
-    const int ready = poll(&waiting, 1, kPatienceMs);
+    const int ready = poll(&waiting, 1, stopping ? 0 : kPatienceMs);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0) {
-      if (stopping_) return;
+    if (ready <= 0) {
+      if (stopping) return;
       continue;
     }
     const ssize_t count = read(pipe_, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return;
-    if (write(original_, buffer.data(), static_cast<std::size_t>(count)) < 0) {
+    const auto size = static_cast<std::size_t>(count);
+    if (stopping) afterTheStop += size;
+    if (write(original_, buffer.data(), size) < 0) {
       // The stream is gone; what comes is still kept.
     }
     const std::scoped_lock lock(mutex_);
-    text_.append(buffer.data(), static_cast<std::size_t>(count));
+    text_.append(buffer.data(), size);
   }
 }
 
