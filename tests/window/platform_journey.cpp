@@ -4,12 +4,21 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "foundation/theme/theme.h"
+
+#include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/gl_painter.h"
+#include "platform/desktop/qt_conversions.h"
 #include "platform/desktop/qt_images.h"
+#include "platform/desktop/raster_painter.h"
 #include "platform/files.h"
 #include "platform/web_view.h"
 #include "support/child_process.h"
@@ -156,7 +165,7 @@ class PlatformJourney : public journey::Journey {
   void LaunchCamp();
   void NameAndSendWord();
 
-  // GL and the window system must show what the raster painter makes of the same frame.
+  // The window system must show what the raster painter makes of the same frame.
   platform::Bitmap Photograph(const std::string& name) {
     platform::Bitmap photo;
     const auto matches = [&] {
@@ -397,3 +406,59 @@ TEST_F(PlatformJourney, TheProgramStartsDownloadsAndTakesAClickOnItsPage) {
 }
 
 }  // namespace
+
+// With a graphics card the window keeps its GL pixels and paints a frame again only where it differs from the last.
+// GL is drawn in software here, but the painter is the same.
+TEST(GlPainting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
+  platform::Desktop desktop(OnTheDisplay(1));
+  const support::TemporaryFolder folder;
+  platform::DesktopPlatform devices(desktop, {.dataFolder = folder.Path(), .warn = [](const std::string&) {}});
+  QOpenGLContext context;
+  QOffscreenSurface surface;
+  surface.create();
+  ASSERT_TRUE(context.create() && context.makeCurrent(&surface));
+  const QSize size(platform::kDesignSize.x, platform::kDesignSize.y);
+  QOpenGLFramebufferObject kept(size), whole(size);
+  std::optional<platform::desktop::GlPainter> painter(std::in_place);
+
+  const auto flag = devices.Services().images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="2" fill="#fff"/><rect y="2" width="4" height="2" fill="#00f"/></svg>)");
+  const auto frame = [&](int step) {
+    const auto cover = [&](Rect area, Color tint) {
+      const Vec2 min = area.Min(), max = area.Max();
+      return platform::Quad{
+          .corners = {{{min}, {{max.x, min.y}}, {max}, {{min.x, max.y}}}}, .picture = flag, .tint = tint};
+    };
+    std::vector<platform::Quad> quads{cover({0, 0, 750, 1334}, {0.3f, 0.2f, 0.2f})};
+    platform::Quad ground = cover({}, {});
+    ground.corners = {{{{100, 100}, 1}, {{600, 100}, 1}, {{450.f + step, 500}, 2}, {{250, 500}, 2}}};
+    quads.push_back(ground);
+    // Banners move, fade, come and go.
+    for (int i = 0; i < 3 + step % 3; ++i) {
+      quads.push_back(cover({40.f * i + 7.3f * step, 150.f * i, 200, 90}, {1, 0.5f, 0.5f, 1 - 0.1f * i}));
+    }
+    return platform::desktop::PreparePatches(quads, platform::desktop::Viewport(QSizeF(size)));
+  };
+
+  std::vector<platform::desktop::Patch> shown;
+  for (int step = 0; step < 6; ++step) {
+    std::vector<platform::desktop::Patch> next = frame(step);
+    context.functions()->glViewport(0, 0, size.width(), size.height());
+    kept.bind();
+    painter->Paint(next, size, step == 0 ? QRegion(QRect({}, size)) : platform::desktop::Damage(shown, next));
+    whole.bind();
+    painter->Paint(next, size, QRect({}, size));
+    const QImage painted = whole.toImage();
+    EXPECT_TRUE(kept.toImage() == painted) << "frame " << step;
+    // And it is the frame: the raster painter's picture of it, up to smoothing.
+    QImage raster(size, QImage::Format_ARGB32_Premultiplied);
+    platform::desktop::PaintRaster(raster, next, QRect({}, size));
+    const auto bitmap = [](const QImage& image) {
+      return platform::desktop::ToBitmap(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    };
+    EXPECT_LT(Difference(bitmap(painted), bitmap(raster)), 0.01) << "frame " << step;
+    shown = std::move(next);
+  }
+  painter.reset();
+  context.doneCurrent();
+}
