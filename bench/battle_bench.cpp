@@ -11,6 +11,7 @@
 #include "battle/rules/battle_link.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
+#include "process_usage.h"
 #include "support/child_process.h"
 #include "support/folders.h"
 #include "support/journey/driver.h"
@@ -81,9 +82,11 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   std::vector<double> overdraws;
   std::vector<double> quads;
   std::vector<double> frames;
+  double cpuSeconds = 0;
   for ([[maybe_unused]] auto run : state) {
     driver.LaunchToRoom("showcase-bench");
     driver.WaitUntil(ReplaysAnAction, "the action turn's replay");
+    const double cpuBefore = bench::OwnUsage().cpuSeconds;
     while (ReplaysAnAction()) {
       driver.Frames(1);
       // The window paints when the desktop's events are handled; it is done here, so that it is timed.
@@ -97,8 +100,11 @@ void HeaviestScriptedTurn(benchmark::State& state) {
       overdraws.push_back(Overdraw(driver.LastDrawList()));
       quads.push_back(static_cast<double>(driver.LastDrawList().quads.size()));
     }
+    cpuSeconds += bench::OwnUsage().cpuSeconds - cpuBefore;
     driver.CloseGame();
   }
+  // The work that a frame costs, on all of the game's threads, whatever the machine's load.
+  state.counters["cpu_ms_per_frame"] = cpuSeconds / static_cast<double>(frames.size()) / kMillisecond;
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["p99_update_ms"] = Percentile(updates, 0.99) / kMillisecond;
   state.counters["p99_paint_ms"] = Percentile(paints, 0.99) / kMillisecond;
