@@ -13,6 +13,8 @@ constexpr double kSecondsForAControl = 5;
 constexpr double kSecondsOfAHold = 0.5;
 constexpr double kPollSeconds = 0.1;
 constexpr auto kGuidesClose = "心得た";
+// What the screens show while they wait on the server.
+constexpr const char* kIndicators[] = {"通信中", "データ確認中"};
 constexpr std::string_view kApi = "/api/";
 
 const char* TargetOf(const Gesture& gesture) {
@@ -113,7 +115,8 @@ bool ScreenFaults::WaitForControl(std::string_view target) {
 
 void ScreenFaults::ExpectAWayOn(std::size_t fromLine) {
   StepSeconds(kSecondsToSettle);
-  EXPECT_FALSE(Sees("通信中")) << "behind the indicator in " << engine::Scenes().ActiveName();
+  for (const char* indicator : kIndicators)
+    EXPECT_FALSE(Sees(indicator)) << "behind \"" << indicator << "\" in " << engine::Scenes().ActiveName();
   // My page's way on is its page.
   EXPECT_TRUE(engine::Scenes().ActiveName() == scenes::kMain || support::CanTapAnything())
       << "nothing to tap in " << engine::Scenes().ActiveName() << " with\n"
