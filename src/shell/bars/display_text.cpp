@@ -83,6 +83,28 @@ void ReadBattle(const Json& json, bool& isFightable, const HeaderGauges& gauges)
   }
 }
 
+void ReadDisplaySetting(const Json& json, const DisplaySetting& into,
+                        const std::function<void(const Json&)>& readBattle,
+                        const std::function<void(const Json&)>& readFull) {
+  ReadText(json, "display_name", into.displayName);
+  ReadFlag(json, "header_display", into.isHeader);
+  ReadFlag(json, "footer_display", into.isFooter);
+  ReadText(json, "bgm_type", into.bgmType);
+  engine::Log::Info("display_name: {}", into.displayName);
+
+  if (IsOpeningPage(into.displayName)) {
+    ReadFlagText(json, "header_display", into.isHeader);
+    ReadFlagText(json, "footer_display", into.isFooter);
+    ReadText(json, "bgm_type", into.bgmType);
+  } else if (into.displayName == kOpeningBattle) {
+    readBattle(json);
+  } else {
+    readFull(json);
+  }
+  engine::Log::Info("SetDisplaySettingInfo() -> header: {}, footer: {}, bgm: {}", TrueFalse(into.isHeader),
+                    TrueFalse(into.isFooter), into.bgmType);
+}
+
 bool IsOpeningPage(std::string_view displayName) {
   return std::ranges::find(kOpeningPages, displayName) != std::end(kOpeningPages);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,21 @@ void ReadBattle(const engine::Json& json, bool& isFightable, const HeaderGauges&
 // The opening's pages carry their flags as texts and nothing else that a header shows.
 bool IsOpeningPage(std::string_view displayName);
 inline constexpr std::string_view kOpeningBattle = "/opening_battle/index";
+
+// Where a header keeps what every display-setting text says first: the page's name, which bars it shows, its music.
+struct DisplaySetting {
+  std::string& displayName;
+  bool& isHeader;
+  bool& isFooter;
+  std::string& bgmType;
+};
+
+// The part of a display-setting text that all older headers read alike: its common fields, then what its kind of
+// page carries. The opening's pages carry their flags as texts, the opening battle a battle's header text (readBattle)
+// and any other page the whole header (readFull).
+void ReadDisplaySetting(const engine::Json& json, const DisplaySetting& into,
+                        const std::function<void(const engine::Json&)>& readBattle,
+                        const std::function<void(const engine::Json&)>& readFull);
 
 inline std::string_view TrueFalse(bool flag) { return flag ? "True" : "False"; }
 

@@ -31,25 +31,11 @@ void Header::SetDisplaySettingInfo(const std::string& info) {
   Log::Info("SetDisplaySettingInfo: {}", info);
   if (info.empty()) return;
   const Json json = Parse(info);
-  ReadText(json, "display_name", display_name);
-  ReadFlag(json, "header_display", is_header);
-  ReadFlag(json, "footer_display", is_footer);
-  ReadText(json, "bgm_type", bgm_type);
   ReadFlag(json, "reload_display", mustReloadOnForeground);
   ReadFlag(json, "is_ui_change", is_ui_change);
-  Log::Info("display_name: {}", display_name);
-
-  if (IsOpeningPage(display_name)) {
-    ReadFlagText(json, "header_display", is_header);
-    ReadFlagText(json, "footer_display", is_footer);
-    ReadText(json, "bgm_type", bgm_type);
-  } else if (display_name == kOpeningBattle) {
-    ReadBattle(json);
-  } else {
-    ReadFull(json);
-  }
-  Log::Info("SetDisplaySettingInfo() -> header: {}, footer: {}, bgm: {}", TrueFalse(is_header), TrueFalse(is_footer),
-            bgm_type);
+  ReadDisplaySetting(
+      json, {display_name, is_header, is_footer, bgm_type}, [this](const Json& battle) { ReadBattle(battle); },
+      [this](const Json& full) { ReadFull(full); });
   exp_percent = bars::RatioOf(exp, exp_next) * 100;
   bgm->Play(bgm_type);
   Show();

@@ -95,24 +95,9 @@ void NewScore::Put(std::size_t slot, const Sprite& picture) {
 void NewHeader::SetDisplaySettingInfo(const std::string& info) {
   Log::Info("SetDisplaySettingInfo: {}", info);
   if (info.empty()) return;
-  const Json json = Parse(info);
-  ReadText(json, "display_name", display_name);
-  ReadFlag(json, "header_display", is_header);
-  ReadFlag(json, "footer_display", is_footer);
-  ReadText(json, "bgm_type", bgm_type);
-  Log::Info("display_name: {}", display_name);
-
-  if (IsOpeningPage(display_name)) {
-    ReadFlagText(json, "header_display", is_header);
-    ReadFlagText(json, "footer_display", is_footer);
-    ReadText(json, "bgm_type", bgm_type);
-  } else if (display_name == kOpeningBattle) {
-    ParseJsonBattle(json);
-  } else {
-    ParseJson(json);
-  }
-  Log::Info("SetDisplaySettingInfo() -> header: {}, footer: {}, bgm: {}", TrueFalse(is_header), TrueFalse(is_footer),
-            bgm_type);
+  ReadDisplaySetting(
+      Parse(info), {display_name, is_header, is_footer, bgm_type},
+      [this](const Json& battle) { ParseJsonBattle(battle); }, [this](const Json& full) { ParseJson(full); });
 
   if (Object().IsActiveInScene()) Run(ShowHeader());
   bgm->Play(bgm_type);
