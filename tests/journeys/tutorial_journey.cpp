@@ -57,6 +57,15 @@ class TutorialJourney : public journey::Journey {
     Flick({375, 800}, {375, 600});
     WaitFor("討ち取ったわ");
   }
+
+  void TakeTheCastle() {
+    ReadUntil("城に迫りましょう");
+    Tap(kSecondCell);
+    ReadUntil("左に弾いて");
+    Seconds(3);
+    Flick({500, 700}, {300, 700});
+    WaitFor("私たちの勝利よ");
+  }
 };
 
 TEST_F(TutorialJourney, ANewPlayerGreetsTheGuideGetsReadyAndWinsTheFirstBattle) {
@@ -74,12 +83,7 @@ TEST_F(TutorialJourney, ANewPlayerGreetsTheGuideGetsReadyAndWinsTheFirstBattle) 
   Shot("tutorial-guide-fallen");
   EXPECT_TRUE(Sees("x2"));
 
-  ReadUntil("城に迫りましょう");
-  Tap(kSecondCell);
-  ReadUntil("左に弾いて");
-  Seconds(3);
-  Flick({500, 700}, {300, 700});
-  WaitFor("私たちの勝利よ");
+  TakeTheCastle();
   Seconds(1);
   Tap(kElsewhere);
   Seconds(2.5f);
@@ -107,12 +111,7 @@ TEST_F(TutorialJourney, APlayerWhoLeftAfterTheGuideFellComesBackToTheBattle) {
   EXPECT_FALSE(Sees("準備完了"));
   EXPECT_TRUE(Sees("x2"));
   Shot("tutorial-resumed");
-  ReadUntil("城に迫りましょう");
-  Tap(kSecondCell);
-  ReadUntil("左に弾いて");
-  Seconds(3);
-  Flick({500, 700}, {300, 700});
-  WaitFor("私たちの勝利よ");
+  TakeTheCastle();
   Shot("tutorial-server-field");
 }
 
