@@ -8,11 +8,13 @@
 namespace engine {
 
 // A flag that an object shares with the handles on it, and that outlives it.
+// The static analyser cannot see that the count of holders stays above zero while any holder is left, so it takes the
+// state for freed after one holder goes; the NOLINTs below are for that.
 class Lifeline {
  public:
   Lifeline() = default;
   Lifeline(const Lifeline& other) : state_(other.state_) {
-    if (state_) ++state_->holders;
+    if (state_) ++state_->holders;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   }
   Lifeline(Lifeline&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
   Lifeline& operator=(Lifeline other) noexcept {
@@ -20,10 +22,10 @@ class Lifeline {
     return *this;
   }
   ~Lifeline() {
-    if (state_ && --state_->holders == 0) delete state_;
+    if (state_ && --state_->holders == 0) delete state_;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   }
 
-  bool IsAlive() const { return state_ && state_->alive; }
+  bool IsAlive() const { return state_ && state_->alive; }  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   bool operator==(const Lifeline&) const = default;
 
  private:

@@ -18,6 +18,7 @@ void SceneManager::Register(std::string name, Builder build) { builders_[std::mo
 
 std::vector<std::string> SceneManager::Names() const {
   std::vector<std::string> names;
+  names.reserve(builders_.size());
   for (const auto& entry : builders_) names.push_back(entry.first);
   return names;
 }

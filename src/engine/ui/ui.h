@@ -220,10 +220,11 @@ class Placement : public UiParent {
 
   operator Ref<SceneObject>() const { return Object(); }
 
- protected:
-  using UiParent::UiParent;
-
  private:
+  // Only the widget kind itself derives from it.
+  explicit Placement(SceneObject& object) : UiParent(object) {}
+  friend Self;
+
   const Self& Me() const { return static_cast<const Self&>(*this); }
 };
 

@@ -38,4 +38,9 @@ class BaseMenuPresenter : public FadingMenu {
 
  protected:
   static inline Ref<T> instance;
+
+ private:
+  // Only the menu itself derives from it.
+  BaseMenuPresenter() = default;
+  friend T;
 };

@@ -32,6 +32,11 @@ class SingletonComponent : public Base {
   }
 
   static inline Ref<T> instance;
+
+ private:
+  // Only the component itself derives from it.
+  SingletonComponent() = default;
+  friend T;
 };
 
 }  // namespace Norvet::Common
