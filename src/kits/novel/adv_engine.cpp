@@ -22,8 +22,8 @@ void AdvEngine::Boot(std::string address, std::string resourceFolder) {
 }
 
 Sequence AdvEngine::Load(std::string address, std::string resourceFolder) {
-  std::optional<std::string> text;
-  co_await files.LoadText(address, text);
+  co_await files.LoadText(address);
+  const std::optional<std::string>& text = files.Text();
   if (!text) {
     Log::Warning("The chapter cannot be loaded: {}", address);
     onBootFailed.Invoke();

@@ -29,13 +29,14 @@ std::string FileManager::Versioned(const std::string& url) const {
   return fmt::format("{}{}v={}", url, Contains(url, "?") ? '&' : '?', version_);
 }
 
-Sequence FileManager::LoadText(std::string address, std::optional<std::string>& text) const {
+Sequence FileManager::LoadText(std::string address) {
+  text_.reset();
   if (!IsUrl(address)) {
-    text = Resources::FindText(address);
+    text_ = Resources::FindText(address);
     co_return;
   }
   auto reply = co_await Fetch({.url = Versioned(address)});
-  if (reply.error.empty()) text = std::move(reply.body);
+  if (reply.error.empty()) text_ = std::move(reply.body);
 }
 
 Sequence FileManager::LoadPictures(std::string folder, std::set<std::string> names) {
@@ -43,7 +44,7 @@ Sequence FileManager::LoadPictures(std::string folder, std::set<std::string> nam
   for (const std::string& name : names) {
     if (name.empty() || Picture(name)) continue;
     if (IsUrl(folder)) {
-      transfers[name] = Platform().http.Send({.url = Versioned(folder + "/" + PercentEncode(name) + ".png")});
+      transfers[name] = Platform().http.Send({.url = Versioned(fmt::format("{}/{}.png", folder, PercentEncode(name)))});
     } else {
       pictures_[name] = Resources::LoadSprite(folder + "/" + name);
     }

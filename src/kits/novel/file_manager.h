@@ -16,8 +16,9 @@ class FileManager {
   // Forgets the pictures of any other version.
   void LoadInitFileList(int version);
 
-  // `text` stays empty when the file cannot be had.
-  Sequence LoadText(std::string address, std::optional<std::string>& text) const;
+  // The chapter's text, which Text() then holds; it is empty when the file cannot be had.
+  Sequence LoadText(std::string address);
+  const std::optional<std::string>& Text() const { return text_; }
   // All at once. One that cannot be had is logged and stays absent.
   Sequence LoadPictures(std::string folder, std::set<std::string> names);
 
@@ -27,6 +28,7 @@ class FileManager {
   std::string Versioned(const std::string& url) const;
 
   int version_ = 0;
+  std::optional<std::string> text_;
   std::map<std::string, Sprite> pictures_;
 };
 
