@@ -1,5 +1,6 @@
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 #include "app/application.h"
 #include "app/options.h"

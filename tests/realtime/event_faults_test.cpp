@@ -60,6 +60,7 @@ std::vector<Played> RecordedMatch() {
 
 std::vector<Json> Messages(const std::vector<Played>& match) {
   std::vector<Json> messages;
+  messages.reserve(match.size());
   for (const Played& played : match) messages.push_back(played.data);
   return messages;
 }

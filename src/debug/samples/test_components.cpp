@@ -136,10 +136,10 @@ void WebConnection::OnStart() {
   Log::Error("Start Web Connection");
 }
 
-void WebConnection::Posting() { Run(_Posting()); }
-void WebConnection::FetchJson() { Run(_FetchJson()); }
+void WebConnection::Posting() { Run(PostForm()); }
+void WebConnection::FetchJson() { Run(GetJson()); }
 
-Sequence WebConnection::_Posting() {
+Sequence WebConnection::PostForm() {
   const std::string address = StagingWebUrl("/vexa/test.php");
   Log::Info("_Posting: {}", address);
   const auto reply = co_await Fetch({.url = address, .form = platform::Fields{{"hoge", "fuga"}, {"foo", "bar"}}});
@@ -151,7 +151,7 @@ Sequence WebConnection::_Posting() {
 }
 
 // "Success" only when it was one.
-Sequence WebConnection::_FetchJson() {
+Sequence WebConnection::GetJson() {
   Log::Info("_FetchJson: {}", url);
   const auto reply = co_await Fetch({.url = url});
   if (!reply.error.empty()) {

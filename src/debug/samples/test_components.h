@@ -111,6 +111,6 @@ class WebConnection : public Component {
 
  private:
   void OnStart() override;
-  Sequence _Posting();
-  Sequence _FetchJson();
+  Sequence PostForm();
+  Sequence GetJson();
 };
