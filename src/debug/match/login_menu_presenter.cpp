@@ -112,8 +112,10 @@ void LoginMenuPresenter::GoToMainScene() { LoadLevel(std::string(scenes::kMain))
 
 void LoginMenuPresenter::LoadLevel(std::string scene) {
   FadeManager::Instance()->FadeStart(FadeManager::FadeStat::FadeOut);
-  Run([scene = std::move(scene)]() -> Sequence {
-    co_await Seconds(kLoadDelay);
-    Scenes().Load(scene);
-  });
+  Run(LoadAfterTheFade(std::move(scene)));
+}
+
+Sequence LoginMenuPresenter::LoadAfterTheFade(std::string scene) {
+  co_await Seconds(kLoadDelay);
+  Scenes().Load(scene);
 }

@@ -41,4 +41,5 @@ class LoginMenuPresenter : public BaseMenuPresenter<LoginMenuPresenter> {
   void OnStart() override;
   void OnReply(const WebReply& reply);
   void Fail(std::string_view reason);
+  static Sequence LoadAfterTheFade(std::string scene);
 };

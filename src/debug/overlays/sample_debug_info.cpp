@@ -21,10 +21,10 @@ void sampleDebugInfo::Allocate() {
 }
 
 // The blocks are freed with their objects at the frame's end; the next reading shows it.
-void sampleDebugInfo::Free() {
-  Run([this]() -> Sequence {
-    for (const auto& block : mems) block->Destroy();
-    mems.clear();
-    co_await NextFrame();
-  });
+void sampleDebugInfo::Free() { Run(FreeBlocks()); }
+
+Sequence sampleDebugInfo::FreeBlocks() {
+  for (const auto& block : mems) block->Destroy();
+  mems.clear();
+  co_await NextFrame();
 }

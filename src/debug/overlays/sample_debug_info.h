@@ -30,4 +30,5 @@ class sampleDebugInfo : public Component {
 
  private:
   void OnStart() override;
+  Sequence FreeBlocks();
 };

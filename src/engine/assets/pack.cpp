@@ -31,6 +31,7 @@ Kind* Find(std::map<std::string, Kind>& shelf, std::string_view name) {
 template <class Kind>
 std::vector<std::string> NamesOn(const std::map<std::string, Kind>& shelf) {
   std::vector<std::string> names;
+  names.reserve(shelf.size());
   for (const auto& [key, entry] : shelf) names.push_back(entry.name);
   return names;
 }

@@ -14,6 +14,7 @@ RunState<SceneTree> currentTree;
 
 std::vector<Ref<SceneObject>> RefsTo(const std::vector<std::unique_ptr<SceneObject>>& objects) {
   std::vector<Ref<SceneObject>> refs;
+  refs.reserve(objects.size());
   for (const auto& object : objects) refs.emplace_back(*object);
   return refs;
 }

@@ -81,7 +81,11 @@ class RunWriter {
   std::vector<TextRun> Take() { return std::move(runs_); }
 
  private:
-  static bool Close(int& depth) { return depth > 0 && --depth >= 0; }
+  static bool Close(int& depth) {
+    if (depth <= 0) return false;
+    --depth;
+    return true;
+  }
   template <class Value>
   static bool Close(std::vector<Value>& stack) {
     if (stack.size() == 1) return false;

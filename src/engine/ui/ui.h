@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/scene_object.h"
@@ -250,13 +251,13 @@ class Widget : public Placement<Widget<T>> {
 
   // As Event::Add.
   template <class... Listener>
-  Widget OnClick(const Listener&... listener) const {
-    component_->onClick.Add(listener...);
+  Widget OnClick(Listener&&... listener) const {
+    component_->onClick.Add(std::forward<Listener>(listener)...);
     return *this;
   }
   template <class... Listener>
-  Widget OnChange(const Listener&... listener) const {
-    component_->onValueChanged.Add(listener...);
+  Widget OnChange(Listener&&... listener) const {
+    component_->onValueChanged.Add(std::forward<Listener>(listener)...);
     return *this;
   }
 

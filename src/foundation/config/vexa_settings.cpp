@@ -4,6 +4,7 @@
 
 std::vector<std::string> VexaSettings::GetStampNameList() const {
   std::vector<std::string> names;
+  names.reserve(Stamps.size());
   for (const Sprite& stamp : Stamps) names.push_back(stamp.name);
   return names;
 }

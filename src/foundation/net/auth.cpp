@@ -27,8 +27,8 @@ void Auth::OnStart() {
 }
 
 std::string Auth::GetDeviceId() const {
-  const std::string stored = Prefs().GetString(prefs::kDeviceId);
-  const std::string id = Platform().device.UniqueId();
+  std::string stored = Prefs().GetString(prefs::kDeviceId);
+  std::string id = Platform().device.UniqueId();
   if (id.empty()) return stored;
   if (id != stored) Prefs().SetString(prefs::kDeviceId, id);
   return id;

@@ -159,7 +159,7 @@ Shared<WebItem> EquipmentSortController::GetArmedPart(const WebItems& items, con
   const auto isThatSkin = [&](const WebItem& item) {
     return item.parts_kind == gear::kSkinColorKind && item.default_color_id == OptionalText(worn->color_id);
   };
-  const auto armed = isSkin ? First(items, isThatSkin) : OwnedCopyOf(*worn, items);
+  auto armed = isSkin ? First(items, isThatSkin) : OwnedCopyOf(*worn, items);
   if (!armed) return nullptr;
   armed->attack = worn->attack;
   armed->speed = worn->speed;

@@ -91,6 +91,7 @@ class Connection : public BattleLink {
   Sequence IEOnEndMatchimaking(Shared<NetworkData::EndMatchmakingEvent> match);
   void OnStartGameCountdown(const SocketEvent& event);
   void OnEndGameCountdown(const SocketEvent& event);
+  Sequence StartTheFirstTurn();
   void OnEndGame(const SocketEvent& event);
   void OpenResult(const NetworkData::EndGameEvent& result);
   void OnHubraTag(const SocketEvent& event) { Accept<NetworkData::HubraTagEvent>(event); }

@@ -128,11 +128,13 @@ void Connection::OnEndGameCountdown(const SocketEvent& event) {
   VEXASound::Play(SENames::se_22_open_war);
   VEXASound::PlayBGM(BGMNAmes::BGM_007_wars_Master, kLoopStart, kLoopEnd);
   ShowBanner("StartAnimation");
-  Run([this]() -> Sequence {
-    co_await Frames(kFramesBeforeFirstTurn);
-    VexaMainCam::Instance()->ReturnToDefault();
-    RequestStartPhase();
-  });
+  Run(StartTheFirstTurn());
+}
+
+Sequence Connection::StartTheFirstTurn() {
+  co_await Frames(kFramesBeforeFirstTurn);
+  VexaMainCam::Instance()->ReturnToDefault();
+  RequestStartPhase();
 }
 
 void Connection::OnEndGame(const SocketEvent& event) {

@@ -60,10 +60,12 @@ void NewScore::SetScore(int score) {
     Run(RefreshScore(score));
     return;
   }
-  Run([this, score]() -> Sequence {
-    co_await Until([this] { return !isIn; });
-    co_await RefreshScore(score);
-  });
+  Run(RefreshAfterTheRollIn(score));
+}
+
+Sequence NewScore::RefreshAfterTheRollIn(int score) {
+  co_await Until([this] { return !isIn; });
+  co_await RefreshScore(score);
 }
 
 Sequence NewScore::RefreshScore(int score) {

@@ -42,6 +42,7 @@ class NewScore : public Component {
  private:
   void OnDisable() override { isIn = false; }
   Sequence RefreshScore(int score);
+  Sequence RefreshAfterTheRollIn(int score);
   void Put(std::size_t slot, const Sprite& picture);
 };
 

@@ -37,6 +37,7 @@ class Timing : public EngineTest {
 };
 
 TEST_F(Timing, EachKindOfWaitTakesItsFrames) {
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): Run keeps the lambda while it plays.
   walker->Run([this]() -> Sequence {
     co_await Until([] { return true; });
     NoteFrame();
@@ -68,6 +69,7 @@ TEST_F(Timing, ASequenceThatStopsOrDestroysItsOwnerRunsToItsNextWait) {
   const std::function<void()> endings[] = {[&] { walker->StopAllSequences(); }, [&] { object->DestroyNow(); }};
   for (const auto& end : endings) {
     const auto sibling = walker->Run(walker->Walk());
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): Run keeps the lambda, captures and all.
     walker->Run([this, end, text = std::string(100, 'x')]() -> Sequence {
       co_await NextFrame();
       end();
@@ -83,6 +85,7 @@ TEST_F(Timing, ASequenceThatStopsOrDestroysItsOwnerRunsToItsNextWait) {
 
 TEST_F(Timing, AWaiterIsReleasedByAChildThatThrowsIsStoppedOrLosesItsObject) {
   log.ExpectError("stumbled");
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): Run keeps the lambda while it plays.
   walker->Run([this]() -> Sequence {
     co_await walker->Stumble();
     NoteFrame();

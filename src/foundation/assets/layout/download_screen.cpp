@@ -18,6 +18,7 @@ constexpr float kGaugeWidth = 590;
 std::vector<Sprite> InDrawnOrder(const std::vector<Sprite>& tips) {
   Norvet::Common::OnceChoiceRandom draw(0, static_cast<int>(tips.size()));
   std::vector<Sprite> drawn;
+  drawn.reserve(tips.size());
   for (std::size_t i = 0; i < tips.size(); ++i) drawn.push_back(tips[draw.Choice()]);
   return drawn;
 }

@@ -36,6 +36,7 @@ bool IsWordBreak(char c) {
 template <class Number, class... Base>
 bool ParseWhole(std::string_view word, Number& number, Base... base) {
   const char* end = word.data() + word.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): a range with its end needs no terminating zero.
   const auto result = std::from_chars(word.data(), end, number, base...);
   return result.ec == std::errc() && result.ptr == end;
 }

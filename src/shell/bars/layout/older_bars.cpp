@@ -20,6 +20,7 @@ const TextStyle kMark = theme::kLabel.Sized(20).Colored(theme::kGoldLight).Bold(
 // Slots of one digit picture each, from the right end leftward: slot 0 is the rightmost.
 std::vector<Ref<Image>> BuildSlotsFromRight(Ui row, int count, Vec2 size) {
   std::vector<Ref<Image>> slots;
+  slots.reserve(count);
   for (int i = 0; i < count; ++i) {
     slots.push_back(row.Image(fmt::format("Digit{}", i)).Right(static_cast<float>(i) * size.x).Size(size).Hidden());
   }
