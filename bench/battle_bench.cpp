@@ -15,7 +15,7 @@
 #include "support/child_process.h"
 #include "support/folders.h"
 #include "support/journey/driver.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ bool ReplaysAnAction() {
 // five foes and a castle with every read-out. Each frame from the end of the turn's countdown to the next input is
 // timed; the bundles are on the device but used for the first time.
 void HeaviestScriptedTurn(benchmark::State& state) {
-  std::optional<bench::VirtualDisplay> display;
-  if (bench::VirtualDisplay::IsAvailable()) display.emplace();
+  std::optional<support::VirtualDisplay> display;
+  if (support::VirtualDisplay::IsAvailable()) display.emplace();
   platform::Desktop desktop(display ? platform::Desktop::Display::Real : platform::Desktop::Display::Offscreen);
   journey::Driver driver(desktop, {});
   driver.patience = std::chrono::minutes(5);

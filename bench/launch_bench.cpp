@@ -13,7 +13,7 @@
 #include "support/dev_server.h"
 #include "support/folders.h"
 #include "support/journey/driver.h"
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ double SecondsToLoadTheProgram() {
 // As the program does at launch: the window system, the platform and the game, then its first frame, painted. The
 // server is already up, as a player's would be.
 void FirstTitleFrame(benchmark::State& state) {
-  std::optional<bench::VirtualDisplay> display;
-  if (bench::VirtualDisplay::IsAvailable()) display.emplace();
+  std::optional<support::VirtualDisplay> display;
+  if (support::VirtualDisplay::IsAvailable()) display.emplace();
   const support::DevServer server;
   for ([[maybe_unused]] auto run : state) {
     const double loading = SecondsToLoadTheProgram();
@@ -76,8 +76,8 @@ BENCHMARK(FirstTitleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The game itself, in its own window, left alone on the title of a fresh install once it has settled: the share of
 // one core that it takes, and what it holds in memory.
 void IdleTitle(benchmark::State& state) {
-  std::optional<bench::VirtualDisplay> display;
-  if (bench::VirtualDisplay::IsAvailable()) display.emplace();
+  std::optional<support::VirtualDisplay> display;
+  if (support::VirtualDisplay::IsAvailable()) display.emplace();
   const support::DevServer server;
   const support::TemporaryFolder data;
   for ([[maybe_unused]] auto run : state) {

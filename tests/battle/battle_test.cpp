@@ -34,6 +34,7 @@ Shared<Master::Map> BattleTest::MapOf(const std::vector<std::string>& rows) {
   }
   for (std::size_t x = 0; x < rows.front().size(); ++x) {
     std::vector<int> column;
+    column.reserve(rows.size());
     for (const auto& row : rows) column.push_back(row.at(x) == '.' ? 0 : row.at(x));
     made.panelIds.push_back(column);
   }

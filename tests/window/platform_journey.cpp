@@ -24,6 +24,7 @@
 #include "support/child_process.h"
 #include "support/folders.h"
 #include "support/journey/journey.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -81,35 +82,8 @@ Ref<Camp> BuildCamp(Ui scene) {
   return camp;
 }
 
-// An X server for this process, which keeps its picture in a file.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    setenv("DISPLAY", (":" + server_.ReadLine().value()).c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-  }
-
-  // What the server itself holds. The file ends in the pixels: blue, green, red and a spare byte.
-  platform::Bitmap Photograph() const {
-    const std::string file = platform::ReadFile(folder_.Path() / "Xvfb_screen0").value();
-    platform::Bitmap photo{
-        kWindow.width, kWindow.height, {file.end() - kWindow.width * kWindow.height * 4, file.end()}};
-    for (std::size_t i = 0; i < photo.rgba.size(); i += 4) {
-      std::swap(photo.rgba[i], photo.rgba[i + 2]);
-      photo.rgba[i + 3] = 255;
-    }
-    return photo;
-  }
-
- private:
-  support::TemporaryFolder folder_;
-  support::ChildProcess server_{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder_.Path(),
-                                 "-screen", "0", fmt::format("{}x{}x24", kWindow.width, kWindow.height)}};
-};
-
-const VirtualDisplay& TheDisplay() {
-  static const VirtualDisplay display;
+const support::VirtualDisplay& TheDisplay() {
+  static const support::VirtualDisplay display(kWindow.width, kWindow.height);
   return display;
 }
 

@@ -36,7 +36,8 @@ inline void HaveBundles(support::HeadlessPlatform& phone) { phone.preferences.Se
 inline std::vector<std::string> FieldsOf(const support::Exchange& exchange) {
   std::vector<std::string> fields;
   for (const auto& [name, value] : exchange.request.form.value_or(platform::Fields{})) {
-    if (name != "device_id" && name != "ua" && name != "app_version") fields.push_back(name + "=" + value);
+    if (name != "device_id" && name != "ua" && name != "app_version")
+      fields.push_back(fmt::format("{}={}", name, value));
   }
   return fields;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
