@@ -1,4 +1,5 @@
 // Whatever a page sends splits into a name and arguments without loss, and what is logged of it holds no credential.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -36,6 +36,49 @@ constexpr int kUser = 101;
 constexpr int kFoe = 201;
 constexpr float kCameraSettles = 1.5f;
 
+// What must come on in a match, and how long after its first sight it is photographed, if at all.
+struct Sight {
+  std::string name;
+  float shotAfter = -1;
+  std::string shot;
+  double seenAt = -1;
+};
+
+// Whether a participant with more icons than a row holds shows its rows in turn.
+class IconRowWatch {
+ public:
+  void Look() {
+    for (const auto& list : engine::FindComponents<StatusIconList>()) {
+      const SceneObject& rows = list->Object();
+      if (rows.ChildCount() < 2) continue;
+      const int shown = ShownRow(rows);
+      const auto [entry, isNew] = shownRow_.try_emplace(list.Get(), shown);
+      tookTurns_ |= !isNew && entry->second != shown;
+      entry->second = shown;
+    }
+  }
+  bool TookTurns() const { return tookTurns_; }
+
+ private:
+  static int ShownRow(const SceneObject& rows) {
+    int shown = -1;
+    for (int i = 0; i < rows.ChildCount(); ++i) {
+      if (rows.Child(i).IsActiveInScene()) shown = i;
+    }
+    return shown;
+  }
+
+  std::map<const StatusIconList*, int> shownRow_;
+  bool tookTurns_ = false;
+};
+
+// A broken castle with a reraise comes back, and its side of the header rises by a "+N".
+bool ACastleCameBack() {
+  return std::ranges::any_of(engine::FindComponents<Text>(), [](const auto& change) {
+    return change->Object().name == "HpChange" && change->GetText().starts_with("+");
+  });
+}
+
 class BattleJourney : public journey::Journey {
  protected:
   // From the lobby's button of that id. The server holds each turn's input open until the test closes it.
@@ -91,6 +134,17 @@ class BattleJourney : public journey::Journey {
   void WaitToHear(std::string_view sound) {
     const std::string name = fmt::format("SndEzPly:{}", sound);
     WaitUntil([&] { return Count(name, true) > 0; }, name);
+  }
+  // Notes when each sight first comes on, and photographs it when its moment has come.
+  void Watch(std::vector<Sight>& sights) {
+    const double now = engine::Time::Now();
+    for (Sight& sight : sights) {
+      if (sight.seenAt < 0 && Count(sight.name) > 0) sight.seenAt = now;
+      if (sight.seenAt >= 0 && sight.shotAfter >= 0 && now >= sight.seenAt + sight.shotAfter) {
+        Shot(sight.shot);
+        sight.shotAfter = -1;
+      }
+    }
   }
   static int Count(std::string_view name, bool isPrefix = false) {
     int count = 0;
@@ -195,13 +249,6 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
 // The scripted match: every action, special case, aura, read-out and banner comes on, and each replay ends, so the
 // match runs to its end.
 TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
-  // What must come on, and how long after its first sight it is photographed, if at all.
-  struct Sight {
-    std::string name;
-    float shotAfter = -1;
-    std::string shot;
-    double seenAt = -1;
-  };
   std::vector<Sight> sights = {
       {"effect_attack_job1(Clone)"},
       {"effect_attack_job2(Clone)"},
@@ -275,44 +322,19 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   const auto started = std::chrono::steady_clock::now();
   bool froze = false;  // A castle's heavy blow stops time for a moment.
   bool castleReturned = false;
-  // A participant with more icons than a row holds shows its rows in turn.
-  std::map<const StatusIconList*, int> shownRow;
-  bool rowsTookTurns = false;
-  const auto watchRows = [&] {
-    for (const auto& list : engine::FindComponents<StatusIconList>()) {
-      const SceneObject& rows = list->Object();
-      if (rows.ChildCount() < 2) continue;
-      int shown = -1;
-      for (int i = 0; i < rows.ChildCount(); ++i) {
-        if (rows.Child(i).IsActiveInScene()) shown = i;
-      }
-      const auto [entry, isNew] = shownRow.try_emplace(list.Get(), shown);
-      rowsTookTurns |= !isNew && entry->second != shown;
-      entry->second = shown;
-    }
-  };
+  IconRowWatch rows;
   while (engine::Scenes().ActiveName() != "Main") {
     ASSERT_LT(std::chrono::steady_clock::now() - started, patience) << "the match did not end";
     Frames(1);
     froze |= engine::Time::Scale() < 1;
-    // A broken castle with a reraise comes back, and its side of the header rises by a "+N".
-    for (const auto& change : engine::FindComponents<Text>()) {
-      if (change->Object().name == "HpChange" && change->GetText().starts_with("+")) castleReturned = true;
-    }
-    watchRows();
-    const double now = engine::Time::Now();
-    for (Sight& sight : sights) {
-      if (sight.seenAt < 0 && Count(sight.name) > 0) sight.seenAt = now;
-      if (sight.seenAt >= 0 && sight.shotAfter >= 0 && now >= sight.seenAt + sight.shotAfter) {
-        Shot(sight.shot);
-        sight.shotAfter = -1;
-      }
-    }
+    castleReturned |= ACastleCameBack();
+    rows.Look();
+    Watch(sights);
   }
   for (const Sight& sight : sights) EXPECT_GE(sight.seenAt, 0) << sight.name << " never came on";
   EXPECT_TRUE(froze);
   EXPECT_TRUE(castleReturned);
-  EXPECT_TRUE(rowsTookTurns);
+  EXPECT_TRUE(rows.TookTurns());
   EXPECT_EQ(engine::Time::Scale(), 1);
   ExpectNoWarningsButRoutine();
 }

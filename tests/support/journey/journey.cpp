@@ -1,6 +1,7 @@
 #include "support/journey/journey.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/text/strings.h"
 
