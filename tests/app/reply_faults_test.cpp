@@ -26,7 +26,6 @@ class ReplyFaults : public screen_faults::ScreenFaults {
   // Replies from `from` on.
   std::vector<Json> RepliesFrom(std::size_t from) const {
     std::vector<Json> messages;
-    messages.reserve(replies.size() - from);
     for (std::size_t i = from; i < replies.size(); ++i) messages.push_back(Json::parse(replies[i], nullptr, false));
     return messages;
   }
