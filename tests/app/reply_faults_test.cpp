@@ -2,6 +2,7 @@
 // the replies that a screen starts with and those of what the player does there. Whatever comes, nothing goes
 // uncaught, no screen stays behind its indicator, and the player is left something to tap.
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "app/screen_faults.h"
 #include "support/field_faults.h"
