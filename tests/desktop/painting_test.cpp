@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/qt_picture.h"
@@ -90,6 +92,24 @@ TEST_F(Painting, TheFarHalfOfAQuadInPerspectiveIsShorter) {
 
   EXPECT_THAT(At(screen, 200, 195), IsNear(0, 0, 255));
   EXPECT_THAT(At(screen, 200, 205), IsNear(255, 255, 255));
+}
+
+TEST_F(Painting, ATurnedQuadKeepsItsPictureTheRightWayRound) {
+  // Turned a sixth of a turn to the left about (200, 200): its top, white, now lies up and to the left.
+  const float turn = std::numbers::pi_v<float> / 6;
+  const Vec2 centre{200, 200}, right{std::cos(turn), std::sin(turn)}, up{-std::sin(turn), std::cos(turn)};
+  Quad turned = Cover({}, Flag());
+  turned.corners = {{{centre - 100.f * right - 100.f * up},
+                     {centre + 100.f * right - 100.f * up},
+                     {centre + 100.f * right + 100.f * up},
+                     {centre - 100.f * right + 100.f * up}}};
+  const Bitmap screen = Paint({turned});
+
+  const auto at = [&](Vec2 point) { return At(screen, static_cast<int>(point.x), static_cast<int>(point.y)); };
+  EXPECT_THAT(at(centre + 50.f * up), IsNear(255, 255, 255));
+  EXPECT_THAT(at(centre - 50.f * up), IsNear(0, 0, 255));
+  EXPECT_THAT(at(centre + 50.f * up + 80.f * right), IsNear(255, 255, 255));
+  EXPECT_THAT(at(centre + 130.f * right), IsNear(0, 0, 0));
 }
 
 TEST_F(Painting, SlicesBetweenPixelsLeaveNoSeam) {

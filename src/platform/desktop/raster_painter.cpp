@@ -13,6 +13,8 @@ namespace {
 // band: threads cost more time in all than they save below it.
 constexpr double kLeastBandWork = 1.5e6;
 constexpr int kMostBands = 4;
+// Corners that are this near to a parallelogram's, in pixels, make one.
+constexpr qreal kParallelWithin = 1e-3;
 
 QImage Multiplied(QImage pixels, const QColor& tint) {
   const int red = tint.red(), green = tint.green(), blue = tint.blue();
@@ -76,6 +78,25 @@ void Fill(QPainter& painter, const Patch& patch) {
   painter.drawConvexPolygon(Outline(patch));
 }
 
+// A flat quad seen in perspective is fixed by its four corners, so their depths are not needed here. One that is only
+// turned or sheared keeps its opposite edges parallel; its exact transform is then affine, which the raster engine
+// samples several times faster than one in perspective, and rounding must not make it seem to be in perspective.
+bool TransformOf(const Patch& patch, const QRectF& source, QTransform& transform) {
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = patch.corners;
+  const QPointF skew = bottomLeft - bottomRight + topRight - topLeft;
+  if (std::abs(skew.x()) > kParallelWithin || std::abs(skew.y()) > kParallelWithin) {
+    const QPolygonF from({source.bottomLeft(), source.bottomRight(), source.topRight(), source.topLeft()});
+    return QTransform::quadToQuad(from, Outline(patch), transform);
+  }
+  if (source.width() == 0 || source.height() == 0) return false;
+  // Along the source's rows and down its columns (y down), to where the quad's edges run.
+  const QPointF across = (bottomRight - bottomLeft) / source.width();
+  const QPointF down = (bottomLeft - topLeft) / source.height();
+  const QPointF origin = topLeft - across * source.left() - down * source.top();
+  transform = QTransform(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
+  return transform.isInvertible();
+}
+
 void Draw(QPainter& painter, const Patch& patch) {
   const qreal width = patch.pixels.width(), height = patch.pixels.height();
   QRectF source(patch.part.x() * width, patch.part.y() * height, patch.part.width() * width,
@@ -92,10 +113,8 @@ void Draw(QPainter& painter, const Patch& patch) {
   const QRectF target(patch.corners[3], patch.corners[1]);
   if (patch.isUpright && target.isValid() && source.isValid()) return painter.drawImage(target, pixels, source);
 
-  // A flat quad seen in perspective is fixed by its four corners, so their depths are not needed here.
-  const QPolygonF from({source.bottomLeft(), source.bottomRight(), source.topRight(), source.topLeft()});
   QTransform transform;
-  if (!QTransform::quadToQuad(from, Outline(patch), transform)) return;
+  if (!TransformOf(patch, source, transform)) return;
   painter.setTransform(transform, true);
   painter.drawImage(source.normalized(), pixels, source.normalized());
 }
