@@ -62,6 +62,24 @@ Rect Cropped(const Rect& part, const Rect& area, const Rect& seen) {
   return Rect::Between(part.Min() + (seen.Min() - area.Min()) * ratio, part.Max() + (seen.Max() - area.Max()) * ratio);
 }
 
+// The nine bands of a sliced picture over `area`, of which only the filled `amount` shows: the corners keep their size
+// and the edges and the middle stretch.
+void DrawSliced(Brush& brush, const Image& image, const Sprite& shown, const Rect& area, float amount) {
+  const Rect filled = Filled(area, amount, image.fillFrom);
+  const float borderScale = BorderScale(shown, area.Size());
+  const Cuts x = CutAxis(shown, area, 0, borderScale);
+  const Cuts y = CutAxis(shown, area, 1, borderScale);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect band = Band(x.place, y.place, column, row);
+      const Rect seen = amount < 1 ? band.Intersection(filled) : band;
+      if (seen.IsEmpty()) continue;
+      const Rect part = Cropped(Band(x.texture, y.texture, column, row), band, seen);
+      brush.Draw(seen, shown.texture->Picture(), part, image.color, image.blend);
+    }
+  }
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -84,19 +102,7 @@ void Image::Paint(Brush& target) const {
   if (!shown.texture->IsFilled() || shown.Size().x <= 0 || shown.Size().y <= 0) return;
 
   if (keepAspect) area = FitInside(area, shown.Size());
-  const Rect filled = Filled(area, amount, fillFrom);
-  const float borderScale = BorderScale(shown, area.Size());
-  const Cuts x = CutAxis(shown, area, 0, borderScale);
-  const Cuts y = CutAxis(shown, area, 1, borderScale);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const Rect band = Band(x.place, y.place, column, row);
-      const Rect seen = amount < 1 ? band.Intersection(filled) : band;
-      if (seen.IsEmpty()) continue;
-      const Rect part = Cropped(Band(x.texture, y.texture, column, row), band, seen);
-      brush.Draw(seen, shown.texture->Picture(), part, color, blend);
-    }
-  }
+  DrawSliced(brush, *this, shown, area, amount);
 }
 
 }  // namespace engine

@@ -37,6 +37,29 @@ bool AnyOf(const gear::WebItems& items, Test test) {
 
 bool IsLocked(const WebItem& item) { return item.lock_status == "lock"; }
 
+// Of the grades above the common ones.
+bool IsPrecious(const WebItem& item) { return item.rarity == "2" || item.rarity == "3"; }
+
+std::string BasketText(const gear::WebItems& basket, std::int64_t price) {
+  std::string text;
+  if (AnyOf(basket, IsPrecious)) text += "<color=red>極上以上のアイテムが含まれています！</color>\n";
+  text += fmt::format("{}個のアイテムを売却しますか？\n売却値段：{}ゼニ", basket.size(), price);
+  return text;
+}
+
+std::string OneItemText(const WebItem& item, const SellInfo& info) {
+  std::string text;
+  if (IsPrecious(item)) {
+    const char* grade = item.rarity == "2" ? "極上アイテム" : "究極アイテム";
+    text += fmt::format("<color=red>{}『{}』</color>を売却しますか？", grade, item.item_name);
+  } else {
+    text += fmt::format("『{}』を売却しますか？", item.item_name);
+  }
+  text += fmt::format("\n売却値段：{}ゼニ\n", info.priceToSell);
+  if (info.hasOtherSimilarItems) text += fmt::format("まとめて{}個売却値段：{}ゼニ\n", info.amount, info.priceForAll);
+  return text;
+}
+
 }  // namespace
 
 bool PartsShopSellController::Add(const Shared<WebItem>& item) {
@@ -151,27 +174,9 @@ void SellPopUp::Show(const Shared<SellInfo>& info) {
 void SellPopUp::BuildText() {
   const auto& info = *infoForSale;
   const auto& basket = *info.itemsToSell;
-  std::string text;
-  bool isGrouped = false;
-  if (basket.size() > 1) {
-    const bool hasPrecious =
-        AnyOf(basket, [](const WebItem& item) { return item.rarity == "2" || item.rarity == "3"; });
-    if (hasPrecious) text += "<color=red>極上以上のアイテムが含まれています！</color>\n";
-    text += fmt::format("{}個のアイテムを売却しますか？\n売却値段：{}ゼニ", basket.size(), info.priceToSell);
-  } else {
-    const WebItem& item = *basket.front();
-    if (item.rarity == "2" || item.rarity == "3") {
-      const char* grade = item.rarity == "2" ? "極上アイテム" : "究極アイテム";
-      text += fmt::format("<color=red>{}『{}』</color>を売却しますか？", grade, item.item_name);
-    } else {
-      text += fmt::format("『{}』を売却しますか？", item.item_name);
-    }
-    text += fmt::format("\n売却値段：{}ゼニ\n", info.priceToSell);
-    if (info.hasOtherSimilarItems) {
-      text += fmt::format("まとめて{}個売却値段：{}ゼニ\n", info.amount, info.priceForAll);
-      isGrouped = true;
-    }
-  }
+  const bool isBasket = basket.size() > 1;
+  const bool isGrouped = !isBasket && info.hasOtherSimilarItems;
+  std::string text = isBasket ? BasketText(basket, info.priceToSell) : OneItemText(*basket.front(), info);
   SetShown(!isGrouped, sellIndividually);
   SetShown(isGrouped, sellMoreThanOne);
   SetShown(info.isInsertProtectionItem || info.hasOtherSimilarItemsInsertProtectionItem, protectionCautionText);
