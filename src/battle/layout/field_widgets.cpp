@@ -23,6 +23,7 @@ constexpr int kBuddyBlastLooks = 4;
 // The first sprites of a built-in sheet, in its order, for a component that picks one by its index.
 std::vector<Sprite> SheetOf(std::string_view sheet, int count) {
   std::vector<Sprite> sprites;
+  sprites.reserve(count);
   for (int index = 0; index < count; ++index) {
     sprites.push_back(SpriteRepository::GetSpriteFromSheet(fmt::format("{}_{}", sheet, index)));
   }

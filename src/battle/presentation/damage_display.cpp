@@ -50,6 +50,7 @@ std::vector<int> ArrowStormNumbers(int total) {
   constexpr auto kShares = DamageDisplay::GetArrowStormDamageMultipliers();
   constexpr float kSum = kShares[0] + kShares[1] + kShares[2];
   std::vector<int> numbers;
+  numbers.reserve(kShares.size());
   for (const float share : kShares)
     numbers.push_back(TruncateToInt(share / kSum * static_cast<float>(std::abs(total))));
   return numbers;

@@ -93,7 +93,7 @@ Ref<SceneObject> EffectFactory::GetTemplate(const std::string& name) {
 Ref<SceneObject> EffectFactory::PlaySmallEffectOnPlayer(const Ref<SceneObject>& parentObj, Vec3 pos,
                                                         const std::string& effectBundleName,
                                                         const std::string& effectAssetName, bool isPositionSet) const {
-  const auto effect = GetBundleTemplate(effectBundleName, effectAssetName);
+  auto effect = GetBundleTemplate(effectBundleName, effectAssetName);
   if (!effect) return nullptr;
   effect->SetParent(parentObj, Keep::World);
   effect->SetPosition(isPositionSet ? pos : pos + smallOffset);
@@ -101,7 +101,7 @@ Ref<SceneObject> EffectFactory::PlaySmallEffectOnPlayer(const Ref<SceneObject>& 
 }
 
 Ref<SceneObject> EffectFactory::PlaySmallEffect(Vec3 pos, const std::string& effectName, bool back) {
-  const auto effect = PlaySmallEffectOnPlayer(back ? camera3dBack : camera3d, pos, effectName);
+  auto effect = PlaySmallEffectOnPlayer(back ? camera3dBack : camera3d, pos, effectName);
   if (!effect) return nullptr;
   effect->Add<Billboard>()->targetTag = Billboard::kMainCamera;
   if (const auto player = effect->Get<SpriteAnimationPlayer>()) {
@@ -125,7 +125,7 @@ void EffectFactory::ReplaceCutIn(const Ref<SpriteAnimationPlayer>& player) {
 
 Ref<SceneObject> EffectFactory::PlayFullScreenEffectFromResources(const std::string& effectName,
                                                                   bool setCanvasAsParent) const {
-  const auto banner = GetTemplate(effectName);
+  auto banner = GetTemplate(effectName);
   if (!banner) return NotFound(effectName);
   PlaceFullScreen(*banner, setCanvasAsParent ? canvas : camera2d);
   // A banner that is a canvas of its own woke as an outermost one, at the screen's middle in pixels; within ours its
@@ -151,7 +151,7 @@ Ref<SpriteAnimationPlayer> EffectFactory::PlayCardSkillEffect(const std::string&
   const auto effect = GetBundleTemplate("card");
   if (!effect) return Missing("Not Found Defalut card Effect Template ");
   effect->SetParent(camera2d);
-  const auto player = effect->Get<SpriteAnimationPlayer>();
+  auto player = effect->Get<SpriteAnimationPlayer>();
   if (!player) return nullptr;
   spriteAnimRoot = player;
   PlayOnce(player, kCutInAnimation, std::move(callback));
@@ -165,7 +165,7 @@ Ref<SpriteAnimationPlayer> EffectFactory::StartCutIn(int assetId) {
   const auto cutIn = GetBundleTemplateByName(name, name);
   if (!cutIn) return NotFound(name);
   cutIn->SetActive(false);
-  const auto player = cutIn->Get<SpriteAnimationPlayer>();
+  auto player = cutIn->Get<SpriteAnimationPlayer>();
   if (!player) return nullptr;
   PlayOnce(player, kCutInAnimation);
   PlaceFullScreen(*cutIn, camera2d);

@@ -277,10 +277,13 @@ void ActionReplay::Hit(const Target& target, const Passives& passives, int order
 
 // The hit counts as ended when its sequence is over, also when that failed.
 void ActionReplay::StartHit(const Target& target, const Passives& passives, int order) {
-  registry_.Run([=, effect = clientPanelEffectName, ended = attackedPlayersCount]() -> Sequence {
-    co_await target.model->ShowEffectOnAttackablePlayer(passives, target.hit, effect, nullptr, order);
-    ++*ended;
-  });
+  registry_.Run(PlayHit(target, passives, clientPanelEffectName, order, attackedPlayersCount));
+}
+
+Sequence ActionReplay::PlayHit(Target target, Passives passives, std::string effect, int order,
+                               std::shared_ptr<int> ended) {
+  co_await target.model->ShowEffectOnAttackablePlayer(passives, target.hit, effect, nullptr, order);
+  ++*ended;
 }
 
 void ActionReplay::ChangeCells() {

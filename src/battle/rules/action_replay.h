@@ -52,6 +52,8 @@ class ActionReplay {
   void HitAll(Whom whom);
   void Hit(const Target& target, const Passives& passives, int order);
   void StartHit(const Target& target, const Passives& passives, int order);
+  // Of no replay, since it may end after the replay.
+  static Sequence PlayHit(Target target, Passives passives, std::string effect, int order, std::shared_ptr<int> ended);
   void ChangeCells();
 
   Player& registry_;

@@ -238,6 +238,7 @@ class PlayerModel : public Component {
 
  private:
   void OnWake() override;
+  Sequence SetSuperiorJobAuraEffectAfterTheThrow(bool active);
 
   void TakeMasters();
   void TakePictures(bool isKurovane);

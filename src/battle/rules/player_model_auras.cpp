@@ -158,11 +158,13 @@ void PlayerModel::ValidateSuperiorJobAuraEffectByEp() {
   const bool active = emotion >= maxEmotion / 2;
   if (JobId() != JobLib::Tokenshi) return SetSuperiorJobAuraEffectActive(active);
   // Job 63 pays for a catch and a throw in one, and keeps its aura until the throw is over.
-  Run([this, active]() -> Sequence {
-    co_await Until([this] { return IsThrow; });
-    co_await Until([this] { return !IsThrow; });
-    SetSuperiorJobAuraEffectActive(active);
-  });
+  Run(SetSuperiorJobAuraEffectAfterTheThrow(active));
+}
+
+Sequence PlayerModel::SetSuperiorJobAuraEffectAfterTheThrow(bool active) {
+  co_await Until([this] { return IsThrow; });
+  co_await Until([this] { return !IsThrow; });
+  SetSuperiorJobAuraEffectActive(active);
 }
 
 void PlayerModel::ActiveKetsujinAura() {

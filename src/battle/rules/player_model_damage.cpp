@@ -86,6 +86,7 @@ void PlayerModel::ChangeStatuses(const Passives& passives, const Hit& hit) {
 // --- Damage
 
 Sequence PlayerModel::IETakeDamage(Hit attackablePlayer, float delay, std::string effect, int arrowStormActionOrder) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the replay changes the record meanwhile.
   const NetworkData::AttackablePlayers hit = *attackablePlayer;
   const bool lethal = IsLethal(hit.changedHp);
   const bool hangsOn = lethal && hit.SurvivedAttack();
@@ -162,6 +163,7 @@ void PlayerModel::Funbari() {
 // --- Recovery
 
 Sequence PlayerModel::IETakeRecover(Hit attackablePlayer, float delay, std::string effect) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the replay changes the record meanwhile.
   const NetworkData::AttackablePlayers hit = *attackablePlayer;
   co_await Seconds(delay);
   ApplyRecovery(hit.changedHp, hit.changedEp, hit.ketsujinValue);
