@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <span>
 
 #include "platform/desktop/exit_dialog.h"
 #include "platform/desktop/viewport.h"

@@ -4,7 +4,7 @@
 
 namespace platform::desktop {
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+QString ToQt(std::string_view text) { return QString::fromUtf8(QByteArrayView(text)); }
 
 QColor ToQt(Color color) {
   auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };

@@ -16,9 +16,11 @@
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 // The web engine frees some of its own objects through a base type of another size. That is its affair, not ours, and
-// the sanitizer would otherwise end every program that opens a page.
+// the sanitizer would otherwise end every program that opens a page. The two names are those that its runtime calls.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 // What the web engine and the font library keep until the process ends is theirs too.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n"; }
 #endif
 #endif
