@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
+#include "platform/device.h"
 
 namespace engine {
 namespace {
@@ -66,8 +67,9 @@ void Runtime::Frame(float realSeconds) {
   tree.Animate();
   tree.LateUpdate();
   tree.DestroyCondemned();
-  Scenes().LoadRequested();
+  const bool sceneChanged = Scenes().LoadRequested();
   FreeWhatHasEnded();
+  if (sceneChanged) services_.device.ReturnFreedMemory();
   Contained(frame::LayOutCanvases);
 }
 

@@ -28,6 +28,8 @@ class Device {
   virtual bool IsNetworkReachable() const = 0;
   virtual std::chrono::system_clock::time_point Now() const = 0;
   virtual ProcessUsage Usage() const = 0;
+  // Gives back to the system the memory that the process has freed but still holds, as after a scene has gone.
+  virtual void ReturnFreedMemory() = 0;
 
   // Where the game keeps its files.
   virtual std::filesystem::path DataFolder() const = 0;

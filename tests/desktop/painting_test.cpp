@@ -159,6 +159,16 @@ TEST_F(Painting, AFrameThatShowsTheSameAgainRasterisesNothingAgain) {
   EXPECT_EQ(picture->rasterised, 2);
 }
 
+// Pictures are moved onto whole pixels: one that reaches less than half a pixel into the window then shows nothing, and
+// is not rasterised; one that reaches more shows a row.
+TEST_F(Painting, APictureThatSnapsOutsideTheWindowIsNotRasterised) {
+  for (const auto& [reach, rasterised] : {std::pair(0.4f, 0), std::pair(0.6f, 1)}) {
+    const auto picture = std::make_shared<CountedPicture>();
+    Paint({Cover({100, reach - 200, 200, 200}, picture), Cover({100, kDesignSize.y - reach, 200, 200}, picture)});
+    EXPECT_EQ(picture->rasterised, rasterised) << reach;
+  }
+}
+
 // It is then copied pixel for pixel, which is sharper and quicker than resampling it in every frame.
 TEST_F(Painting, APictureThatKeepsItsSizeIsRasterisedForIt) {
   const auto picture = std::make_shared<CountedPicture>();
@@ -202,6 +212,21 @@ TEST_F(Painting, PngKeepsEveryValueAndDamagedFilesPaintNothing) {
     const Rect area{0, 0, 10, 10};
     const Bitmap screen = Paint({Cover(area, nullptr, kBlue), Cover(area, services.images.FromFile(damaged))});
     EXPECT_THAT(At(screen, 5, 5), IsNear(0, 0, 255));
+  }
+}
+
+// A frame that shows several pictures not yet read reads them side by side, and shows each once it is read.
+TEST_F(Painting, NewPicturesOfOneFrameAllShow) {
+  const Pixel colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+  std::vector<Quad> quads;
+  for (const Pixel& colour : colours) {
+    const Bitmap pixel{1, 1, {std::uint8_t(colour.r), std::uint8_t(colour.g), std::uint8_t(colour.b), 255}};
+    quads.push_back(
+        Cover({20.f * quads.size(), 0, 10, 10}, services.images.FromFile(services.images.EncodePng(pixel))));
+  }
+  const Bitmap screen = Paint(quads);
+  for (std::size_t i = 0; i < std::size(colours); ++i) {
+    EXPECT_THAT(At(screen, 20 * static_cast<int>(i) + 5, 5), IsNear(colours[i].r, colours[i].g, colours[i].b)) << i;
   }
 }
 

@@ -31,8 +31,8 @@ void SceneManager::Load(std::string_view name) {
   requested_ = name;
 }
 
-void SceneManager::LoadRequested() {
-  if (!requested_) return;
+bool SceneManager::LoadRequested() {
+  if (!requested_) return false;
   const std::string name = *std::exchange(requested_, std::nullopt);
   SceneTree::Current().ClearScene();
   activeName_ = name;
@@ -41,6 +41,7 @@ void SceneManager::LoadRequested() {
     builders_.at(name)(bench.Top());
     bench.Release(nullptr);
   });
+  return true;
 }
 
 }  // namespace engine

@@ -26,8 +26,8 @@ class SceneManager {
   void Reload() { Load(activeName_); }
   const std::string& ActiveName() const { return activeName_; }
 
-  // The frame's step: replaces all that is not kept across scenes with the requested scene.
-  void LoadRequested();
+  // The frame's step: replaces all that is not kept across scenes with the requested scene. Whether it did.
+  bool LoadRequested();
 
  private:
   std::map<std::string, Builder, std::less<>> builders_;

@@ -67,6 +67,10 @@ ProcessUsage DesktopDevice::Usage() const {
           .cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
 }
 
+// The allocator keeps what a scene freed for later use, scattered among what is still in use, so the resident size
+// after a scene change would depend on how the last one's memory happened to be laid out.
+void DesktopDevice::ReturnFreedMemory() { malloc_trim(0); }
+
 // Addresses come from pages, and the desktop would open or run a "file:" one.
 void DesktopDevice::OpenInBrowser(const std::string& url) {
   const QUrl address(desktop::ToQt(url));

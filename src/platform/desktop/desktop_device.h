@@ -16,6 +16,7 @@ class DesktopDevice final : public Device {
   bool IsNetworkReachable() const override;
   std::chrono::system_clock::time_point Now() const override;
   ProcessUsage Usage() const override;
+  void ReturnFreedMemory() override;
   std::filesystem::path DataFolder() const override { return dataFolder_; }
   std::filesystem::path BuiltinFolder() const override { return builtinFolder_; }
   void OpenInBrowser(const std::string& url) override;

@@ -117,6 +117,23 @@ bool IsInsideClip(const Patch& patch) {
   return !patch.clip.isEmpty() && outline.boundingRect().intersects(patch.clip);
 }
 
+// An upright patch is moved onto whole pixels before it is painted, which can leave it wholly outside its clip: a
+// surround's edge less than half a pixel inside a window of the screen's own shape. Its picture is then not rasterised.
+// Both ends that snapping may give are allowed for, and a hairline keeps one pixel.
+bool SnapsOutsideClip(const Patch& patch) {
+  if (!patch.isUpright) return false;
+  const QPoint first = patch.corners[3].toPoint();
+  const QPoint ends[] = {patch.corners[1].toPoint(), first + (patch.corners[1] - patch.corners[3]).toPoint()};
+  const auto extent = [&](auto axis) {
+    int low = axis(first), high = axis(first);
+    for (const QPoint end : ends) low = std::min(low, axis(end)), high = std::max(high, axis(end));
+    return std::pair(low, std::max(high, low + 1));
+  };
+  const auto [left, right] = extent([](QPoint point) { return point.x(); });
+  const auto [top, bottom] = extent([](QPoint point) { return point.y(); });
+  return !QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersects(patch.clip);
+}
+
 // The pixels that an upright patch fills for certain, hiding what lies below: none unless it is opaque.
 QRect HiddenBy(const Patch& patch) {
   const bool hides = patch.isUpright && patch.isOpaque && patch.blend == Blend::Normal && patch.tint.a >= 1;
@@ -146,9 +163,21 @@ void DropHidden(std::vector<Patch>& patches) {
   patches.resize(kept);
 }
 
+bool IsShown(const Patch& patch) { return IsInsideClip(patch) && !SnapsOutsideClip(patch); }
+
+// The first frame of a screen may show several pictures that are yet to be read.
+void StartReading(std::span<const Quad> quads, const Viewport& viewport) {
+  for (const Quad& quad : quads) {
+    if (quad.picture && CanBeSeen(quad) && IsShown(Place(quad, viewport))) {
+      dynamic_cast<const QtPicture&>(*quad.picture).StartReading();
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport) {
+  StartReading(quads, viewport);
   std::vector<Patch> patches;
   patches.reserve(quads.size());
   // The slices of a panel share the pixels that suit the first one seen.
@@ -158,7 +187,7 @@ std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& v
     if (!ContinuesPanel(quads, i)) panelPixels = {};
     if (!CanBeSeen(quad)) continue;
     Patch patch = Place(quad, viewport);
-    if (!IsInsideClip(patch)) continue;
+    if (!IsShown(patch)) continue;
     if (quad.picture) {
       if (panelPixels.first.isNull()) panelPixels = PixelsFor(quad, Extent(patch), patch.isUpright, viewport.Scale());
       if (panelPixels.first.isNull()) continue;

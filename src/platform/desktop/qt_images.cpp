@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+#include <future>
 
 #include "platform/desktop/qt_conversions.h"
 #include "platform/desktop/qt_picture.h"
@@ -29,6 +32,17 @@ QImage ReadPixels(std::string_view bytes) {
   return isKnown && IsSane(reader.size()) ? reader.read() : QImage();
 }
 
+// A few threads, so that a screen full of new pictures does not start a thread for each.
+QThreadPool& Readers() {
+  static QThreadPool* const pool = [] {
+    constexpr int kMostReaders = 4;
+    auto* readers = new QThreadPool;  // Kept to the end, when its threads are idle.
+    readers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostReaders));
+    return readers;
+  }();
+  return *pool;
+}
+
 // Pixels, given as such or as a file that is read when they are first needed.
 class PixelPicture final : public QtPicture {
  public:
@@ -38,9 +52,21 @@ class PixelPicture final : public QtPicture {
   QSizeF NaturalSize() const override { return Source().size(); }
   bool IsScalable() const override { return false; }
 
+  // Decoding a large picture takes tens of milliseconds. The task owns the bytes, so that it may outlive the picture.
+  void StartReading() const override {
+    if (file_.empty()) return;
+    auto task =
+        std::make_shared<std::packaged_task<QImage()>>([file = std::exchange(file_, {})] { return ReadSource(file); });
+    reading_ = task->get_future();
+    Readers().start([task] { (*task)(); });
+  }
+
  private:
+  static QImage ReadSource(const std::string& file) { return ReadPixels(file).convertToFormat(kFormat); }
+
   const QImage& Source() const {
-    if (!file_.empty()) pixels_ = ReadPixels(std::exchange(file_, {})).convertToFormat(kFormat);
+    if (reading_.valid()) pixels_ = reading_.get();
+    if (!file_.empty()) pixels_ = ReadSource(std::exchange(file_, {}));
     return pixels_;
   }
 
@@ -49,6 +75,7 @@ class PixelPicture final : public QtPicture {
   }
 
   mutable std::string file_;
+  mutable std::future<QImage> reading_;
   mutable QImage pixels_;
 };
 

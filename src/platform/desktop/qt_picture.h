@@ -15,6 +15,9 @@ class QtPicture : public Picture {
   virtual QSizeF NaturalSize() const = 0;
   // Whether more pixels than the natural size show more detail.
   virtual bool IsScalable() const { return true; }
+  // Begins on another thread whatever slow reading the picture needs before it can be shown, so that a frame that
+  // shows several new pictures reads them side by side.
+  virtual void StartReading() const {}
 
   // The whole picture stretched over `size`, with premultiplied alpha.
   QImage Pixels(QSize size) const;

@@ -103,6 +103,7 @@ TEST_F(Scene, DestroysLaterAtOnceOrOneComponent) {
   EXPECT_EQ(LiveObjectCount(), 0);
 }
 
+// The frame that replaces the scene, once, also gives back the memory that the old one freed.
 TEST_F(Scene, TheLastLoadWinsAndKeptObjectsSurviveIt) {
   for (const char* name : {"one", "two"}) Scenes().Register(name, [name](SceneObject& scene) { scene.AddChild(name); });
   const Ref<SceneObject> kept = SceneObject::Create("old").AddChild("kept");
@@ -116,6 +117,8 @@ TEST_F(Scene, TheLastLoadWinsAndKeptObjectsSurviveIt) {
   EXPECT_EQ(Scenes().ActiveName(), "two");
   EXPECT_TRUE(kept && FindObject("two"));
   EXPECT_EQ(LiveObjectCount(), 2);
+  Step(3);
+  EXPECT_EQ(phone.device.memoryReturns, 1);
 }
 
 TEST_F(Scene, AThrowingHookStopsNoOtherComponent) {

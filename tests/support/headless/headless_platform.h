@@ -78,6 +78,7 @@ class FakeDevice final : public platform::Device {
   bool IsNetworkReachable() const override { return reachable; }
   std::chrono::system_clock::time_point Now() const override { return now; }
   platform::ProcessUsage Usage() const override { return usage; }
+  void ReturnFreedMemory() override { ++memoryReturns; }
   std::filesystem::path DataFolder() const override { return dataFolder; }
   std::filesystem::path BuiltinFolder() const override { return builtinFolder; }
   void OpenInBrowser(const std::string& url) override { openedInBrowser.push_back(url); }
@@ -90,6 +91,7 @@ class FakeDevice final : public platform::Device {
   bool reachable = true;
   std::chrono::system_clock::time_point now = std::chrono::sys_days(std::chrono::year(2020) / 4 / 1);
   platform::ProcessUsage usage;
+  int memoryReturns = 0;
   std::vector<std::string> openedInBrowser;
 };
 

@@ -43,6 +43,7 @@ class TestDevice final : public platform::Device {
   bool IsNetworkReachable() const override { return !isUnplugged && real_.IsNetworkReachable(); }
   std::chrono::system_clock::time_point Now() const override { return real_.Now(); }
   platform::ProcessUsage Usage() const override { return real_.Usage(); }
+  void ReturnFreedMemory() override { real_.ReturnFreedMemory(); }
   std::filesystem::path DataFolder() const override { return real_.DataFolder(); }
   std::filesystem::path BuiltinFolder() const override { return real_.BuiltinFolder(); }
   void OpenInBrowser(const std::string& url) override { openedLinks.push_back(url); }
