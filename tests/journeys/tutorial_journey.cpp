@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "support/journey/journey.h"
 
 // The first battle, as a new player meets it: the page that offers it, the room with the guide, the battle against

@@ -46,7 +46,7 @@ Sequence FileManager::LoadPictures(std::string folder, std::set<std::string> nam
     if (IsUrl(folder)) {
       transfers[name] = Platform().http.Send({.url = Versioned(fmt::format("{}/{}.png", folder, PercentEncode(name)))});
     } else {
-      pictures_[name] = Resources::LoadSprite(folder + "/" + name);
+      pictures_[name] = Resources::LoadSprite(fmt::format("{}/{}", folder, name));
     }
   }
   for (const auto& [name, transfer] : transfers) {
