@@ -106,7 +106,7 @@ std::optional<std::string> ScreenFaults::Play(const std::vector<Gesture>& gestur
 }
 
 bool ScreenFaults::WaitForControl(std::string_view target) {
-  for (double played = 0; played < kSecondsForAControl; played += kPollSeconds) {
+  for (int polls = 0; polls * kPollSeconds < kSecondsForAControl; ++polls) {
     if (CanTap(target)) return true;
     StepSeconds(kPollSeconds);
   }

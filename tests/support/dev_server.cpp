@@ -24,6 +24,7 @@ std::string Converse(int port, const std::string& request) {
       .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   std::string reply;
+  if (link < 0) return reply;
   if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
       send(link, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
     char piece[4096];

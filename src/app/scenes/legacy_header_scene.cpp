@@ -39,6 +39,11 @@ std::string SampleRecord(bool isFightable) {
   return record.dump();
 }
 
+Sequence FeedOnTheNextFrame(Ref<legacy_header::Header> header, bool isFightable) {
+  co_await NextFrame();
+  header->SetDisplaySettingInfo(SampleRecord(isFightable));
+}
+
 }  // namespace
 
 void BuildLegacyHeaderScene(SceneObject& scene) {
@@ -57,10 +62,7 @@ void BuildLegacyHeaderScene(SceneObject& scene) {
   // would give way to their first values (the level 1, the gauges' own steps).
   const auto feed = [header](bool isFightable) {
     header->Object().SetActive(true);
-    header->Run([header, isFightable]() -> Sequence {
-      co_await NextFrame();
-      header->SetDisplaySettingInfo(SampleRecord(isFightable));
-    });
+    header->Run(FeedOnTheNextFrame(header, isFightable));
   };
 
   const Ui panel = screen.Image("Panel", "Theme/PanelWashi").Size(640, 520).Y(-40);
