@@ -47,7 +47,9 @@ TEST_F(SettingsTest, TheStoredBuildTypeCountsFromTheNextStartAndNeverInRelease) 
   ProductSettings::Current().buildType = BuildType::release;
   Restart();
   OpenTitle();
-  EXPECT_EQ(UrlMaster::Instance()->GetUrl(static_cast<UrlType>(31)), "http://game.example/my/my/");
+  // A number past the last type is what is tested here.
+  const auto unknown = static_cast<UrlType>(31);  // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+  EXPECT_EQ(UrlMaster::Instance()->GetUrl(unknown), "http://game.example/my/my/");
 }
 
 TEST_F(SettingsTest, GoesToTheTitleForNewerBundlesOrANewerApp) {
