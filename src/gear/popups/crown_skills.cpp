@@ -104,7 +104,7 @@ void SetCrownSkillJobSkillInfo(const Records<Master::CrownSkillStatusSkill>& sta
                                const Records<Master::CrownSkillUtilitySkill>& utilitySkills,
                                const Records<Master::CrownSkillJobSKill>& jobSkills,
                                const Ref<Button>& crownSkillButton, const Ref<CrownPopUp>& crownSkillDetailWindow) {
-  crownSkillButton->onClick.Remove(crownSkillDetailWindow.Get());
+  if (crownSkillDetailWindow) crownSkillButton->onClick.Remove(crownSkillDetailWindow.Get());
   Wire(statusSkills, utilitySkills, jobSkills, crownSkillDetailWindow,
        [&](const Master::CrownSkill&) { return crownSkillButton; });
 }
