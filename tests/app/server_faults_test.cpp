@@ -1,5 +1,6 @@
 // The server gone, silent or refusing while a player is on a native screen: as it opens, and in the middle of what
 // the player does there. The player is told, and once the server is back what the message offers leads on.
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/screen_faults.h"

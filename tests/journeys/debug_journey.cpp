@@ -1,4 +1,5 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "battle/rules/player.h"
 #include "debug/tapper/debug_tap_starter.h"
