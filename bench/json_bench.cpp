@@ -36,14 +36,14 @@ std::string ActionEventText() {
 
 void ReadActionEvent(benchmark::State& state) {
   const std::string text = ActionEventText();
-  for (auto _ : state) benchmark::DoNotOptimize(JsonUtility::Deserialize<ActionEvent>(text));
+  for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(JsonUtility::Deserialize<ActionEvent>(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(ReadActionEvent)->Unit(benchmark::kMicrosecond);
 
 void BareParseOfActionEvent(benchmark::State& state) {
   const std::string text = ActionEventText();
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BareParseOfActionEvent)->Unit(benchmark::kMicrosecond);

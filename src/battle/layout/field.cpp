@@ -107,7 +107,9 @@ void DressCastle(SceneObject& root, const std::string& code) {
   }
 }
 
-void RegisterMapObject(const std::string& code, std::function<void(SceneObject&)> dress) {
+// A template, so that `dress` is wrapped once: by the object template that keeps it.
+template <class Dress>
+void RegisterMapObject(const std::string& code, Dress dress) {
   Resources::RegisterTemplate(ObstaclePresenter::kFolder + code, [code, dress = std::move(dress)](SceneObject& parent) {
     SceneObject& root = parent.AddChild(code);
     root.Add<ObstaclePresenter>();

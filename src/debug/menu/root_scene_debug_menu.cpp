@@ -74,8 +74,8 @@ void RootSceneDebugMenu::ConnectTo(const Server& server, bool on) {
   Settings& settings = *Settings::Instance();
   (settings.*server.useHosts)();
   currentConnectingServer = server.displayName;
-  CreateWebRequestToCheckABVersion(
-      Guarded(this, [this](const WebReply& reply) { UpdateStoredServerABVersion(reply); }));
+  // The request's listeners belong to this menu, so the callback needs no guard of its own.
+  CreateWebRequestToCheckABVersion([this](const WebReply& reply) { UpdateStoredServerABVersion(reply); });
   settings.SetBuildTypePlayerPrefs(static_cast<int>(server.storedType));
 }
 

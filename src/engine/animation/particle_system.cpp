@@ -1,6 +1,7 @@
 #include "engine/animation/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/run_state.h"
 #include "engine/base/time.h"
@@ -37,7 +38,8 @@ void ParticleSystem::Play() {
   owed_ = 0;
   emitting_ = true;
   if (!prewarm) return;
-  for (float left = std::min(lifetime.max, kLongestPrewarm); left > 0; left -= kPrewarmStep) Step(kPrewarmStep);
+  const auto steps = static_cast<int>(std::ceil(std::min(lifetime.max, kLongestPrewarm) / kPrewarmStep));
+  for (int step = 0; step < steps; ++step) Step(kPrewarmStep);
 }
 
 void ParticleSystem::OnDisable() {

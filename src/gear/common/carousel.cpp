@@ -156,9 +156,11 @@ Sequence Carousel::Glide() {
   co_await NextFrame();
   const float from = X();
   const float to = from - OffCentre(*PickupNode);
-  for (float elapsed = 0; elapsed < MoveTime; elapsed += Time::Delta()) {
-    const float left = 1 - elapsed / MoveTime;
+  const double end = Time::Now() + MoveTime;
+  while (!Time::HasReached(Time::Now(), end)) {
+    const float left = static_cast<float>(end - Time::Now()) / MoveTime;
     SetX(std::lerp(from, to, 1 - left * left));
     co_await NextFrame();
   }
+  SetX(to);
 }

@@ -56,7 +56,7 @@ TEST_F(PartsKindRowTest, TheRowFollowsTheFingerAndGlidesToTheNearestNode) {
   Step(4);
   EXPECT_GT(PointOf("左手").x, kMiddle + 2);
   StepSeconds(0.6);
-  EXPECT_NEAR(PointOf("左手").x, kMiddle, 1);
+  EXPECT_NEAR(PointOf("左手").x, kMiddle, 0.01) << "a glide ends on the middle, not short of it";
   EXPECT_FALSE(Carousel::isDragging);
 }
 
