@@ -216,7 +216,8 @@ TEST_F(EquipmentJourney, AWeaponsDetailLeadsThroughItsRangesSkillsCrownAndPartne
     Tap("合戦奥義");
     WaitForQuiet();
     Shot("equipment-skill");
-    Tap("SkillPopUp/Panel/Close");
+    Tap(platform::Vec2{375, 1250});  // Beside the window.
+    ASSERT_FALSE(Sees("消費"));
   }
   Tap("共鳴");
   WaitFor("共鳴一覧");

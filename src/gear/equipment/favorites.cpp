@@ -26,6 +26,8 @@ void FavoriteDisplayTab::OnWake() {
       this, [this] { return userJob->Object().IsActiveSelf() || cardJob->Object().IsActiveSelf(); },
       [this](bool isRegistered) {
         checkGroupBattleFavoriteObj->SetActive(isRegistered);
+        // A loadout whose picture has not come, or never will, is still no empty slot.
+        if (emptyNote) emptyNote->SetActive(!isRegistered);
         registeredButtonText->SetText(std::string(isRegistered ? REGISTERED_FAVORITE : UNREGISTERED_FAVORITE));
       });
 }

@@ -33,6 +33,7 @@ class FavoriteDisplayTab : public Component {
   Ref<SceneObject> checkGroupBattleFavoriteObj;
   Ref<Text> registeredButtonText;
   Ref<SceneObject> box;
+  Ref<SceneObject> emptyNote;  // Optional: says, in the box, that the slot holds nothing.
 
   int intFavoriteId = 0;
   bool IsGroupBattleFavorite = false;

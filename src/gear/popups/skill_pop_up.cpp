@@ -16,6 +16,9 @@ constexpr std::string_view protectionCaution = "\n<color=#b22222>※加護Lvの�
 constexpr std::string_view kStepAhead = "#636363";
 constexpr int kPercentStep = 1;
 
+// A number that a record leaves out reads as 0.
+std::string OrZero(const std::string& number) { return number.empty() ? "0" : number; }
+
 std::string LevelMark(std::string_view level) { return fmt::format("<color=yellow>Lv{}</color>", level); }
 
 std::string BossSkillName(std::string_view name, int level) {
@@ -97,7 +100,8 @@ void SkillPopUp::ShowProtectionWindow() { Open(View::Protections); }
 void SkillPopUp::SetData(const NetworkData::WebItem& skillInfo, bool isCardSkill) {
   if (isCardSkill) return OpenCardSkill(skillInfo.card_skills);
   const auto& skill = OrBlank(skillInfo.weapon_skills);
-  OpenWeaponSkill(View::GroupBattle, skill.group_battle_skill_weapon_name, skill.use_ep, skill.content_effect_explain);
+  OpenWeaponSkill(View::GroupBattle, skill.group_battle_skill_weapon_name, OrZero(skill.use_ep),
+                  skill.content_effect_explain);
 }
 
 void SkillPopUp::SetDataCard(const NetworkData::ItemPopupDataResult& skillInfo) {
@@ -108,7 +112,7 @@ void SkillPopUp::SetDataBossBattleSkill(const NetworkData::WebItem& skillInfo) {
   const auto first = skillInfo.skills.HasItems() ? skillInfo.skills[0] : nullptr;
   const auto& skill = OrBlank(first);
   const int level = TryParseInt(skill.level).value_or(0);
-  OpenWeaponSkill(View::BossBattle, BossSkillName(skill.name, level), skill.use_ep, skill.special_comment);
+  OpenWeaponSkill(View::BossBattle, BossSkillName(skill.name, level), OrZero(skill.use_ep), skill.special_comment);
 }
 
 void SkillPopUp::OpenWeaponSkill(View view, std::string name, std::string useEp, std::string effect) {
@@ -127,7 +131,7 @@ void SkillPopUp::OpenCardSkill(std::string name, std::string description, const 
 
 void SkillPopUp::OpenCardSkill(const Shared<NetworkData::WebCardSkill>& skill) {
   const auto& card = OrBlank(skill);
-  OpenCardSkill(card.name, card.description, card.skill_level.empty() ? "0" : card.skill_level);
+  OpenCardSkill(card.name, card.description, OrZero(card.skill_level));
 }
 
 void SkillPopUp::Open(View view) {

@@ -17,10 +17,18 @@ class ProtectionViewListItem : public Component {
   Ref<SizeFitter> sizeFitter;
 };
 
+// The panel on which a skill is told: a skill button shows it; its close, or a tap beside it, hides it.
+class SkillInformationPopUp : public Component {
+ public:
+  void Show() { Object().SetActive(true); }
+  void Hide() { Object().SetActive(false); }
+};
+
 // The window that explains a skill, or lists a part's protections.
 class SkillPopUp : public Component {
  public:
-  std::string centerAlign;  // Follows every protection's description.
+  Ref<SkillInformationPopUp> panel;  // What it is shown on.
+  std::string centerAlign;           // Follows every protection's description.
   Ref<Text> title;
   Ref<Text> cardSkillName;
   Ref<Text> weaponSkillName;
@@ -53,8 +61,8 @@ class SkillPopUp : public Component {
   void SetDataCard(const NetworkData::ItemPopupDataResult& skillInfo);
   void SetDataBossBattleSkill(const NetworkData::WebItem& skillInfo);
 
-  void Show() { Object().SetActive(true); }
-  void Hide() { Object().SetActive(false); }
+  void Show() { panel->Show(); }
+  void Hide() { panel->Hide(); }
 
  private:
   enum class View { BossBattle, GroupBattle, Card, Deadly, Protections };

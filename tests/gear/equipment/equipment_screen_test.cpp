@@ -315,6 +315,7 @@ std::string FavouriteDetail(bool exists, int favoriteId) {
 }
 
 TEST_F(EquipmentScreenTest, FavouriteSlotsShowWhatTheyHoldAndRepliesChangeOnlyTheSlotsOnShow) {
+  phone.http.Fail("/a.png", 404);
   Open();
   Tap("GearScreen/Actions/Buttons/Favorite");
   EXPECT_EQ(Answer("/api/equip/favorite", ApiSuccess(kFavourites)).Field("show_page"), "1");
@@ -331,6 +332,9 @@ TEST_F(EquipmentScreenTest, FavouriteSlotsShowWhatTheyHoldAndRepliesChangeOnlyTh
   EXPECT_FALSE(held.cardJob->Object().IsActiveSelf()) << "no card, so no card job";
   EXPECT_EQ(held.cardImage->sprite, held.fudanashi);
   EXPECT_EQ(held.favoriteNameText->GetText(), "お気に入り2");
+  // Only the empty slot says so; the held one does not, though its picture never comes.
+  EXPECT_TRUE(empty.emptyNote->IsActiveSelf());
+  EXPECT_FALSE(held.emptyNote->IsActiveSelf() || held.avatarThumb->Object().IsActiveSelf());
 
   // The page on show is not asked for again, and a reply for a slot of another page says nothing.
   controller->uiMan->favoriteDisplay->ShowPage(1);

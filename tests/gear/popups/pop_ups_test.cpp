@@ -139,6 +139,32 @@ TEST_F(InfoPopUpTest, AListedCardZoomsAndSurvivesAReplyWithoutItsSkill) {
   EXPECT_EQ(ShellLink::LoadPage(), "/market/list-specific/?id=虎 %26 龍");
 }
 
+TEST_F(InfoPopUpTest, ASkillIsToldOnAPanelThatItsCloseOrATapBesideItPutsAway) {
+  const auto& panel = popUps->skillPopUp->panel->Object();
+  constexpr engine::Vec2 kBeside{375, 60};
+  Open(R"({"parts_kind":"2010","item_name":"虎"})", R"({"card_skills":{"name":"風林火山","description":"風の如く"}})");
+  EXPECT_TRUE(Sees("Lv.0")) << "a level that the record leaves out";
+  Tap("陰陽秘術");
+  EXPECT_TRUE(Sees("風林火山") && Sees("風の如く") && Sees("Lv0"));
+  Tap("SkillPopUp/Panel");
+  EXPECT_TRUE(panel.IsActiveSelf()) << "a tap on the window itself keeps it";
+  Tap(kBeside);
+  EXPECT_FALSE(panel.IsActiveSelf());
+  EXPECT_TRUE(popUps->cardPopUp->Object().IsActiveSelf()) << "the card stays under it";
+  Tap("CardPopUp/Panel/Close");
+
+  // A skill without a cost or a text costs 0 and shows nothing of the last one.
+  Open(
+      R"({"parts_kind":"9","weapon_skills":{"group_battle_skill_weapon_id":5,"group_battle_skill_weapon_name":"紅蓮"}})",
+      "{}");
+  Tap("合戦奥義");
+  EXPECT_TRUE(Sees("紅蓮") && !Sees("風"));
+  EXPECT_EQ(popUps->skillPopUp->skillCost->GetText(), "0");
+  Tap("SkillPopUp/Panel/Close");
+  EXPECT_FALSE(panel.IsActiveSelf());
+  EXPECT_FALSE(CanTap("決戦奥義")) << "a part without that skill offers no button for it";
+}
+
 TEST_F(InfoPopUpTest, OnlyAMissingPartnerLeadsToTheMarket) {
   Show(popUps->cardPopUp, R"({"owned_item_id":7,"is_resonance":true})");
   phone.http.Answer("/api/equip/resonance", Success(R"("resonance":[{"item_name":"打刀","is_stock":true}])"));

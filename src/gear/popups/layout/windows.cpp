@@ -94,9 +94,14 @@ Ref<Text> Note(Ui parent, std::string name, Vec2 size) {
 
 Ref<SkillPopUp> BuildSkillPopUp(Ui canvas) {
   const auto [root, panel, title] = theme::Modal(canvas, "SkillPopUp", {kWindowWidth, 400}, "", kOverInformation);
-  const auto popUp = root.Hidden().Add<SkillPopUp>();
+  const auto information = root.Hidden().Add<SkillInformationPopUp>();
+  const auto popUp = root.Add<SkillPopUp>();
+  popUp->panel = information;
   popUp->title = title;
-  theme::CloseButton(panel).OnClick(popUp, &SkillPopUp::Hide);
+  theme::CloseButton(panel).OnClick(information, &SkillInformationPopUp::Hide);
+  // Over the shade and under the window: a tap beside the window puts it away.
+  const auto beside = root.ImageButton("Beside").Stretch().OnClick(information, &SkillInformationPopUp::Hide);
+  beside.Object().SetSiblingIndex(panel.Object().SiblingIndex());
   StackContents(panel);
 
   popUp->weaponSkillName = panel.Text("SkillName", kSkillName).Size(kInnerWidth, 56);
