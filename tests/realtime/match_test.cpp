@@ -31,6 +31,8 @@ void MatchTest::Enter(bool answerJoin) {
 
 void MatchTest::Emit(std::string_view event, const Json& data) const { GameServer().Emit(event, data.dump()); }
 
+std::vector<Json> MatchTest::Sent(std::string_view event) const { return GameServer().Events(event); }
+
 std::string MatchTest::LastSentText(std::string_view event) const {
   const std::string prefix = fmt::format(R"(42["{}",)", event);
   const auto& frames = GameServer().received;

@@ -33,7 +33,7 @@ class MatchTest : public GameTest {
   support::SocketPeer& ChatServer() const { return phone.webSockets.Peer(":3001"); }
   void Emit(std::string_view event, const engine::Json& data) const;
   // What the game sent under that name, oldest first, and the text of the last one as it went on the wire.
-  std::vector<engine::Json> Sent(std::string_view event) const { return GameServer().Events(event); }
+  std::vector<engine::Json> Sent(std::string_view event) const;
   std::string LastSentText(std::string_view event) const;
   // Plays until the game has sent one more of that event, and gives the seconds that took.
   double SecondsUntilSent(std::string_view event, double limitSeconds = 10);

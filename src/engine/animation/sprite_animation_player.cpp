@@ -12,8 +12,6 @@ void SpriteAnimationPlayer::AddAnimation(Animation animation) {
   AddAnimation(std::make_shared<const Animation>(std::move(animation)));
 }
 
-bool SpriteAnimationPlayer::HasAnimation(std::string_view name) const { return animations_.Find(name) != nullptr; }
-
 bool SpriteAnimationPlayer::Play(std::string_view name, int times) {
   const auto animation = animations_.Find(name);
   if (animation) playback_.Start(Object(), animation, times);

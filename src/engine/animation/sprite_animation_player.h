@@ -22,7 +22,6 @@ class SpriteAnimationPlayer : public Component {
 
   void AddAnimation(Animation animation);
   void AddAnimation(std::shared_ptr<const Animation> animation) { animations_.Add(std::move(animation)); }
-  bool HasAnimation(std::string_view name) const;
 
   // False, and nothing changes, for an unknown name. While the object is hidden the animation waits.
   bool Play(std::string_view name, int times = 1);

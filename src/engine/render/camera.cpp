@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/lens.h"
-#include "engine/runtime.h"
 #include "engine/scene/find.h"
 
 namespace engine {
@@ -29,11 +28,6 @@ Ref<Camera> Camera::Main() {
   const auto found = std::ranges::find_if(cameras, IsMain);
   main = found == cameras.end() ? nullptr : *found;
   return main;
-}
-
-float Camera::Aspect() const {
-  const Vec2 size = ScreenSize() * viewport.Size();
-  return size.x / size.y;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {

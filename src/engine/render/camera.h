@@ -34,7 +34,6 @@ class Camera : public Component {
   std::optional<Color> background;
   int sortOrder = -100;  // Cameras and screen canvases are drawn in one order, the lowest first.
 
-  float Aspect() const;
   // Screen points are in pixels, y up, with the distance along the view in z.
   Vec3 WorldToScreen(Vec3 worldPoint) const;
   Vec3 ScreenToWorld(Vec3 screenPoint) const;

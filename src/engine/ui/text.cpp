@@ -122,8 +122,6 @@ const TextBlock& Text::Fitted() const {
 
 Vec2 Text::PreferredSize(float width) const { return Natural(WrapWidth(width)).size; }
 
-float Text::PreferredHeight() const { return PreferredSize(Object().LocalRect().width).y; }
-
 Rect Text::LetterArea() const {
   const Vec2 blockSize = Fitted().size;
   const Vec2 size = blockSize * ScaleToFit(blockSize);

@@ -72,8 +72,6 @@ class Text : public Graphic {
   void SetStyle(const TextStyle& style);
 
   Vec2 PreferredSize(float width) const override;
-  // At the rectangle's width.
-  float PreferredHeight() const;
   bool KeepsToRect() const override;
   void Paint(Brush& brush) const override;
 

@@ -15,10 +15,3 @@ void TabStrip::Choose(int position) {
   Highlight(position);
   onTabChosen.Invoke(position);
 }
-
-Ref<GearTab> TabStrip::SelectedTab() const {
-  for (const auto& tab : tabs) {
-    if (tab->isSelect) return tab;
-  }
-  return nullptr;
-}

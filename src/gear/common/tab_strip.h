@@ -31,5 +31,4 @@ class TabStrip : public Component {
   void Highlight(int position);
   // As a tap does: highlights, and tells the listeners.
   void Choose(int position);
-  Ref<GearTab> SelectedTab() const;
 };

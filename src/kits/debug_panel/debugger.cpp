@@ -25,12 +25,6 @@ void Debugger::AddOption(const std::string& name, std::string label, std::functi
   Ui(*options).Button(name, std::move(label), look.option).OnClick(this, std::move(action));
 }
 
-std::vector<std::string> Debugger::OptionNames() const {
-  std::vector<std::string> names;
-  for (const auto& entry : options->Children()) names.push_back(entry->name);
-  return names;
-}
-
 void Debugger::ShowPanel() { panel->SetActive(true); }
 void Debugger::HidePanel() { panel->SetActive(false); }
 

@@ -31,7 +31,6 @@ class Debugger : public Component {
 
   // An entry is a button with `label` that runs `action`. Adding one with a name that is already there replaces it.
   void AddOption(const std::string& name, std::string label, std::function<void()> action);
-  std::vector<std::string> OptionNames() const;
 
   bool IsPanelShown() const { return panel && panel->IsActiveSelf(); }
   void ShowPanel();
