@@ -276,10 +276,8 @@ TEST_F(EquipmentJourney, AFavouriteIsSavedRenamedMarkedForBattleAndWornAgain) {
   Tap("閉じる");
   WaitFor("合戦用から解除");
 
-  // The second slot holds another loadout: wearing it rebuilds the screen.
+  // Closed, the detail leads back to the list. The second slot holds another loadout: wearing it rebuilds the screen.
   Tap("FavoriteDetail/Panel/Close");
-  Tap("お気に入り");
-  WaitForQuiet();
   EXPECT_TRUE(Sees("春の陣"));
   Tap("FavoriteTab(Clone)/Open", 1);
   WaitFor("この装いに着替える");

@@ -362,8 +362,10 @@ TEST_F(EquipmentScreenTest, FavouriteSlotsShowWhatTheyHoldAndRepliesChangeOnlyTh
   EXPECT_EQ(held.favoriteNameText->PlainText() + detail.TitleText->PlainText(), "<b>春</b><b>春</b>");
   Tap("閉じる");
 
-  // An empty slot's pop-up, opened twice, saves once for one tap.
+  // Closed, it leads back to the list; an empty slot's pop-up, opened twice, saves once for one tap.
+  EXPECT_FALSE(list.Object().IsActiveSelf());
   Tap("FavoriteDetail/Panel/Close");
+  EXPECT_TRUE(list.Object().IsActiveSelf());
   for (int shown = 0; shown < 2; ++shown) {
     controller->FavoriteDetail(1, false, "お気に入り1");
     Answer("/api/equip/favorite-detail", FavouriteDetail(false, 1));

@@ -284,20 +284,26 @@ Ref<FavoriteDisplayPopUp> BuildFavoriteList(Ui parent, const Ref<EquipmentContro
   return popUp;
 }
 
+// A slot's pop-up closed leads back to the list that it was opened from.
+void BackToList(const Widget<Button>& close, const Ref<FavoriteDisplayPopUp>& list) {
+  close->onClick.Add(list, [list] { list->Object().SetActive(true); });
+}
+
 Ref<Text> DetailValue(Ui stats, int index) {
   return StatWell(stats, kStats[index], {300, 50}, 50)
       .Text("Value", theme::kNumber.Aligned(Align::Right))
       .StretchX(118, 14);
 }
 
-Ref<FavoriteDetailPopup> BuildFavoriteDetail(Ui parent, const Ref<EquipmentController>& controller) {
-  const auto [root, panel, title] = theme::Modal(parent, "FavoriteDetail", {690, 1060}, "", kFavoritePopUps);
+Ref<FavoriteDetailPopup> BuildFavoriteDetail(Ui parent, const Ref<EquipmentController>& controller,
+                                             const Ref<FavoriteDisplayPopUp>& list) {
+  const auto [root, panel, title] = theme::Modal(parent, "FavoriteDetail", {690, 1000}, "", kFavoritePopUps);
   const auto popUp = root.Hidden().Add<FavoriteDetailPopup>();
   popUp->objEquipmentCtl = controller;
   popUp->TitleText = title;
   // The player names a favourite: what looks like a tag is shown as written.
   title->SetStyle(title->Style().Plain());
-  theme::CloseButton(panel).OnClick(popUp, &FavoriteDetailPopup::Hide);
+  BackToList(theme::CloseButton(panel).OnClick(popUp, &FavoriteDetailPopup::Hide), list);
 
   const Ui picture = panel.Image("Picture", "Gear/Alcove").Size(384, 318).Top(64);
   popUp->bg = picture.Image("Background").Stretch();
@@ -332,12 +338,13 @@ Ref<FavoriteDetailPopup> BuildFavoriteDetail(Ui parent, const Ref<EquipmentContr
   return popUp;
 }
 
-Ref<FavoriteRegistPopup> BuildFavoriteRegist(Ui parent, const Ref<EquipmentController>& controller) {
+Ref<FavoriteRegistPopup> BuildFavoriteRegist(Ui parent, const Ref<EquipmentController>& controller,
+                                             const Ref<FavoriteDisplayPopUp>& list) {
   const auto [root, panel, title] = theme::Modal(parent, "FavoriteRegist", {600, 460}, "", kFavoritePopUps);
   const auto popUp = root.Hidden().Add<FavoriteRegistPopup>();
   popUp->objEquipController = controller;
   popUp->txtTitle = title;
-  theme::CloseButton(panel).OnClick(popUp, &FavoriteRegistPopup::Hide);
+  BackToList(theme::CloseButton(panel).OnClick(popUp, &FavoriteRegistPopup::Hide), list);
   Note(panel, "Message", {500, 150})->SetText("いまの装いを、この枠に残しますか？\n残せば、いつでも着替えられます。");
   panel.Image("Crest", "Theme/Crest").Size(90, 90).Top(60);
   popUp->btnRegist = panel.Button("Regist", "登録する", theme::kPrimary)
@@ -421,7 +428,7 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
   baseUi->sortCont = BuildOlderEquipmentSortPopUp(popUps, baseUi->floatBtn->sort);
   const auto information = BuildInfoPopUps(popUps, road);
   const auto favorites = BuildFavoriteList(popUps, wiring->controller);
-  const auto detail = BuildFavoriteDetail(popUps, wiring->controller);
+  const auto detail = BuildFavoriteDetail(popUps, wiring->controller, favorites);
   detail->favoriteReNamePopup = BuildFavoriteReName(popUps, detail);
   favorites->objFavoriteDetailPopup = detail;
   favorites->callBackPopupController = messages;
@@ -430,7 +437,7 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
   uiMan->equipCont = baseUi;
   uiMan->favoriteDisplay = favorites;
   uiMan->favoriteDetail = detail;
-  uiMan->favoriteRegist = BuildFavoriteRegist(popUps, wiring->controller);
+  uiMan->favoriteRegist = BuildFavoriteRegist(popUps, wiring->controller, favorites);
   uiMan->equipmentInformation = information->equipPopUp;
   uiMan->cardInformation = information->cardPopUp;
   uiMan->weaponsDisplay = list;
