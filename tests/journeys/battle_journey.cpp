@@ -152,6 +152,101 @@ class BattleJourney : public journey::Journey {
         [&](SceneObject& object) { count += isPrefix ? object.name.starts_with(name) : object.name == name; });
     return count;
   }
+
+  // The field: grid, castles, a picture for each large rock, and every figure framed by the camera.
+  void SeeTheField() {
+    EXPECT_EQ(Count("group1_castle_large(Clone)"), 1);
+    EXPECT_EQ(Count("group2_castle_large(Clone)"), 1);
+    EXPECT_EQ(Count("stone_normal(Clone)"), 2);
+    engine::VisitActiveObjects([](SceneObject& object) {
+      // Cells lie on whole x, so a picture over two columns stands halfway.
+      if (object.name == "stone_normal(Clone)") EXPECT_FLOAT_EQ(std::abs(std::fmod(object.Position().x, 1.0f)), 0.5f);
+    });
+    EXPECT_EQ(engine::FindComponent<GridlineDrawer>()->Object().ChildCount(),
+              StageBuilder::Width() + StageBuilder::Height() + 2);
+    for (const auto& [id, model] : Player::Instance()->Players) {
+      const platform::Vec2 place = OnScreen(model->Object().Position());
+      EXPECT_TRUE(place.x > 0 && place.x < 750 && place.y > 300 && place.y < 1180) << id;
+      EXPECT_TRUE(Sees(model->InitPlayer->name)) << id;
+    }
+    // Blue looks right, red left: they face each other.
+    EXPECT_LT(Model(kUser).avatarRoot->LocalScale().x, 0);
+    EXPECT_GT(Model(kFoe).avatarRoot->LocalScale().x, 0);
+    EXPECT_TRUE(Sees("西軍"));
+    EXPECT_TRUE(Sees("東軍"));
+    Shot("battle-entered");
+  }
+
+  // A move turn. A tap on a lit cell shows the ghost there with its attack range; a second tap shows another range.
+  void MoveAsFarAsTheUserCan() {
+    WaitForInput(kMoveTurn);
+    Shot("battle-move-turn");
+    const auto digit = engine::FindObject("InputCountDown/Digit")->Get<Image>();
+    const std::string firstDigit = digit->sprite.name;
+    for (const auto& rock : engine::FindObject("stone_normal(Clone)")->GetAllInChildren<SpriteRenderer>()) {
+      EXPECT_EQ(rock->color.a, 0.5f);
+    }
+
+    const Position start = Model(kUser).Position();
+    const auto reachable = Model(kUser).GetMovablePanels();
+    ASSERT_FALSE(reachable.empty());
+    const auto farthest = std::ranges::max(reachable, {}, [&](const Ref<Panel>& cell) {
+      return std::abs(cell->x - start.x) + std::abs(cell->y - start.y);
+    });
+    const Position goal{farthest->x, farthest->y};
+    EXPECT_TRUE(IsLit(goal));
+    TapCell(goal);
+    WaitUntil([&] { return Model(kUser).avatarImage->color.a < 1; }, "the ghost");
+    Seconds(1);
+    Shot("battle-ghost");
+    TapCell(goal);
+    Seconds(1);
+    EXPECT_NE(digit->sprite.name, firstDigit) << "the seconds count down";
+    CloseInput();
+    WaitUntil([&] { return Model(kUser).Position() == goal; }, "the move");
+    EXPECT_NE(start, goal);
+    WaitForReplay();
+  }
+
+  // An action turn: a flick down chooses the right skill and tells its cost, a flick left the plain attack.
+  void ChooseByFlicking() {
+    WaitForInput(kActionTurn);
+    Flick({0, -1});
+    EXPECT_GT(Count("SndEzPly:se_23_select"), 0);
+    EXPECT_EQ(BattleLink::Instance()->actionType, "RS");
+    EXPECT_THAT(Explanation(), testing::HasSubstr("消費気合："));
+    Shot("battle-skill-chosen");
+    Flick({-1, 0});
+    EXPECT_EQ(BattleLink::Instance()->actionType, "A");
+    EXPECT_EQ(Explanation(), "");
+  }
+
+  // With a foe beside the user, the countdown's end brings the lunge, a number over the foe and a shorter bar.
+  void HitTheFoeBeside() {
+    const Position user = Model(kUser).Position();
+    const Position beside{user.x + (user.x + 1 < StageBuilder::Width() ? 1 : -1), user.y};
+    Server().Post("match/arrange", {{"fighters", {{std::to_string(kFoe), {{"x", beside.x}, {"y", beside.y}}}}}});
+    CloseInput();
+    WaitUntil([] { return Model(kFoe).Object().FindChild("DamageDisplay(Clone)") != nullptr; }, "a number on the foe");
+    Shot("battle-hit");
+    WaitUntil([] { return Model(kFoe).healthBarFore->fillAmount < 1; }, "the foe's bar going down");
+    EXPECT_LT(Model(kFoe).hp, Model(kFoe).maxHp);
+    WaitForReplay();
+  }
+
+  // The end: the banner and its jingle, then the server's page in "Main".
+  void WinAndGoBackToMain() {
+    Server().Post("match/end", {{"outcome", "win"}});
+    WaitToHear("jingle_05");
+    const auto result = MenuManager::Instance()->ResultMenu();
+    EXPECT_TRUE(result->winScenery->IsActiveInScene());
+    Seconds(1);
+    Shot("battle-won");
+    const double shown = engine::Time::Now();
+    WaitForScene("Main");
+    EXPECT_NEAR(engine::Time::Now() - shown, 4, 0.5);
+    WaitFor("通算");
+  }
 };
 
 // Entering, a move and an action, and the end, against bots.
@@ -159,90 +254,11 @@ TEST_F(BattleJourney, AMatchWithBotsIsPlayedByTappingAndFlicking) {
   Enter("#enter");
   WaitUntil([] { return StageBuilder::Instance()->visibleRoot->IsActiveInScene(); }, "the field");
   Seconds(kCameraSettles);
-
-  // The field: grid, castles, a picture for each large rock, and every figure framed by the camera.
-  EXPECT_EQ(Count("group1_castle_large(Clone)"), 1);
-  EXPECT_EQ(Count("group2_castle_large(Clone)"), 1);
-  EXPECT_EQ(Count("stone_normal(Clone)"), 2);
-  engine::VisitActiveObjects([](SceneObject& object) {
-    // Cells lie on whole x, so a picture over two columns stands halfway.
-    if (object.name == "stone_normal(Clone)") EXPECT_FLOAT_EQ(std::abs(std::fmod(object.Position().x, 1.0f)), 0.5f);
-  });
-  EXPECT_EQ(engine::FindComponent<GridlineDrawer>()->Object().ChildCount(),
-            StageBuilder::Width() + StageBuilder::Height() + 2);
-  for (const auto& [id, model] : Player::Instance()->Players) {
-    const platform::Vec2 place = OnScreen(model->Object().Position());
-    EXPECT_TRUE(place.x > 0 && place.x < 750 && place.y > 300 && place.y < 1180) << id;
-    EXPECT_TRUE(Sees(model->InitPlayer->name)) << id;
-  }
-  // Blue looks right, red left: they face each other.
-  EXPECT_LT(Model(kUser).avatarRoot->LocalScale().x, 0);
-  EXPECT_GT(Model(kFoe).avatarRoot->LocalScale().x, 0);
-  EXPECT_TRUE(Sees("西軍"));
-  EXPECT_TRUE(Sees("東軍"));
-  Shot("battle-entered");
-
-  WaitForInput(kMoveTurn);
-  Shot("battle-move-turn");
-  const auto digit = engine::FindObject("InputCountDown/Digit")->Get<Image>();
-  const std::string firstDigit = digit->sprite.name;
-  for (const auto& rock : engine::FindObject("stone_normal(Clone)")->GetAllInChildren<SpriteRenderer>()) {
-    EXPECT_EQ(rock->color.a, 0.5f);
-  }
-
-  // A tap on a lit cell shows the ghost there with its attack range; a second tap shows another range.
-  const Position start = Model(kUser).Position();
-  const auto reachable = Model(kUser).GetMovablePanels();
-  ASSERT_FALSE(reachable.empty());
-  const auto farthest = std::ranges::max(
-      reachable, {}, [&](const Ref<Panel>& cell) { return std::abs(cell->x - start.x) + std::abs(cell->y - start.y); });
-  const Position goal{farthest->x, farthest->y};
-  EXPECT_TRUE(IsLit(goal));
-  TapCell(goal);
-  WaitUntil([&] { return Model(kUser).avatarImage->color.a < 1; }, "the ghost");
-  Seconds(1);
-  Shot("battle-ghost");
-  TapCell(goal);
-  Seconds(1);
-  EXPECT_NE(digit->sprite.name, firstDigit) << "the seconds count down";
-  CloseInput();
-  WaitUntil([&] { return Model(kUser).Position() == goal; }, "the move");
-  EXPECT_NE(start, goal);
-  WaitForReplay();
-
-  // An action turn: a flick down chooses the right skill and tells its cost, a flick left the plain attack.
-  WaitForInput(kActionTurn);
-  Flick({0, -1});
-  EXPECT_GT(Count("SndEzPly:se_23_select"), 0);
-  EXPECT_EQ(BattleLink::Instance()->actionType, "RS");
-  EXPECT_THAT(Explanation(), testing::HasSubstr("消費気合："));
-  Shot("battle-skill-chosen");
-  Flick({-1, 0});
-  EXPECT_EQ(BattleLink::Instance()->actionType, "A");
-  EXPECT_EQ(Explanation(), "");
-
-  // With a foe beside the user, the countdown's end brings the lunge, a number over the foe and a shorter bar.
-  const Position user = Model(kUser).Position();
-  const Position beside{user.x + (user.x + 1 < StageBuilder::Width() ? 1 : -1), user.y};
-  Server().Post("match/arrange", {{"fighters", {{std::to_string(kFoe), {{"x", beside.x}, {"y", beside.y}}}}}});
-  CloseInput();
-  WaitUntil([] { return Model(kFoe).Object().FindChild("DamageDisplay(Clone)") != nullptr; }, "a number on the foe");
-  Shot("battle-hit");
-  WaitUntil([] { return Model(kFoe).healthBarFore->fillAmount < 1; }, "the foe's bar going down");
-  EXPECT_LT(Model(kFoe).hp, Model(kFoe).maxHp);
-  WaitForReplay();
-
-  // The end: the banner and its jingle, then the server's page in "Main".
-  Server().Post("match/end", {{"outcome", "win"}});
-  WaitToHear("jingle_05");
-  const auto result = MenuManager::Instance()->ResultMenu();
-  EXPECT_TRUE(result->winScenery->IsActiveInScene());
-  Seconds(1);
-  Shot("battle-won");
-  const double shown = engine::Time::Now();
-  WaitForScene("Main");
-  EXPECT_NEAR(engine::Time::Now() - shown, 4, 0.5);
-  WaitFor("通算");
+  SeeTheField();
+  ASSERT_NO_FATAL_FAILURE(MoveAsFarAsTheUserCan());
+  ChooseByFlicking();
+  HitTheFoeBeside();
+  WinAndGoBackToMain();
   ExpectNoWarningsButRoutine();
 }
 
