@@ -242,8 +242,10 @@ TEST_F(DenseDisplayJourney, TheGameAndThePageFillTheWindowAtTwiceTheDensityAndTa
 // The game itself, as a player starts it on the display: its own process, its own window and a fresh data folder.
 class RealGame {
  public:
-  RealGame(const support::DevServer& server, app::WindowSize size)
-      : game_({"/bin/sh", "-c", kLoggedToFile, "sh", (folder_.Path() / "log").string(),
+  RealGame(const support::DevServer& server, app::WindowSize size, std::chrono::seconds patience)
+      : server_(server),
+        patience_(patience),
+        game_({"/bin/sh", "-c", kLoggedToFile, "sh", (folder_.Path() / "log").string(),
                (support::BuildFolder() / "vexa").string(), "--server", server.Host(), "--game-port",
                std::to_string(server.GamePort()), "--chat-port", std::to_string(server.ChatPort()), "--data-dir",
                (folder_.Path() / "data").string(), "--window", fmt::format("{}x{}", size.width, size.height)}) {}
@@ -255,6 +257,41 @@ class RealGame {
     Ask({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "mousedown", "1", "sleep", "0.15", "mouseup",
          "1"});
   }
+
+  // Until the game has asked for a path that begins so.
+  void WaitForRequest(std::string_view path) const {
+    AwaitAfter([&] { return HasAsked(path); }, [] {}, kEachTry / 4,
+               [&] { return fmt::format("no request for {}", path); });
+  }
+
+  // Clicks until the server hears of it, as a player clicks again on what seems not to answer.
+  void ClickUntilAsked(Vec2 point, std::string_view path) const {
+    AwaitAfter([&] { return HasAsked(path); }, [&] { Click(point); }, kEachTry,
+               [&] {
+                 return fmt::format("no request for {} after clicks at {} {}: {}", path, point.x, point.y,
+                                    Where(point));
+               });
+  }
+
+  // Tries until it is done, and else ends the test with the display's picture and the program's log.
+  void AwaitAfter(const std::function<bool()>& isDone, const std::function<void()>& eachTry,
+                  std::chrono::milliseconds pause, const std::function<std::string()>& what) const {
+    for (const auto due = std::chrono::steady_clock::now() + patience_; !isDone();) {
+      if (std::chrono::steady_clock::now() > due) {
+        PhotographTheDisplay("failed-window-program");
+        throw std::runtime_error(fmt::format("{}\nThe program's log ends:\n{}", what(), LogEnd()));
+      }
+      eachTry();
+      std::this_thread::sleep_for(pause);
+    }
+  }
+
+  static void PhotographTheDisplay(const char* name) {
+    platform::WriteFileAtomically(journey::Driver::ShotFile(name),
+                                  platform::desktop::QtImages().EncodePng(TheDisplay().Photograph()));
+  }
+
+  static constexpr auto kEachTry = std::chrono::seconds(1);
 
   // Where the point is on the display, and the window, for a failure's message.
   std::string Where(Vec2 point) const {
@@ -272,6 +309,13 @@ class RealGame {
   }
 
  private:
+  bool HasAsked(std::string_view path) const {
+    const auto requests = server_.Get("requests");
+    return std::ranges::any_of(requests, [&](const auto& request) {
+      return request.at("path").template get<std::string>().starts_with(path);
+    });
+  }
+
   glm::ivec2 OnDisplay(Vec2 point) const {
     const auto geometry = WindowGeometry();
     const Vec2 window(geometry.at("WIDTH"), geometry.at("HEIGHT"));
@@ -307,6 +351,8 @@ class RealGame {
   // Its log goes to a file, which nothing has to read to keep it going.
   static constexpr auto kLoggedToFile = R"(log=$1; shift; exec "$@" > "$log" 2>&1)";
 
+  const support::DevServer& server_;
+  std::chrono::seconds patience_;
   support::TemporaryFolder folder_;
   support::ChildProcess game_;
 };
@@ -317,66 +363,30 @@ TEST_F(PlatformJourney, TheProgramStartsDownloadsAndTakesAClickOnItsPage) {
   constexpr Vec2 kStart{375, 308};
   constexpr Vec2 kYes{521, 557};
   constexpr Vec2 kSortie{375, 634};
-  constexpr auto kEachTry = std::chrono::seconds(1);
   // Of the whole display, of which the window takes under half.
   constexpr double kTitleLit = 0.2;
+  constexpr auto kEachTry = RealGame::kEachTry;
   // For each step of the shipped program, built with the sanitizers on a busy machine; together well within the
   // test's time limit, so that a step that never comes is told with the program's log.
   patience = std::chrono::seconds(60);
   Server().Post("accounts", {{"isNewPlayer", false}});
-  const RealGame game(Server(), {450, 800});
+  const RealGame game(Server(), {450, 800}, patience);
 
-  // Whether the game has asked for a path that begins so.
-  const auto hasAsked = [this](std::string_view path) {
-    const auto requests = Server().Get("requests");
-    return std::ranges::any_of(requests, [&](const auto& request) {
-      return request.at("path").template get<std::string>().starts_with(path);
-    });
-  };
-  const auto photograph = [](const char* name) {
-    platform::WriteFileAtomically(journey::Driver::ShotFile(name),
-                                  platform::desktop::QtImages().EncodePng(TheDisplay().Photograph()));
-  };
-  // Tries until it is done, and else ends the test with the display's picture and the program's log.
-  const auto awaitAfter = [&](const std::function<bool()>& isDone, const std::function<void()>& eachTry,
-                              std::chrono::milliseconds pause, const std::function<std::string()>& what) {
-    for (const auto due = std::chrono::steady_clock::now() + patience; !isDone();) {
-      if (std::chrono::steady_clock::now() > due) {
-        photograph("failed-window-program");
-        throw std::runtime_error(fmt::format("{}\nThe program's log ends:\n{}", what(), game.LogEnd()));
-      }
-      eachTry();
-      std::this_thread::sleep_for(pause);
-    }
-  };
-  const auto waitUntil = [&](std::string_view path) {
-    awaitAfter([&] { return hasAsked(path); }, [] {}, kEachTry / 4,
-               [&] { return fmt::format("no request for {}", path); });
-  };
-  // Clicks until the server hears of it, as a player clicks again on what seems not to answer.
-  const auto clickUntil = [&](Vec2 point, std::string_view path) {
-    awaitAfter([&] { return hasAsked(path); }, [&] { game.Click(point); }, kEachTry,
-               [&] {
-                 return fmt::format("no request for {} after clicks at {} {}: {}", path, point.x, point.y,
-                                    game.Where(point));
-               });
-  };
-
-  waitUntil("/api/start/");
-  awaitAfter([] { return LitShare(TheDisplay().Photograph()) >= kTitleLit; }, [] {}, kEachTry / 4,
-             [] { return std::string("the title stays dark"); });
-  photograph("window-title");
-  clickUntil(kStart, "/api/start/get-asset-file-info");
+  game.WaitForRequest("/api/start/");
+  game.AwaitAfter([] { return LitShare(TheDisplay().Photograph()) >= kTitleLit; }, [] {}, kEachTry / 4,
+                  [] { return std::string("the title stays dark"); });
+  RealGame::PhotographTheDisplay("window-title");
+  game.ClickUntilAsked(kStart, "/api/start/get-asset-file-info");
   std::this_thread::sleep_for(kEachTry);
-  photograph("window-download-question");
-  clickUntil(kYes, "/bundles/");
-  waitUntil("/nologin/login/auth/");
-  waitUntil("/my/my");
+  RealGame::PhotographTheDisplay("window-download-question");
+  game.ClickUntilAsked(kYes, "/bundles/");
+  game.WaitForRequest("/nologin/login/auth/");
+  game.WaitForRequest("/my/my");
   std::this_thread::sleep_for(2 * kEachTry);
-  photograph("window-my-page");
-  clickUntil(kSortie, "/group-battle");
+  RealGame::PhotographTheDisplay("window-my-page");
+  game.ClickUntilAsked(kSortie, "/group-battle");
   std::this_thread::sleep_for(2 * kEachTry);
-  photograph("window-battle-page");
+  RealGame::PhotographTheDisplay("window-battle-page");
 }
 
 }  // namespace
