@@ -102,7 +102,8 @@ TEST_F(InfoPopUpTest, NothingOfOnePartIsLeftOnTheNext) {
   Tap("冠スキル");
   EXPECT_TRUE(Sees("一騎当千") && Sees("+5") && Sees("-3"));
   EXPECT_EQ(popUp->crownPopUp->crownSpeed->color, colors::kRed);
-  Tap("CrownPopUp/Panel/Close");
+  Tap(engine::Vec2{375, 60});
+  EXPECT_FALSE(popUp->crownPopUp->Object().IsActiveSelf()) << "a tap beside the window";
 
   Show(popUp, "{}");
   EXPECT_EQ(popUp->itemName->color, colors::kWhite);

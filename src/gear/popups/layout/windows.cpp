@@ -44,6 +44,13 @@ Ref<SizeFitter> GrowWith(Ui panel, Ui text) {
   return fitter;
 }
 
+// Over the shade and under the window: a tap beside the window puts it away.
+Widget<Button> Beside(Ui root, Ui panel) {
+  const auto beside = root.ImageButton("Beside").Stretch();
+  beside.Object().SetSiblingIndex(panel.Object().SiblingIndex());
+  return beside;
+}
+
 void BuildProtectionRow(Ui parent) {
   constexpr float kHeadHeight = 60;
   constexpr float kMargin = 16;
@@ -99,9 +106,7 @@ Ref<SkillPopUp> BuildSkillPopUp(Ui canvas) {
   popUp->panel = information;
   popUp->title = title;
   theme::CloseButton(panel).OnClick(information, &SkillInformationPopUp::Hide);
-  // Over the shade and under the window: a tap beside the window puts it away.
-  const auto beside = root.ImageButton("Beside").Stretch().OnClick(information, &SkillInformationPopUp::Hide);
-  beside.Object().SetSiblingIndex(panel.Object().SiblingIndex());
+  Beside(root, panel).OnClick(information, &SkillInformationPopUp::Hide);
   StackContents(panel);
 
   popUp->weaponSkillName = panel.Text("SkillName", kSkillName).Size(kInnerWidth, 56);
@@ -143,6 +148,7 @@ Ref<CrownPopUp> BuildCrownPopUp(Ui canvas, int sortOrder) {
   const auto [root, panel, title] = theme::Modal(canvas, "CrownPopUp", {kWindowWidth, 400}, "冠スキル", sortOrder);
   const auto popUp = root.Hidden().Add<CrownPopUp>();
   popUp->closePopup = theme::CloseButton(panel);
+  Beside(root, panel).OnClick(popUp, &CrownPopUp::Hide);
   StackContents(panel);
 
   const Ui head = panel.Group("Head").Size(kInnerWidth, 128);
