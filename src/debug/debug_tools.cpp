@@ -25,7 +25,7 @@ DebugPanel::Look ThemedLook() {
           .option = kOption,
           .close = theme::kPrimary,
           .shade = theme::kShade,
-          .sortOrder = theme::order::kOverFade + 100};
+          .sortOrder = theme::order::kDebug + 1};
 }
 
 void StartTapper() {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using support::ApiRefusal;
 using support::ApiSuccess;
 
 constexpr const char* kStart = "/api/start/";
@@ -118,6 +119,20 @@ TEST_F(DebugMenu, TheOldestHeaderHasAButtonOfItsOwn) {
     EXPECT_GE(slash.x, value.front().x + 0.9f * value.front().width);
     EXPECT_LE(slash.x + slash.width, maximum.back().x + 0.1f * maximum.back().width);
   }
+}
+
+// The server's words and the question whether to quit are the title's highest pop-ups.
+TEST_F(DebugMenu, StandsAboveEveryPopUpOfTheTitle) {
+  phone.http.Answer(kStart, ApiRefusal("503", "混雑しています"));
+  OpenTitle("local");
+  PressKey(platform::Key::Back);
+  Step(2);
+  ASSERT_TRUE(Sees("混雑しています"));
+  ASSERT_TRUE(Sees("ゲームを終了しますか？"));
+  PressKey(platform::Key::DebugMenu);
+  Step();
+  EXPECT_TRUE(CanTap("ステージ１"));
+  EXPECT_TRUE(CanTap("DebugUiCanvas/DebugMenu/Close"));
 }
 
 // A mouse has one finger: holding the version stands for the phone's three, and a short press does nothing.

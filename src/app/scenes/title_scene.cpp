@@ -11,6 +11,7 @@
 #include "foundation/assets/cache_controller.h"
 #include "foundation/assets/layout/download_screen.h"
 #include "foundation/config/settings.h"
+#include "foundation/core/dont_destroy_setter.h"
 #include "foundation/core/screen_fitting.h"
 #include "foundation/core/widgets/input_widgets.h"
 #include "foundation/net/auth.h"
@@ -55,7 +56,9 @@ void OpenDebugMenuOnLongPress(Text& version, const Ref<RootSceneDebugMenu>& menu
 void BuildTitleScene(SceneObject& scene) {
   BuildSettings(scene);
   vexa::BuildSafeArea(scene);
-  scene.AddChild("Auth").Add<Auth>();
+  SceneObject& identity = scene.AddChild("Auth");
+  identity.Add<Barlo::DontDestroySetter>();
+  identity.Add<Auth>();
   scene.AddChild("PushServiceManager").Add<PushServiceManager>();
   const auto road = BuildRequestRoad(scene, GiveUpTo::Title);
   BuildBundleDownloader(scene, road)->downloadInterface->isLandingScene = true;

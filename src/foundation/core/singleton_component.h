@@ -18,15 +18,21 @@ class SingletonComponent : public Base {
   }
 
  protected:
-  // For one that lasts the whole run: the first copy registers and is kept across scenes; a later one removes its
-  // object and answers false.
-  bool RegisterForTheRun() {
+  // The first live copy registers; a later one, which a scene brings while the first lives on, removes its object
+  // and answers false.
+  bool RegisterFirstCopy() {
     if (instance && instance.Get() != this) {
       this->SetEnabled(false);
       this->Object().Destroy();
       return false;
     }
     instance = static_cast<T*>(this);
+    return true;
+  }
+
+  // For one that lasts the whole run by its own nature: the first copy is also kept across scenes.
+  bool RegisterForTheRun() {
+    if (!RegisterFirstCopy()) return false;
     this->Object().KeepAcrossScenes();
     return true;
   }

@@ -5,7 +5,8 @@
 
 #include "foundation/core/singleton_component.h"
 
-// Who is playing. There is no password: the device is the account. One lasts the whole run.
+// Who is playing. There is no password: the device is the account. The title's copy is kept for the whole run, since
+// pages of later scenes send the agent that it learnt; each return to the title brings a copy that steps aside.
 class Auth : public Norvet::Common::SingletonComponent<Auth> {
  public:
   bool isReady = false;  // The device id has been stored.
@@ -30,7 +31,7 @@ class Auth : public Norvet::Common::SingletonComponent<Auth> {
   std::string GetUrlQuery(std::string_view redirect_url) const;
 
  private:
-  void OnWake() override { RegisterForTheRun(); }
+  void OnWake() override { RegisterFirstCopy(); }
   void OnStart() override;
 
   std::string userAgent_;

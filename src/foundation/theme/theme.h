@@ -40,6 +40,8 @@ inline constexpr int kBusy = kAboveWebView + 100;
 inline constexpr int kError = kAboveWebView + 200;
 inline constexpr int kFade = kAboveWebView + 300;
 inline constexpr int kOverFade = kAboveWebView + 400;
+// The developer's tools, opened over whatever the player sees.
+inline constexpr int kDebug = kAboveWebView + 500;
 }  // namespace order
 
 // Text on lacquer, then text on washi.

@@ -6,6 +6,7 @@
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/core/fade_manager.h"
 #include "foundation/core/widgets/animated_widgets.h"
+#include "foundation/net/auth.h"
 #include "foundation/net/web_request_factory.h"
 #include "foundation/startup/notices.h"
 #include "platform/files.h"
@@ -114,6 +115,25 @@ TEST_F(Title, EachCheckShowsItsPanelAndDecidesTheStartAnew) {
     EXPECT_EQ(Sees("タップして開始"), mayStart);
   }
   EXPECT_THAT(phone.device.openedInBrowser, testing::IsEmpty());
+}
+
+// Pages of later scenes send the agent that a page of the title reported.
+TEST_F(Title, OneIdentityServesTheWholeRunThroughEveryReturnToTheTitle) {
+  Open();
+  const auto auth = Auth::Instance();
+  auth->SetUserAgent("Page/1");
+  Scenes().Register("Elsewhere", [](SceneObject&) {});
+  for (int visit = 0; visit < 2; ++visit) {
+    LoadScene("Elsewhere");
+    EXPECT_EQ(Auth::Instance(), auth);
+    LoadScene("root");
+    StepSeconds(kSecondsToOpen);
+  }
+  EXPECT_EQ(FindComponents<Auth>(), std::vector{auth});
+  EXPECT_EQ(phone.http.Count(kStartRoute), 3);
+  EXPECT_EQ(phone.http.Last(kStartRoute).Field("device_id"), phone.device.id);
+  EXPECT_EQ(phone.http.Last(kStartRoute).Field("ua"), "Page/1");
+  EXPECT_TRUE(CanTap("StartButton"));
 }
 
 // Outside a release build the button over bundled art is the staging servers' picture.

@@ -49,7 +49,7 @@ Ref<DebugCanvas> BuildDebugCanvas(Ui canvas) {
 
 Ref<RootSceneDebugMenu> BuildRootSceneDebugMenu(SceneObject& scene, const Ref<WebRequestFactory>& road,
                                                 const Ref<Button>& startButton) {
-  const auto canvas = Ui(scene).Canvas("DebugUiCanvas", theme::order::kMenu);
+  const auto canvas = Ui(scene).Canvas("DebugUiCanvas", theme::order::kDebug);
   const auto panel = canvas.Image("DebugMenu", "Theme/PopUp").Size(kMenuSize).Top(kMenuFromTop).Blocking();
   const auto onOff = canvas.Add<DebugMenuOnOffHandler>();
   onOff->debugMenuCanvasObject = panel;
