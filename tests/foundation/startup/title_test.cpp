@@ -130,6 +130,7 @@ TEST_F(Title, OneIdentityServesTheWholeRunThroughEveryReturnToTheTitle) {
     StepSeconds(kSecondsToOpen);
   }
   EXPECT_EQ(FindComponents<Auth>(), std::vector{auth});
+  EXPECT_EQ(phone.http.Count("/api/start/master"), 3);
   EXPECT_EQ(phone.http.Count(kStartRoute), 3);
   EXPECT_EQ(phone.http.Last(kStartRoute).Field("device_id"), phone.device.id);
   EXPECT_EQ(phone.http.Last(kStartRoute).Field("ua"), "Page/1");
