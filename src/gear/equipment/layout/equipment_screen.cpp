@@ -366,6 +366,46 @@ Ref<FavoriteReNamePopup> BuildFavoriteReName(Ui parent, const Ref<FavoriteDetail
   return popUp;
 }
 
+// The stage: the avatar or the cards, with the cost and values beside them.
+void BuildStage(const GearScreen& screen, const Wiring& wiring) {
+  const auto& baseUi = wiring->baseUi;
+  baseUi->avatar = BuildAvatarDisplay(screen.picture);
+  baseUi->cardsCont = BuildCards(screen, wiring);
+  baseUi->cost = BuildCostDisplay(screen.side);
+  baseUi->equipmentStatus = BuildStatusDisplay(screen.side);
+  baseUi->floatBtn = BuildFloatingButtons(screen);
+  baseUi->floatBtn->sort->onClick.Add(baseUi, &EquipmentBaseUIController::ShowSortPopUp);
+  baseUi->floatBtn->hideStats->onClick.Add(baseUi, &EquipmentBaseUIController::ShowAvatarFull);
+  baseUi->floatBtn->avatarButton->onClick.Add(baseUi, &EquipmentBaseUIController::HideAvatarFull);
+  baseUi->floatBtn->favoriteStatus->Object().SetActive(false);
+}
+
+// The tabs, and the row of kinds below them.
+Ref<EquipmentTabController> BuildTabs(const GearScreen& screen, const Wiring& wiring) {
+  const auto strip = BuildTabStrip<Tab>(screen.tabs, {kTabLabels.begin(), kTabLabels.end()});
+  const auto tabs = screen.tabs.Add<EquipmentTabController>();
+  tabs->strip = strip;
+  for (const auto& tab : strip->tabs) {
+    const auto equipmentTab = tabs->tabs.emplace_back(tab.As<Tab>());
+    equipmentTab->SetData(tab->tabPosition, tabs);
+    equipmentTab->objEquipController = wiring->controller;
+  }
+  tabs->partsMan = wiring->kinds = BuildPartsKindRow(screen.carousel);
+  const auto uiMan = wiring->uiMan;
+  wiring->kinds->onChangePartsKind.Add(uiMan, [uiMan](const PartButtonNode&) { uiMan->changePartsKind(); });
+  return tabs;
+}
+
+// The newer sort, which rebuilds the lists, and the older one.
+void BuildSortPopUps(Ui popUps, const Ref<EquipmentBaseUIController>& baseUi) {
+  baseUi->sortPopupCont = BuildEquipmentSortPopUp(popUps, baseUi->floatBtn->sort);
+  baseUi->sortPopupCont->onRebuildLists.Add(baseUi, [baseUi] {
+    baseUi->setEquipItem();
+    baseUi->setItem();
+  });
+  baseUi->sortCont = BuildOlderEquipmentSortPopUp(popUps, baseUi->floatBtn->sort);
+}
+
 }  // namespace
 
 Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebRequestFactory>& road,
@@ -377,29 +417,8 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
   wiring->controller = scene.AddChild("EquipmentController").Add<EquipmentController>();
   wiring->colors = BuildPalette(screen);
 
-  // The stage: the avatar or the cards, with the cost and values beside them.
-  baseUi->avatar = BuildAvatarDisplay(screen.picture);
-  baseUi->cardsCont = BuildCards(screen, wiring);
-  baseUi->cost = BuildCostDisplay(screen.side);
-  baseUi->equipmentStatus = BuildStatusDisplay(screen.side);
-  baseUi->floatBtn = BuildFloatingButtons(screen);
-  baseUi->floatBtn->sort->onClick.Add(baseUi, &EquipmentBaseUIController::ShowSortPopUp);
-  baseUi->floatBtn->hideStats->onClick.Add(baseUi, &EquipmentBaseUIController::ShowAvatarFull);
-  baseUi->floatBtn->avatarButton->onClick.Add(baseUi, &EquipmentBaseUIController::HideAvatarFull);
-  baseUi->floatBtn->favoriteStatus->Object().SetActive(false);
-
-  // Tabs and kinds.
-  const auto strip = BuildTabStrip<Tab>(screen.tabs, {kTabLabels.begin(), kTabLabels.end()});
-  const auto tabs = screen.tabs.Add<EquipmentTabController>();
-  tabs->strip = strip;
-  for (const auto& tab : strip->tabs) {
-    const auto equipmentTab = tabs->tabs.emplace_back(tab.As<Tab>());
-    equipmentTab->SetData(tab->tabPosition, tabs);
-    equipmentTab->objEquipController = wiring->controller;
-  }
-  tabs->partsMan = wiring->kinds = BuildPartsKindRow(screen.carousel);
-  wiring->kinds->onChangePartsKind.Add(uiMan, [uiMan](const PartButtonNode&) { uiMan->changePartsKind(); });
-  baseUi->tabCont = tabs;
+  BuildStage(screen, wiring);
+  const auto tabs = baseUi->tabCont = BuildTabs(screen, wiring);
 
   // The list, the palette and the buttons.
   const auto list = BuildList(screen, wiring);
@@ -420,12 +439,7 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
 
   // Pop-ups, above the screen and below the request overlay.
   const Ui popUps = Ui(scene).Group("PopUps");
-  baseUi->sortPopupCont = BuildEquipmentSortPopUp(popUps, baseUi->floatBtn->sort);
-  baseUi->sortPopupCont->onRebuildLists.Add(baseUi, [baseUi] {
-    baseUi->setEquipItem();
-    baseUi->setItem();
-  });
-  baseUi->sortCont = BuildOlderEquipmentSortPopUp(popUps, baseUi->floatBtn->sort);
+  BuildSortPopUps(popUps, baseUi);
   const auto information = BuildInfoPopUps(popUps, road);
   const auto favorites = BuildFavoriteList(popUps, wiring->controller);
   const auto detail = BuildFavoriteDetail(popUps, wiring->controller, favorites);
