@@ -1,7 +1,7 @@
 #include "platform/desktop/damage.h"
 
-#include <QPolygonF>
 #include <algorithm>
+#include <ranges>
 
 namespace platform::desktop {
 namespace {
@@ -67,8 +67,11 @@ QRegion Joined(std::span<const QRect> damage) {
 
 }  // namespace
 
+// Asked for every patch over every part of a frame's damage, so it makes no polygon.
 QRect Bounds(const Patch& patch) {
-  const QRectF outline = QPolygonF(QList<QPointF>(patch.corners.begin(), patch.corners.end())).boundingRect();
+  const auto [left, right] = std::ranges::minmax(patch.corners | std::views::transform(&QPointF::x));
+  const auto [top, bottom] = std::ranges::minmax(patch.corners | std::views::transform(&QPointF::y));
+  const QRectF outline(QPointF(left, top), QPointF(right, bottom));
   const int margin = kSmoothingMargin;
   return outline.toAlignedRect().adjusted(-margin, -margin, margin, margin) & patch.clip;
 }

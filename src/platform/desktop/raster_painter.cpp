@@ -119,11 +119,13 @@ void Draw(QPainter& painter, const Patch& patch) {
   painter.drawImage(source.normalized(), pixels, source.normalized());
 }
 
-void PaintAll(QPainter& painter, std::span<const Patch> patches, const QRect& within) {
+// `bounds` are the patches' own, found once for a frame: it is painted in many parts.
+void PaintAll(QPainter& painter, std::span<const Patch> patches, std::span<const QRect> bounds, const QRect& within) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setPen(Qt::NoPen);
-  for (const Patch& patch : patches) {
-    if (!Bounds(patch).intersects(within)) continue;
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    if (!bounds[i].intersects(within)) continue;
+    const Patch& patch = patches[i];
     painter.save();
     painter.setClipRect(patch.clip, Qt::IntersectClip);
     if (patch.blend == Blend::Additive) painter.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -137,19 +139,19 @@ void PaintAll(QPainter& painter, std::span<const Patch> patches, const QRect& wi
 }
 
 // How many pixels painting the patches over the part costs, all told.
-double WorkOf(const QRect& part, std::span<const Patch> patches) {
+double WorkOf(const QRect& part, std::span<const QRect> bounds) {
   double work = static_cast<double>(part.width()) * part.height();
-  for (const Patch& patch : patches) {
-    const QRect painted = Bounds(patch) & part;
+  for (const QRect& patch : bounds) {
+    const QRect painted = patch & part;
     work += static_cast<double>(painted.width()) * painted.height();
   }
   return work;
 }
 
-void SplitIntoBands(const QRect& part, std::span<const Patch> patches, std::vector<QRect>& bands) {
+void SplitIntoBands(const QRect& part, std::span<const QRect> bounds, std::vector<QRect>& bands) {
   if (part.isEmpty()) return;
   const int most = std::min(part.height(), kMostBands);
-  const int count = std::clamp(static_cast<int>(WorkOf(part, patches) / kLeastBandWork), 1, most);
+  const int count = std::clamp(static_cast<int>(WorkOf(part, bounds) / kLeastBandWork), 1, most);
   for (int band = 0; band < count; ++band) {
     const int top = part.top() + part.height() * band / count;
     const int bottom = part.top() + part.height() * (band + 1) / count;
@@ -166,6 +168,13 @@ QThreadPool& Painters() {
   return *pool;
 }
 
+std::vector<QRect> BoundsOf(std::span<const Patch> patches) {
+  std::vector<QRect> bounds;
+  bounds.reserve(patches.size());
+  for (const Patch& patch : patches) bounds.push_back(Bounds(patch));
+  return bounds;
+}
+
 // The first band is painted here, while the painters' threads paint the rest.
 void PaintAtOnce(std::span<const QRect> bands, const std::function<void(const QRect&)>& paint) {
   if (bands.empty()) return;
@@ -178,16 +187,16 @@ void PaintAtOnce(std::span<const QRect> bands, const std::function<void(const QR
 
 void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& viewport) {
   QPainter painter(&surface);
-  PaintAll(painter, PreparePatches(quads, viewport), surface.rect());
+  const std::vector<Patch> patches = PreparePatches(quads, viewport);
+  PaintAll(painter, patches, BoundsOf(patches), surface.rect());
   Tinted().EndPainting();
 }
 
 // Part by part, since a painter clipped to a rectangle draws much faster than one clipped to a region, and large
 // parts in bands of rows at once, each on a core of its own, over the same pixels.
 void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within) {
-  std::vector<QRect> bands;
-  for (const QRect& part : within) SplitIntoBands(part & surface.rect(), patches, bands);
   uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
+  const std::vector<QRect> bounds = BoundsOf(patches);
   const auto paint = [&](const QRect& band) {
     QImage rows(pixels + band.top() * surface.bytesPerLine(), surface.width(), band.height(), surface.bytesPerLine(),
                 surface.format());
@@ -195,9 +204,28 @@ void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion&
     painter.translate(0, -band.top());
     painter.setClipRect(band);
     painter.fillRect(band, Qt::black);
-    PaintAll(painter, patches, band);
+    PaintAll(painter, patches, bounds, band);
   };
-  PaintAtOnce(bands, paint);
+  // Damage in many small parts is painted here, by one painter: handing a part to another thread, or making a
+  // painter for it, costs more than painting it.
+  std::vector<QRect> small, bands;
+  for (const QRect& part : within) {
+    bands.clear();
+    SplitIntoBands(part & surface.rect(), bounds, bands);
+    if (bands.size() == 1) {
+      small.push_back(bands.front());
+    } else {
+      PaintAtOnce(bands, paint);
+    }
+  }
+  if (!small.empty()) {
+    QPainter painter(&surface);
+    for (const QRect& part : small) {
+      painter.setClipRect(part);
+      painter.fillRect(part, Qt::black);
+      PaintAll(painter, patches, bounds, part);
+    }
+  }
   Tinted().EndPainting();
 }
 
