@@ -75,6 +75,21 @@ TEST_F(Title, TapsWhileTheStartSoundPlaysLeaveAtTheEndOfTheFirstSound) {
   EXPECT_EQ(phone.audio.played.size(), soundsBefore + 1);
 }
 
+TEST_F(Title, TheWordsUnderTheButtonStartTooButOnlyOnceItMay) {
+  Scenes().Register("Scenario", [](SceneObject&) {});
+  Open(R"("player_status": "", "is_update": 0)");
+  Tap("あとで");
+  const Vec2 words = PointOf("StartButton") - Vec2(0, 108);  // Where the prompt stands once start may be pressed.
+  Tap(words);
+  StepSeconds(2);
+  EXPECT_EQ(Scenes().ActiveName(), "root");
+
+  Open(R"("player_status": "")");
+  ASSERT_EQ(PointOf("タップして開始"), words);
+  Tap(words);
+  StepUntilScene("Scenario", 2);
+}
+
 TEST_F(Title, TheWatchFiresAtTheGateFlicker) {
   Open();
   const auto fires = FindComponents<AnimatedImage>();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
+#include "engine/ui/graphic.h"
 #include "foundation/net/web_request_factory.h"
 #include "foundation/startup/layout/title_panels.h"
 #include "foundation/startup/starter.h"
@@ -33,6 +34,8 @@ Ref<Button> BuildStartButton(Ui parent) {
   const Ref<SceneObject> prompt = BuildPrompt(area).Hidden();
   button->SetEnabled(false);
   button->image->SetEnabled(false);
+  // A player taps the words that ask for a tap, too.
+  Ui(button->Object()).Group("PromptReach").Size(440, 64).Bottom(-62).Add<HitArea>();
 
   const auto pulse = area.Add<Animator>();
   pulse->AddState(
