@@ -71,7 +71,8 @@ Ref<RootSceneDebugMenu> BuildRootSceneDebugMenu(SceneObject& scene, const Ref<We
   const auto well = panel.Image("Message", "Theme/PanelInset").Size(620, 100).Top(180);
   menu->connectionMessage = well.Text("Text", kMessage, "サーバーを選んでください").Stretch(14);
 
-  const auto debugCanvas = BuildDebugCanvas(canvas);
+  // Beneath the pages, like the other read-outs: drawn over one, it would take all of the page's taps.
+  const auto debugCanvas = BuildDebugCanvas(canvas.Canvas("DebugUiReadOutsLayer", theme::order::kMenu));
   const auto grid = panel.Group("Scenes").Size(620, 240).Top(300).Grid(3, kSceneButton.size, {16, 14});
   menu->goToLandingSceneButton = SceneButton(grid, "Landing", "デバッグ対戦");
   menu->goToEffectCheckSceneButton = SceneButton(grid, "EffectCheck", "エフェクト確認");
