@@ -31,23 +31,11 @@ std::string Goods(std::string heal, std::string material, float koban) {
                              shop_test::Money(0, koban));
 }
 
-class ItemShopTest : public GameTest {
+class ItemShopTest : public shop_test::ShopTest {
  protected:
-  void SetUp() override {
-    phone.http.Answer("*.png", "");
-    log.AllowError("Could not download image");
-    shop_test::HaveBundles(phone);
-    Launch("ItemShop");
-  }
+  ItemShopTest() : ShopTest("ItemShop", "/api/item-shop") {}
 
-  void Open(std::string reply) {
-    phone.http.Waiting("/api/item-shop").Reply(std::move(reply));
-    Step(2);
-  }
-
-  Ref<ISPartsSelectButton> Cell(int index) const {
-    return engine::FindObject("PagedList")->Get<PagedList>()->weaponButtons.at(index).As<ISPartsSelectButton>();
-  }
+  static Ref<ISPartsSelectButton> Cell(int index) { return CellAt<ISPartsSelectButton>(index); }
   void OpenPopUp(int index) {
     Tap(shop_test::ScreenPointOf(Cell(index)->Object()));
     Step(2);

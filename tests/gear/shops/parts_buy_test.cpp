@@ -24,23 +24,11 @@ std::string Shop(std::string weapons, std::string sets = {}, float zeni = 50, fl
 const std::string kTried = support::ApiSuccess(
     R"("result":{"status":{"cost":8,"attack":120},"avatar_url":"http://pictures.test/tried.png","bg_url":"","frame_url":""})");
 
-class PartsBuyTest : public GameTest {
+class PartsBuyTest : public shop_test::ShopTest {
  protected:
-  void SetUp() override {
-    phone.http.Answer("*.png", "");
-    log.AllowError("Could not download image");
-    shop_test::HaveBundles(phone);
-    Launch("PartsBuy");
-  }
+  PartsBuyTest() : ShopTest("PartsBuy", "/api/equipment-shop") {}
 
-  void Open(std::string reply) {
-    phone.http.Waiting("/api/equipment-shop").Reply(std::move(reply));
-    Step(2);
-  }
-
-  Ref<PBPartSelectButton> Cell(int index) const {
-    return engine::FindObject("PagedList")->Get<PagedList>()->weaponButtons.at(index).As<PBPartSelectButton>();
-  }
+  static Ref<PBPartSelectButton> Cell(int index) { return CellAt<PBPartSelectButton>(index); }
   Ref<PartsShopBuyController> Bar() const { return engine::FindObject("BuyBar")->Get<PartsShopBuyController>(); }
   void TapCell(int index) {
     Tap(Cell(index)->sortConditionDisplay->GetText());

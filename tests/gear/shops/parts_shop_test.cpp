@@ -30,23 +30,13 @@ std::string Several(int count, int firstId = 1) {
 
 std::string Inventory(std::string items) { return support::ApiSuccess(fmt::format(R"("items":[{}])", items)); }
 
-class PartsShopTest : public GameTest {
+class PartsShopTest : public shop_test::ShopTest {
  protected:
-  void SetUp() override {
-    phone.http.Answer("*.png", "");
-    log.AllowError("Could not download image");
-    shop_test::HaveBundles(phone);
-    Launch("PartsShop");
-  }
+  PartsShopTest() : ShopTest("PartsShop", "/api/sell/") {}
 
-  void Open(std::string items) {
-    phone.http.Waiting("/api/sell/").Reply(Inventory(std::move(items)));
-    Step(2);
-  }
+  void Open(std::string items) { ShopTest::Open(Inventory(std::move(items))); }
 
-  Ref<PSPartSelectButton> Cell(int index) const {
-    return engine::FindObject("PagedList")->Get<PagedList>()->weaponButtons.at(index).As<PSPartSelectButton>();
-  }
+  static Ref<PSPartSelectButton> Cell(int index) { return CellAt<PSPartSelectButton>(index); }
   Ref<PartsShopSellController> Basket() const {
     return engine::FindObject("BasketBar")->Get<PartsShopSellController>();
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
+#include "gear/common/paged_list.h"
 #include "support/api_replies.h"
 #include "support/game_test.h"
 
@@ -55,5 +56,34 @@ inline bool IsShown(std::string_view path) {
   const auto object = engine::FindObject(path);
   return object && object->IsActiveInScene();
 }
+
+// A shop's scene, started with the bundles in place and every picture empty.
+class ShopTest : public GameTest {
+ protected:
+  ShopTest(std::string scene, std::string listPath) : scene_(std::move(scene)), listPath_(std::move(listPath)) {}
+
+  void SetUp() override {
+    phone.http.Answer("*.png", "");
+    log.AllowError("Could not download image");
+    HaveBundles(phone);
+    Launch(scene_);
+  }
+
+  // The shop's list comes with this reply.
+  void Open(std::string reply) {
+    phone.http.Waiting(listPath_).Reply(std::move(reply));
+    Step(2);
+  }
+
+  // The cell at that place of the list, as the shop's own kind of cell.
+  template <class Cell>
+  static Ref<Cell> CellAt(int index) {
+    return engine::FindObject("PagedList")->Get<PagedList>()->weaponButtons.at(index).template As<Cell>();
+  }
+
+ private:
+  std::string scene_;
+  std::string listPath_;
+};
 
 }  // namespace shop_test
