@@ -2,7 +2,11 @@
 #include "battle/presentation/flick_arrow.h"
 #include "battle/presentation/item_list.h"
 #include "battle/presentation/menu_manager.h"
+#include "battle/presentation/stage_ui.h"
 #include "battle/presentation/status_menu_presenter.h"
+#include "battle/presentation/ui_count_down.h"
+#include "battle/presentation/vexa_main_cam.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -120,6 +124,37 @@ TEST_F(ActionChoiceTest, TheArrowsShowWhatTheUserCanDo) {
         {NetworkData::SyncPlayer{.id = sealedId, .passives = {PassiveOf("skillUnavailable")}}}, kUser);
     Overlay().ShowFlickArrow();
     EXPECT_EQ(fmt::format("{} {} {} {}", Arrow(UP), Arrow(DOWN), Arrow(RIGHT), Arrow(LEFT)), state.arrows) << state.job;
+  }
+}
+
+// With the camera as close as it comes, on the user's range, every arrow and the countdown leave the user's own
+// name on two lines to be read, and keep clear of each other.
+TEST_F(ActionChoiceTest, TheArrowsAndTheCountdownLeaveTheUsersNameInSight) {
+  roster[0]->name = "真田の若武者";
+  BeginAs(13);  // The upper arrow too.
+  battle.stageUi->StartInput(kActionTurn);
+  VexaMainCam::Instance()->ZoomTo(Model(kUser).GetAttackPanels());
+  battle.stageUi->uiCountDown->StartCount(5);
+  StepSeconds(2);
+
+  const Text& name = *Model(kUser).nameLabel;
+  const Rect letters = name.LetterArea();
+  const auto seen = [&](Vec2 corner) {
+    return Vec2(Camera::Main()->WorldToScreen(name.Object().ToWorld({corner, 0})));
+  };
+  std::vector<std::pair<std::string, Rect>> shown = {
+      {"name", Rect::Between(seen(letters.Min()), seen(letters.Max()))},
+      {"countdown", ScreenRectOf(battle.stageUi->uiCountDown->Object())}};
+  ASSERT_EQ(Arrow(UP), "SpecialDeadly");
+  for (const auto d : {UP, DOWN, RIGHT, LEFT}) {
+    const auto arrow = Overlay().ArrowObjectFor(d);
+    if (arrow->IsActiveSelf()) shown.emplace_back(arrow->name, ScreenRectOf(*arrow));
+  }
+  EXPECT_GT(shown.front().second.height, 50) << "two lines";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_TRUE(shown[i].second.Intersection(shown[j].second).IsEmpty()) << shown[i].first << ", " << shown[j].first;
+    }
   }
 }
 

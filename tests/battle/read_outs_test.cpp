@@ -1,12 +1,16 @@
 #include "battle/battle_test.h"
 #include "battle/layout/gauges.h"
+#include "battle/presentation/billboard.h"
 #include "battle/presentation/combo_counter.h"
 #include "battle/presentation/damage_display.h"
 #include "battle/presentation/destroy_particles.h"
 #include "battle/presentation/group_battle_icon_pool.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/status_icon_list.h"
+#include "battle/presentation/vexa_main_cam.h"
 #include "engine/animation/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "foundation/config/vexa_settings.h"
 #include "foundation/core/enum_common.h"
 
@@ -106,6 +110,51 @@ TEST_F(ReadOutTest, CastlesAndPlainChangesHaveOrdersOfTheirOwn) {
   EXPECT_EQ(Watch(), (Texts{"40", "Critical", "3COMBO!", "Miss", "LateBenefit"}));
   DamageDisplay::ShowMoveDamageDisplay({PassiveOf("survive")}, Target(), -20, 5, true, true);
   EXPECT_EQ(Watch(), (Texts{"5", "20", "Survive", "Miss", "Lucky"}));
+}
+
+// A read-out is as large on the screen near and far, however close the camera comes, and one over a figure at the
+// screen's edge slides in to be read whole.
+TEST_F(ReadOutTest, ANumberReadsAlikeNearAndFarAndWholeAtTheEdge) {
+  const auto standAt = [&](int x, int y) -> SceneObject& {
+    Target().SetPosition(Cell(x, y).Object().Position());
+    return Target();
+  };
+  const auto seen = [](Vec3 world) { return Camera::Main()->WorldToScreen(world); };
+  // Shows a long number on the target, and gives the read-out a few frames later.
+  const auto hit = [&](SceneObject& target) -> SceneObject& {
+    StepSeconds(3);  // The last one has gone.
+    DamageDisplay::ShowDamageDisplay(target, {.changedHp = -12345678}, 0, nullptr);
+    Step(3);
+    return target.GetInChildren<DamageDisplay>()->Object();
+  };
+  const auto letters = [&](SceneObject& display) {
+    const Text& label = *display.GetInChildren<DamageDisplay>()->hpDmgValueText;
+    const Rect area = label.LetterArea();
+    return Rect::Between(Vec2(seen(label.Object().ToWorld({area.Min(), 0}))),
+                         Vec2(seen(label.Object().ToWorld({area.Max(), 0}))));
+  };
+
+  std::vector<float> heights;
+  for (const bool isClose : {false, true}) {
+    if (isClose) VexaMainCam::Instance()->ZoomTo({battle.stage->GetPanel(5, 5)});
+    StepSeconds(1.5);
+    for (const int row : {0, 9}) {
+      SceneObject& display = hit(standAt(5, row));
+      const float unit = seen(display.ToWorld({0, 1, 0})).y - seen(display.Position()).y;
+      EXPECT_NEAR(unit, display.Get<LockToScreenSize>()->sizeOnScreen, 0.5f) << row << (isClose ? " close" : "");
+      heights.push_back(letters(display).height);
+    }
+  }
+  EXPECT_GT(heights.front(), 30);
+  for (const float height : heights) EXPECT_NEAR(height, heights.front(), 1);
+
+  VexaMainCam::Instance()->ReturnToDefault();
+  StepSeconds(1.5);
+  for (const int column : {0, 10}) {
+    const Rect number = letters(hit(standAt(column, 5)));
+    EXPECT_GE(number.x, 0) << column;
+    EXPECT_LE(number.Max().x, ScreenSize().x) << column;
+  }
 }
 
 TEST_F(ReadOutTest, ASecondComboKeepsTheCounterUp) {

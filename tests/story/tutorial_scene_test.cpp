@@ -236,6 +236,28 @@ TEST_F(TutorialSceneTest, TheWindowMovesAHundredthAFrameToThePopUpHeight) {
   EXPECT_TRUE(dialog->isDoneMoving);
 }
 
+// In the room the balloon hangs from its line, so that at the pop-up's low height the ready button, which she then
+// asks for, is in sight; in battle it stands on the line, over the status menu.
+TEST_F(TutorialSceneTest, AtItsLowHeightTheNarratorLeavesTheReadyButtonInSight) {
+  Enter();
+  StepUntilSeen("軍師のヴォザレド");
+  const auto dialog = Controller()->dialogWindow;
+  dialog->Run(dialog->ChangeDialogToShowPopUp());
+  StepUntil([&] { return dialog->isDoneMoving; });
+  const auto balloon = [&] {
+    dialog->Run(dialog->ShowDialog("最後に準備完了を押して", false));
+    Step();
+    EXPECT_TRUE(dialog->balloon->IsActiveInScene());
+    return ScreenRectOf(*dialog->balloon);
+  };
+  const Rect ready = ScreenRectOf(TutorialMatchingMenuPresenter::Instance()->isReadyButton->Object());
+  EXPECT_LT(balloon().Max().y, ready.y);
+
+  Controller()->isMatchingTutorial = false;
+  Step();
+  EXPECT_NEAR(balloon().y, DialogTop() * platform::kDesignSize.y, 1);
+}
+
 TEST_F(TutorialSceneTest, AShownBoxBobsUpAndDownEveryTwentyFrames) {
   Enter();
   StepUntilSeen("軍師のヴォザレド");

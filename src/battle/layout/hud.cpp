@@ -15,9 +15,12 @@ namespace {
 
 Sprite ArrowSprite(std::string_view name) { return Resources::LoadSprite(fmt::format("Hud/Flick/{}", name)); }
 
-// The arrows stand well apart, so that the user's figure and its range are seen between them.
+// The arrows stand well apart, so that the user's figure and its range are seen between them. The camera frames the
+// figure's range, so the figure stands about the middle; the upper arrow stands over its name on two lines, also when
+// the camera comes closest, and the countdown keeps to the corner to leave it the room.
 Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   constexpr Vec2 kReach{262, 215};
+  constexpr float kUpperReach = 293;
   const Ui root = canvas.Group("FlickArrow").StretchY(battle_plan::kHeaderHeight, battle_plan::kStatusMenuHeight);
   root.Add<CanvasGroup>();
   const auto overlay = root.Add<FlickArrow>();
@@ -30,7 +33,7 @@ Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   overlay->canUseDeadlyArrow = ArrowSprite("Deadly");
   overlay->selectedScale = {1.2f, 1.2f, 1};
   overlay->ArrowObject = {
-      root.Image("Up", ArrowSprite("SpecialDeadly")).Y(kReach.y).Hidden(),
+      root.Image("Up", ArrowSprite("SpecialDeadly")).Y(kUpperReach).Hidden(),
       root.Image("Down", overlay->useSkillArrow).Y(-kReach.y),
       root.Image("Right", overlay->canUseDeadlyArrow).X(kReach.x).Hidden(),
       root.Image("Left", overlay->attackArrow).X(-kReach.x),

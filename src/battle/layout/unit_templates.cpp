@@ -1,9 +1,11 @@
 #include "battle/layout/participant.h"
 #include "battle/layout/screen_plan.h"
+#include "battle/presentation/billboard.h"
 #include "battle/presentation/combo_counter.h"
 #include "battle/presentation/damage_display.h"
 #include "battle/presentation/destroy_particles.h"
 #include "battle/presentation/group_battle_icon_pool.h"
+#include "battle/presentation/read_out_in_view.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "battle/rules/job_lib.h"
@@ -19,6 +21,9 @@ constexpr float kUnitsPerPixel = 0.01f;
 constexpr TextStyle kDamage = theme::kNumber.Sized(54).Outlined(6, theme::kLacquerDeep).Overflowing(Overflow::Spill);
 constexpr TextStyle kCombo = kDamage.Sized(42).Colored(Color::Hex(0xffe14a)).Outlined(6, theme::kVermilionDeep);
 constexpr Vec2 kOverlayOffset{0, 0.08f};
+// Screen pixels to a unit of a read-out, near or far and however close the camera comes: its number is then about 40
+// pixels tall.
+constexpr float kReadOutUnit = 90;
 
 SceneObject& BuildCarrier(SceneObject& parent, std::string name) {
   SceneObject& carrier = parent.AddChild(std::move(name));
@@ -44,6 +49,10 @@ Ref<SceneObject> BuildOverlay(SceneObject& parent, const std::string& name) {
 void BuildDamageDisplay(SceneObject& parent) {
   SceneObject& root = parent.AddChild("DamageDisplay");
   root.SetLocalRotation(Euler({VexaMainCam::kPitch, 0, 0}));
+  root.Add<LockToScreenSize>()->sizeOnScreen = kReadOutUnit;
+  const auto inView = root.Add<ReadOutInView>();
+  inView->fieldBottom = battle_plan::kStatusMenuHeight;
+  inView->fieldTop = battle_plan::kHeaderHeight;
   const auto display = root.Add<DamageDisplay>();
   display->epDmgValueText = BuildLabel(root, "Ep", kDamage.Sized(42), {-0.72f, -0.48f});
   display->hpDmgValueText = BuildLabel(root, "Hp", kDamage, {0, -0.06f});

@@ -39,8 +39,9 @@ void Billboard::OnLateUpdate() {
   if (targetCamera) Object().SetRotation(targetCamera->Object().Rotation());
 }
 
-void LockToScreenSize::OnUpdate() {
+void LockToScreenSize::OnLateUpdate() {
   const auto camera = Camera::Main();
+  if (!camera) return;
   const Vec3 foot = camera->WorldToScreen(Object().Position());
   const Vec3 head = foot + Vec3(0, sizeOnScreen, 0);
   Object().SetLocalScale(Vec3(glm::distance(camera->ScreenToWorld(foot), camera->ScreenToWorld(head))));

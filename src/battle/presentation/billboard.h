@@ -18,11 +18,12 @@ class Billboard : public Component {
   Ref<Camera> FindCamera() const;
 };
 
-// Scales its object so that one unit of it is always `sizeOnScreen` pixels tall.
+// Scales its object so that one unit of it is always `sizeOnScreen` pixels tall on the main camera. It follows the
+// camera after this frame's moves, so it also holds while the camera glides.
 class LockToScreenSize : public Component {
  public:
   float sizeOnScreen = 0;
 
  private:
-  void OnUpdate() override;
+  void OnLateUpdate() override;
 };

@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/presentation/into_view.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
-
-namespace {
-
-// The shift, in screen pixels, that brings the span [left, right] within the screen; one wider than it is centred.
-float IntoView(float left, float right, float margin) {
-  const float width = ScreenSize().x;
-  if (right - left > width - 2 * margin) return (width - left - right) / 2;
-  if (left < margin) return margin - left;
-  if (right > width - margin) return width - margin - right;
-  return 0;
-}
-
-}  // namespace
 
 void BubbleInView::OnLateUpdate() {
   const auto camera = Camera::Main();
@@ -30,7 +18,7 @@ void BubbleInView::OnLateUpdate() {
   // Measured where the balloon stands now, then taken back to where it stands unshifted.
   const float pixelsPerScreenPixel = area.width / (right - left);
   const float shiftSeen = shift_ / pixelsPerScreenPixel;
-  shift_ = IntoView(left - shiftSeen, right - shiftSeen, margin) * pixelsPerScreenPixel;
+  shift_ = ShiftIntoSpan(left - shiftSeen, right - shiftSeen, margin, ScreenSize().x - margin) * pixelsPerScreenPixel;
 
   balloon->SetAnchoredPosition({shift_, balloon->Anchoring().position.y});
   const float reach = std::max(0.0f, area.width / 2 - tailInset);

@@ -8,6 +8,7 @@
 #include "foundation/core/enum_common.h"
 #include "foundation/theme/theme.h"
 #include "realtime/chat/layout/chat_menus.h"
+#include "story/tutorial/balloon_placement.h"
 #include "story/tutorial/boxes_manager.h"
 #include "story/tutorial/description_window_controller.h"
 #include "story/tutorial/text_box_controller.h"
@@ -104,7 +105,7 @@ Ref<DescriptionWindowController> BuildDialogWindow(Ui canvas, const Ref<Tutorial
   const auto dialog = window.Add<DescriptionWindowController>();
 
   const Ui panel = window.Group("Panel");
-  // A line across the screen, on which the balloon stands.
+  // A line across the screen, on which the balloon stands, or from which it hangs in the matching room.
   AnchoredRect rect;
   rect.anchorMin = {0, kStartingTop};
   rect.anchorMax = {1, kStartingTop};
@@ -116,6 +117,7 @@ Ref<DescriptionWindowController> BuildDialogWindow(Ui canvas, const Ref<Tutorial
   textBox->Frames = {Resources::LoadSprite("Tutorial/Narrator1"), Resources::LoadSprite("Tutorial/Narrator2")};
 
   const Ui balloon = panel.Image("Balloon", "Theme/PanelWashi").Size(kBalloonWidth, kWindowHeight).Left(8).Bottom();
+  balloon.Add<BalloonPlacement>()->controller = controller;
   balloon.Image("Trim", "Theme/Frame").Stretch(4).Tinted(theme::kVermilion);
   const Ui medallion =
       balloon.Image("Medallion", "Tutorial/Medallion").Size(kFaceSize + 12, kFaceSize + 12).Left(10).Y(6);

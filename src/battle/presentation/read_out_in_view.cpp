@@ -1,0 +1,62 @@
+#include "battle/presentation/read_out_in_view.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "battle/presentation/into_view.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+// Grows `seen` by where a rectangle of an object's plane is seen on the screen.
+void Include(Rect& seen, const Camera& camera, const SceneObject& object, const Rect& area) {
+  if (area.IsEmpty()) return;
+  Vec2 least = seen.Min();
+  Vec2 most = seen.Max();
+  const std::array corners{area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)};
+  for (const Vec2 corner : corners) {
+    const Vec3 point = camera.WorldToScreen(object.ToWorld({corner, 0}));
+    least = glm::min(least, Vec2(point));
+    most = glm::max(most, Vec2(point));
+  }
+  seen = Rect::Between(least, most);
+}
+
+// Of the numbers and pictures that are shown; empty while nothing is.
+Rect SeenArea(const Camera& camera, SceneObject& root) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Rect seen = Rect::Between(Vec2(kFar), Vec2(-kFar));
+  root.Visit([&](SceneObject& object) {
+    if (const auto text = object.Get<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
+      Include(seen, camera, object, text->LetterArea());
+    }
+    if (const auto sprite = object.Get<SpriteRenderer>(); sprite && sprite->IsEnabled()) {
+      Include(seen, camera, object, sprite->Bounds());
+    }
+  });
+  return seen;
+}
+
+}  // namespace
+
+void ReadOutInView::OnLateUpdate() {
+  const auto camera = Camera::Main();
+  if (!camera) return;
+  if (!home_) home_ = Object().LocalPosition();
+  Object().SetLocalPosition(*home_);
+
+  // A target out of sight gets no number at the edge, which would seem to belong to someone else.
+  const Vec2 screen = ScreenSize();
+  const Vec3 at = camera->WorldToScreen(Object().Position());
+  if (!Rect{0, 0, screen.x, screen.y}.Contains(Vec2(at))) return;
+  const Rect seen = SeenArea(*camera, Object());
+  if (seen.IsEmpty()) return;
+  const Vec2 shift{ShiftIntoSpan(seen.x, seen.Max().x, margin, screen.x - margin),
+                   ShiftIntoSpan(seen.y, seen.Max().y, fieldBottom + margin, screen.y - fieldTop - margin)};
+  if (shift == Vec2(0)) return;
+  Object().SetPosition(camera->ScreenToWorld(at + Vec3(shift, 0)));
+}
