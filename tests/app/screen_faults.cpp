@@ -1,5 +1,7 @@
 #include "app/screen_faults.h"
 
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
 #include "foundation/core/fade_manager.h"
 #include "foundation/core/scene_names.h"
@@ -15,7 +17,15 @@ constexpr double kPollSeconds = 0.1;
 constexpr auto kGuidesClose = "心得た";
 // What the screens show while they wait on the server.
 constexpr const char* kIndicators[] = {"通信中", "データ確認中"};
-constexpr std::string_view kApi = "/api/";
+// The tutorial's message when its request fails; its button leads to My page.
+constexpr auto kTutorialFailed = "通信エラーが発生しました";
+// The API, and the tutorial's own request.
+constexpr std::string_view kApis[] = {"/api/", "/internal/"};
+// The tutorial's narrator reads on at a tap beside its balloon, up to the greeting that it asks the player to send.
+constexpr engine::Vec2 kBesideTheNarrator{375, 700};
+constexpr auto kTheFirstAsk = "こんにちは〜";
+constexpr int kMostTapsToTheFirstAsk = 30;
+constexpr double kSecondsATap = 0.5;
 
 const char* TargetOf(const Gesture& gesture) {
   if (const auto* tap = std::get_if<gesture::Tap>(&gesture)) return tap->target;
@@ -59,9 +69,9 @@ ScreenFaults::ScreenFaults() {
   // The dev server answers everything, the story's files and the bundles too; only the API's replies are heard.
   phone.http.On("*", [this](support::Exchange& exchange) {
     exchange.response = server->Send(exchange.request);
-    if (!exchange.path.starts_with(kApi)) return;
+    if (std::ranges::none_of(kApis, [&](std::string_view api) { return exchange.path.starts_with(api); })) return;
     const std::size_t index = replies.size();
-    replies.push_back(exchange.response->body);
+    replies.push_back({exchange.path, exchange.response->body});
     if (onApiReply) onApiReply(exchange, index);
   });
 }
@@ -69,7 +79,9 @@ ScreenFaults::ScreenFaults() {
 void ScreenFaults::Begin(std::string_view scene) {
   // On ports of its own: another program may have taken the last server's since.
   server.reset();
-  server.emplace();
+  server = spare_ ? std::move(spare_) : std::make_unique<support::DevServer>(support::DevServer::Unwaited{});
+  spare_ = std::make_unique<support::DevServer>(support::DevServer::Unwaited{});
+  server->WaitUntilUp();
   if (onServerStarted) onServerStarted();
   replies.clear();
   Launch();
@@ -105,6 +117,15 @@ std::optional<std::string> ScreenFaults::Play(const std::vector<Gesture>& gestur
   return std::nullopt;
 }
 
+bool ScreenFaults::TutorialReadsOn() {
+  for (int taps = 0; taps < kMostTapsToTheFirstAsk; ++taps) {
+    if (CanTap(kTheFirstAsk)) return true;
+    Tap(kBesideTheNarrator);
+    StepSeconds(kSecondsATap);
+  }
+  return CanTap(kTheFirstAsk);
+}
+
 bool ScreenFaults::WaitForControl(std::string_view target) {
   for (int polls = 0; polls * kPollSeconds < kSecondsForAControl; ++polls) {
     if (CanTap(target)) return true;
@@ -117,10 +138,15 @@ void ScreenFaults::ExpectAWayOn(std::size_t fromLine) {
   StepSeconds(kSecondsToSettle);
   for (const char* indicator : kIndicators)
     EXPECT_FALSE(Sees(indicator)) << "behind \"" << indicator << "\" in " << engine::Scenes().ActiveName();
-  // My page's way on is its page.
-  EXPECT_TRUE(engine::Scenes().ActiveName() == scenes::kMain || support::CanTapAnything())
-      << "nothing to tap in " << engine::Scenes().ActiveName() << " with\n"
-      << support::DescribeScreen();
+  const std::string scene(engine::Scenes().ActiveName());
+  if (scene == scenes::kTutorial && !Sees(kTutorialFailed)) {
+    EXPECT_TRUE(TutorialReadsOn()) << "the narrator does not read on to \"" << kTheFirstAsk << "\" with\n"
+                                   << support::DescribeScreen();
+  } else {
+    // My page's way on is its page.
+    EXPECT_TRUE(scene == scenes::kMain || support::CanTapAnything()) << "nothing to tap in " << scene << " with\n"
+                                                                     << support::DescribeScreen();
+  }
   const auto& lines = log.Lines();
   EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(fromLine, lines.size())), lines.end(),
                           [](const auto& line) { return line.text.starts_with("Exception: "); }),

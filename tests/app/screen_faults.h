@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -51,18 +52,31 @@ class ScreenFaults : public GameTest {
   std::optional<std::string> Play(const std::vector<Gesture>& gestures);
   bool WaitForControl(std::string_view target);
 
-  // Once the screen has settled: no indicator, something to tap, and no exception uncaught since the log's line
-  // `fromLine`.
+  // Once the screen has settled: no indicator, something to tap (in the tutorial, its narrator reads on to the first
+  // thing it asks the player to tap), and no exception uncaught since the log's line `fromLine`.
   void ExpectAWayOn(std::size_t fromLine);
 
-  std::optional<support::DevServer> server;
-  // The API's replies since the start, as the dev server gave them.
-  std::vector<std::string> replies;
+  // A reply of the API, as the dev server gave it.
+  struct Reply {
+    std::string path;
+    std::string body;
+  };
+
+  std::unique_ptr<support::DevServer> server;
+  // The API's replies since the start.
+  std::vector<Reply> replies;
   // Hears each API request once the server's answer is in it, with the count of those before: it may change the
   // answer, or take it away so that the request waits.
   std::function<void(support::Exchange&, std::size_t)> onApiReply;
   // Arranges the server, started anew, before the game is launched on it.
   std::function<void()> onServerStarted;
+
+ private:
+  // The next start's server, on its way up while this one is played: a server takes half a second to start.
+  std::unique_ptr<support::DevServer> spare_;
+
+  // Taps on the narrator's dialogue until it asks for a control, and says whether it did.
+  bool TutorialReadsOn();
 };
 
 }  // namespace screen_faults

@@ -17,7 +17,7 @@ using engine::Json;
 namespace {
 
 constexpr unsigned kSampleSeed = 11;
-constexpr std::size_t kShortRun = 12;  // Faults; VEXA_EVENT_FAULTS=all plays every one.
+constexpr std::size_t kShortRun = 12;  // Faults; VEXA_EVENT_FAULTS=all plays every one, =K/N the K-th of N shares.
 constexpr double kSecondsToReply = 10;
 constexpr double kSecondsToGoOn = 15;
 
@@ -119,13 +119,11 @@ class EventFaults : public MatchTest {
   static std::vector<support::FieldFault> Faults() { return support::AllFieldFaults(Messages(RecordedMatch())); }
 };
 
-// A seeded sample of the faults, or every one of them when VEXA_EVENT_FAULTS is "all". Each is played in a match of
-// its own, with the game launched anew.
+// A seeded sample of the faults, every one of them when VEXA_EVENT_FAULTS is "all", or a share. Each is played in a
+// match of its own, with the game launched anew.
 TEST_F(EventFaults, NoBrokenFieldLeavesThePlayerWithoutAWayOn) {
-  auto faults = Faults();
-  const char* all = std::getenv("VEXA_EVENT_FAULTS");
-  if (!all || std::string_view(all) != "all") faults = support::SampleOf(faults, kShortRun, kSampleSeed);
-  for (const auto& fault : faults) {
+  const char* setting = std::getenv("VEXA_EVENT_FAULTS");
+  for (const auto& fault : support::ChosenFaults(Faults(), setting ? setting : "", kShortRun, kSampleSeed)) {
     Enter();
     ExpectSurvives(fault);
   }

@@ -200,4 +200,17 @@ TEST_F(MatchingRoom, AnUnreadableListOfSetPhrasesLeavesItsTabEmptyAndTheOthersWo
   EXPECT_FALSE(Sees("エラー")) << "Only a failed request is reported";
 }
 
+TEST_F(MatchingRoom, ASetPhraseThatIsNullOrNoPhraseIsPassedOverAndTheRestFillTheTab) {
+  for (const char* entry : {"null", "[1]"}) {
+    SCOPED_TRACE(entry);
+    phone.http.Answer(kSetPhrases, fmt::format(R"({{"freeChat": [{}, {{"message": "本日もよろしく"}}]}})", entry));
+    Enter();
+    AnswerRoomStatus();
+    List(Roster());
+    StepSeconds(1);
+    Tap("Tab3");
+    EXPECT_TRUE(CanTap("本日もよろしく"));
+  }
+}
+
 }  // namespace

@@ -36,17 +36,23 @@ std::string Converse(int port, const std::string& request) {
 
 }  // namespace
 
-void DevServer::Start() {
+void DevServer::Spawn() {
   process_.emplace(std::vector<std::string>{"node", SourceFolder() / "devserver/main.js", "--exit-with-stdin",
                                             "--content", ContentFolder(), fmt::format("--port={}", port_),
                                             fmt::format("--game-port={}", gamePort_),
                                             fmt::format("--chat-port={}", chatPort_)});
+  listening_ = false;
+}
+
+void DevServer::WaitUntilUp() {
+  if (listening_) return;
   const auto line = process_->ReadLine();
   if (!line) throw std::runtime_error("The dev server did not start");
   const Json ports = Json::parse(*line);
   port_ = ports.at("port");
   gamePort_ = ports.at("gamePort");
   chatPort_ = ports.at("chatPort");
+  listening_ = true;
 }
 
 std::string DevServer::Host() const { return fmt::format("127.0.0.1:{}", port_); }

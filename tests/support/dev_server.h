@@ -14,10 +14,17 @@ namespace support {
 class DevServer {
  public:
   DevServer() { Start(); }
+  // Starting, without waiting for it to listen: `WaitUntilUp` does, for a server made ahead of its use.
+  struct Unwaited {};
+  explicit DevServer(Unwaited) { Spawn(); }
 
   // It comes back on the same ports, with its state forgotten.
   void Stop() { process_.reset(); }
-  void Start();
+  void Start() {
+    Spawn();
+    WaitUntilUp();
+  }
+  void WaitUntilUp();
 
   // "127.0.0.1:PORT", and the address of a path there.
   std::string Host() const;
@@ -32,12 +39,14 @@ class DevServer {
   platform::HttpResponse Send(const platform::HttpRequest& request) const;
 
  private:
+  void Spawn();
   engine::Json Control(std::string_view method, std::string_view route, const std::string& body) const;
 
   std::optional<ChildProcess> process_;
   int port_ = 0;
   int gamePort_ = 0;
   int chatPort_ = 0;
+  bool listening_ = false;
 };
 
 }  // namespace support

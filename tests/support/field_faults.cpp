@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <random>
+#include <set>
+#include <stdexcept>
 
 namespace support {
 namespace {
@@ -22,22 +26,40 @@ Json OfAnotherType(const Json& value) {
   return Json::object();
 }
 
-void CollectFields(const Json& value, const std::string& pointer, std::size_t message,
-                   std::vector<FieldFault>& faults) {
-  const auto add = [&](const std::string& field) {
+// The fields of `value`, at `pointer` in the message, each once for each `shape`: the pointer with every array index
+// read as "*".
+void CollectFields(const Json& value, const std::string& pointer, const std::string& shape, std::size_t message,
+                   std::set<std::string>& shapes, std::vector<FieldFault>& faults) {
+  const auto add = [&](const std::string& field, const std::string& fieldShape) {
+    if (!shapes.insert(fieldShape).second) return;
     for (const Kind kind : {Kind::Dropped, Kind::Null, Kind::WrongType}) faults.push_back({message, field, kind});
   };
   if (value.is_object()) {
     for (const auto& [key, member] : value.items()) {
       const std::string field = (Json::json_pointer(pointer) / key).to_string();
-      add(field);
-      CollectFields(member, field, message, faults);
+      const std::string fieldShape = (Json::json_pointer(shape) / key).to_string();
+      add(field, fieldShape);
+      CollectFields(member, field, fieldShape, message, shapes, faults);
     }
-  } else if (value.is_array() && !value.empty()) {
-    const std::string field = pointer + "/0";
-    add(field);
-    CollectFields(value.front(), field, message, faults);
+  } else if (value.is_array()) {
+    const std::string elementShape = shape + "/*";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string element = pointer + "/" + std::to_string(i);
+      add(element, elementShape);
+      CollectFields(value[i], element, elementShape, message, shapes, faults);
+    }
   }
+}
+
+// "K/N" as the K-th share of N, K from 1.
+std::optional<std::pair<std::size_t, std::size_t>> ShareOf(std::string_view setting) {
+  std::size_t share = 0, shares = 0;
+  const char* end = setting.data() + setting.size();
+  const auto [slash, error] = std::from_chars(setting.data(), end, share);
+  if (error != std::errc() || slash == end || *slash != '/') return std::nullopt;
+  const auto [last, error2] = std::from_chars(slash + 1, end, shares);
+  if (error2 != std::errc() || last != end || share < 1 || share > shares) return std::nullopt;
+  return std::pair{share, shares};
 }
 
 }  // namespace
@@ -49,7 +71,10 @@ std::string FieldFault::Describe() const {
 
 std::vector<FieldFault> AllFieldFaults(const std::vector<Json>& messages) {
   std::vector<FieldFault> faults;
-  for (std::size_t i = 0; i < messages.size(); ++i) CollectFields(messages[i], "", i, faults);
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    std::set<std::string> shapes;
+    CollectFields(messages[i], "", "", i, shapes, faults);
+  }
   return faults;
 }
 
@@ -60,7 +85,7 @@ Json Broken(const Json& message, const FieldFault& fault) {
     case Kind::Dropped: {
       Json& parent = broken[at.parent_pointer()];
       if (parent.is_array()) {
-        parent.erase(parent.begin());
+        parent.erase(std::stoul(at.back()));
       } else {
         parent.erase(at.back());
       }
@@ -77,6 +102,17 @@ std::vector<FieldFault> SampleOf(std::vector<FieldFault> faults, std::size_t cou
   std::shuffle(faults.begin(), faults.end(), random);
   if (faults.size() > count) faults.resize(count);
   return faults;
+}
+
+std::vector<FieldFault> ChosenFaults(std::vector<FieldFault> faults, std::string_view setting, std::size_t sampleCount,
+                                     unsigned seed) {
+  if (setting.empty()) return SampleOf(std::move(faults), sampleCount, seed);
+  if (setting == "all") return faults;
+  const auto share = ShareOf(setting);
+  if (!share) throw std::invalid_argument(fmt::format("\"{}\" names no faults: \"all\" or \"K/N\"", setting));
+  std::vector<FieldFault> chosen;
+  for (std::size_t i = share->first - 1; i < faults.size(); i += share->second) chosen.push_back(faults[i]);
+  return chosen;
 }
 
 }  // namespace support

@@ -47,7 +47,9 @@ Sequence PhraseMenu::GetFreeChatMessages() {
     MenuManager::Instance()->errorPopUp->Show(reply.error);
   } else if (!reply.body.empty()) {
     const auto phrases = StrictJson::FromJson<FreeChatObject>(reply.body);
-    for (const auto& phrase : phrases->freeChat.OrEmpty()) freeInputMessage.push_back(phrase->message);
+    for (const auto& phrase : phrases->freeChat.OrEmpty()) {
+      if (phrase) freeInputMessage.push_back(phrase->message);  // A phrase the server left empty is passed over.
+    }
   }
 }
 
