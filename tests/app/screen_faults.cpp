@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/net/url.h"
 #include "engine/scene/scenes.h"
 #include "foundation/core/fade_manager.h"
 #include "foundation/core/scene_names.h"
@@ -66,10 +67,13 @@ std::vector<Action> Actions() {
 
 ScreenFaults::ScreenFaults() {
   log.AllowError("");
-  // The dev server answers everything, the story's files and the bundles too; only the API's replies are heard.
+  // The dev server answers everything, the pictures and the story's files too; only the API's replies are heard.
   phone.http.On("*", [this](support::Exchange& exchange) {
+    if (std::ranges::none_of(kApis, [&](std::string_view api) { return exchange.path.starts_with(api); })) {
+      exchange.response = Fetched(exchange.request);
+      return;
+    }
     exchange.response = server->Send(exchange.request);
-    if (std::ranges::none_of(kApis, [&](std::string_view api) { return exchange.path.starts_with(api); })) return;
     const std::size_t index = replies.size();
     replies.push_back({exchange.path, exchange.response->body});
     if (onApiReply) onApiReply(exchange, index);
@@ -115,6 +119,16 @@ std::optional<std::string> ScreenFaults::Play(const std::vector<Gesture>& gestur
     Step();
   }
   return std::nullopt;
+}
+
+platform::HttpResponse ScreenFaults::Fetched(const platform::HttpRequest& request) {
+  if (request.form) return server->Send(request);
+  const auto url = engine::Url::Parse(request.url);
+  const std::string address = url ? url->path + "?" + url->query : request.url;
+  if (const auto kept = fetched_.find(address); kept != fetched_.end()) return kept->second;
+  platform::HttpResponse response = server->Send(request);
+  if (response.error.empty()) fetched_.emplace(address, response);
+  return response;
 }
 
 bool ScreenFaults::TutorialReadsOn() {

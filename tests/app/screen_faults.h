@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -72,6 +73,11 @@ class ScreenFaults : public GameTest {
   std::function<void()> onServerStarted;
 
  private:
+  // What the dev server gave for a GET outside the API: the same every time for its address, as its pictures are, so
+  // it is asked once a run and not again after each start (it draws them anew).
+  platform::HttpResponse Fetched(const platform::HttpRequest& request);
+  std::map<std::string, platform::HttpResponse> fetched_;
+
   // The next start's server, on its way up while this one is played: a server takes half a second to start.
   std::unique_ptr<support::DevServer> spare_;
 

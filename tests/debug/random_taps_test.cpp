@@ -38,8 +38,9 @@ class RandomTaps : public GameTest, public testing::WithParamInterface<const cha
  protected:
   RandomTaps() {
     options.buildType = "debug";
-    // The game API is the dev server's, so that each screen opens with its real contents.
-    phone.http.On("/api/*", [this](support::Exchange& exchange) { exchange.response = server.Send(exchange.request); });
+    // Every request is the dev server's, so that each screen opens with its real contents: the API, the tutorial's
+    // and the debug tools' own requests, the pictures and the story's files.
+    phone.http.On("*", [this](support::Exchange& exchange) { exchange.response = server.Send(exchange.request); });
     // A random press leads anywhere and may be refused on the way: only a crash or an exception is a fault.
     log.AllowError("");
   }
