@@ -17,10 +17,11 @@ Sprite ArrowSprite(std::string_view name) { return Resources::LoadSprite(fmt::fo
 
 // The arrows stand well apart, so that the user's figure and its range are seen between them. The camera frames the
 // figure's range, so the figure stands about the middle; the upper arrow stands over its name on two lines, also when
-// the camera comes closest, and the countdown keeps to the corner to leave it the room.
+// the camera comes closest and the arrow grows under the finger, and the countdown keeps to the corner to leave it the
+// room.
 Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   constexpr Vec2 kReach{262, 215};
-  constexpr float kUpperReach = 293;
+  constexpr float kUpperReach = 300;
   const Ui root = canvas.Group("FlickArrow").StretchY(battle_plan::kHeaderHeight, battle_plan::kStatusMenuHeight);
   root.Add<CanvasGroup>();
   const auto overlay = root.Add<FlickArrow>();
