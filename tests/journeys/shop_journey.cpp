@@ -15,7 +15,9 @@
 #include "gear/shops/pb_part_select_button.h"
 #include "gear/shops/ps_part_select_button.h"
 #include "gear/shops/sell_info.h"
+#include "shop_lists.h"
 #include "support/journey/journey.h"
+#include "support/screen.h"
 
 namespace {
 
@@ -32,32 +34,9 @@ class ShopJourney : public journey::Journey {
     WaitForQuiet();
   }
 
-  static Ref<PagedList> List() { return engine::FindObject("PagedList")->Get<PagedList>(); }
-
-  template <class Cell>
-  static Ref<Cell> CellAt(int index) {
-    return List()->weaponButtons.at(index).As<Cell>();
-  }
-
-  // The cell that shows the item, turning pages until one does.
-  template <class Cell>
-  Ref<Cell> Find(const std::function<bool(const NetworkData::WebItem&)>& isIt) {
-    for (int page = 0; page < 6; ++page) {
-      for (const auto& cell : List()->weaponButtons) {
-        const auto shown = cell.As<Cell>();
-        if (shown->Object().IsActiveInScene() && shown->armedPart && isIt(*shown->armedPart)) return shown;
-      }
-      Tap("Next");
-      Frames(2);
-    }
-    throw std::runtime_error("No cell shows the item");
-  }
-
   void TapControl(const SceneObject& control) {
-    for (const auto& widget : engine::InspectScreen()) {
-      if (widget.object.Get() == &control) return Tap(platform::Vec2{widget.area.Center().x, widget.area.Center().y});
-    }
-    throw std::runtime_error(fmt::format("{} is not on the screen", control.name));
+    const engine::Vec2 point = support::ScreenPointOf(control);
+    Tap(platform::Vec2{point.x, point.y});
   }
 
   static std::string TextOf(std::string_view path) {
@@ -75,7 +54,7 @@ TEST_F(ShopJourney, APartIsTriedOnAndPutBack) {
   Enter("#parts-buy", "PartsBuy");
   Shot("shop-parts-buy");
   const auto own = engine::FindObject("AvatarDisplay/Avatar")->Get<engine::Image>()->sprite.name;
-  const auto blade = CellAt<PBPartSelectButton>(1);
+  const auto blade = shop_lists::CellAt<PBPartSelectButton>(1);
   TapControl(blade->Object());
   WaitForQuiet();
   Frames(2);
@@ -99,7 +78,7 @@ TEST_F(ShopJourney, APartTooDearInZeniIsPaidInKoban) {
   const int zeni = Account("zeni");
   Tap("防具");
   Frames(2);
-  const auto helmet = Find<PBPartSelectButton>([zeni](const NetworkData::WebItem& item) {
+  const auto helmet = shop_lists::FirstCell<PBPartSelectButton>(*this, [zeni](const NetworkData::WebItem& item) {
     return std::stoi(item.price) > zeni && std::stoi(item.mobacoin) > 0;
   });
   const int price = std::stoi(helmet->armedPart->mobacoin);
@@ -133,17 +112,18 @@ TEST_F(ShopJourney, MarksSurvivePagesAndTabsAndTheSaleTakesTheBasket) {
     TapControl(cell->Object());
     Frames(2);
   };
-  mark(Find<PSPartSelectButton>(isFree));
+  mark(shop_lists::FirstCell<PSPartSelectButton>(*this, isFree));
   Tap("Next");
   Frames(2);
-  mark(Find<PSPartSelectButton>(isFree));
+  mark(shop_lists::FirstCell<PSPartSelectButton>(*this, isFree));
   Tap("札");
   Frames(3);
-  mark(Find<PSPartSelectButton>(isFree));
+  mark(shop_lists::FirstCell<PSPartSelectButton>(*this, isFree));
   Tap("武器");
   Frames(3);
   WaitForQuiet();
-  EXPECT_TRUE(Find<PSPartSelectButton>([&](const auto& item) { return item.owned_item_id_str == sold[0]; })
+  EXPECT_TRUE(shop_lists::FirstCell<PSPartSelectButton>(
+                  *this, [&](const auto& item) { return item.owned_item_id_str == sold[0]; })
                   ->pressed->Object()
                   .IsActiveInScene());
   EXPECT_EQ(TextOf("BasketBar/Count/Text"), "3/15");
@@ -171,7 +151,8 @@ TEST_F(ShopJourney, MarksSurvivePagesAndTabsAndTheSaleTakesTheBasket) {
 
 TEST_F(ShopJourney, ALockedPartNeedsConsentBeforeItIsSold) {
   Enter("#parts-sell", "PartsShop");
-  const auto locked = Find<PSPartSelectButton>([](const auto& item) { return item.lock_status == "lock"; });
+  const auto locked =
+      shop_lists::FirstCell<PSPartSelectButton>(*this, [](const auto& item) { return item.lock_status == "lock"; });
   TapControl(locked->Object());
   Frames(2);
   Tap("売却");
@@ -192,7 +173,7 @@ TEST_F(ShopJourney, AHealItemIsBoughtWithinTheKoban) {
   Tap("回復");
   Frames(2);
   const int koban = Account("koban");
-  const auto gourd = Find<ISPartsSelectButton>([koban](const NetworkData::WebItem& item) {
+  const auto gourd = shop_lists::FirstCell<ISPartsSelectButton>(*this, [koban](const NetworkData::WebItem& item) {
     return item.repair_set_id == 0 && koban % std::stoi(item.mobacoin) != 0;
   });
   const int price = std::stoi(gourd->armedPart->mobacoin);
@@ -222,7 +203,7 @@ TEST_F(ShopJourney, ARefusedPurchaseLeavesTheShopUsable) {
       "faults",
       {{"path", "/api/item-shop/buy"}, {"mode", "refuse"}, {"message", "ただいま品切れです。"}, {"times", 1}});
   const int koban = Account("koban");
-  TapControl(CellAt<ISPartsSelectButton>(0)->Object());
+  TapControl(shop_lists::CellAt<ISPartsSelectButton>(0)->Object());
   WaitFor("道具の購入");
   Tap("購入する");
   WaitFor("ただいま品切れです。");
@@ -230,7 +211,7 @@ TEST_F(ShopJourney, ARefusedPurchaseLeavesTheShopUsable) {
   EXPECT_EQ(Account("koban"), koban);
   Tap("Visible/Panel/Close");
   WaitForGone("ただいま品切れです。");
-  TapControl(CellAt<ISPartsSelectButton>(0)->Object());
+  TapControl(shop_lists::CellAt<ISPartsSelectButton>(0)->Object());
   WaitFor("道具の購入");
   Tap("購入する");
   WaitFor("購入完了");

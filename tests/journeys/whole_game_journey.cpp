@@ -22,6 +22,7 @@
 #include "gear/shops/ps_part_select_button.h"
 #include "realtime/matching/matching_menu_presenter.h"
 #include "shell/bars/renewal_header.h"
+#include "shop_lists.h"
 #include "support/error_stream_capture.h"
 #include "support/journey/journey.h"
 
@@ -85,21 +86,6 @@ class WholeGameJourney : public journey::Journey {
   Json Requests(std::string_view path) { return Server().Get("requests?path=" + std::string(path)); }
   static std::string TextOf(std::string_view path) {
     return engine::FindObject(path)->Get<engine::Text>()->PlainText();
-  }
-  static Ref<PagedList> List() { return engine::FindObject("PagedList")->Get<PagedList>(); }
-
-  // The first cell of the shop's list whose item passes, turning pages until one does.
-  template <class Cell>
-  Ref<Cell> FirstCell(const std::function<bool(const NetworkData::WebItem&)>& isIt) {
-    for (int page = 0; page < 6; ++page) {
-      for (const auto& each : List()->weaponButtons) {
-        const auto cell = each.As<Cell>();
-        if (cell->Object().IsActiveInScene() && cell->armedPart && isIt(*cell->armedPart)) return cell;
-      }
-      Tap("Next");
-      Frames(2);
-    }
-    throw std::runtime_error("no cell shows such an item");
   }
 
   // --- The steps of the life
@@ -210,7 +196,7 @@ class WholeGameJourney : public journey::Journey {
     EnterShop("#parts-buy", "PartsBuy");
     Shot("whole-parts-buy");
     const int zeni = Account().at("zeni");
-    const auto part = FirstCell<PBPartSelectButton>([zeni](const NetworkData::WebItem& item) {
+    const auto part = shop_lists::FirstCell<PBPartSelectButton>(*this, [zeni](const NetworkData::WebItem& item) {
       return std::stoi(item.price) > 0 && std::stoi(item.price) <= zeni;
     });
     const int price = std::stoi(part->armedPart->price);
@@ -230,8 +216,8 @@ class WholeGameJourney : public journey::Journey {
   void SellAPart() {
     EnterShop("#parts-sell", "PartsShop");
     const int zeni = Account().at("zeni");
-    const auto part =
-        FirstCell<PSPartSelectButton>([](const NetworkData::WebItem& item) { return item.lock_status != "lock"; });
+    const auto part = shop_lists::FirstCell<PSPartSelectButton>(
+        *this, [](const NetworkData::WebItem& item) { return item.lock_status != "lock"; });
     Tap(part->Object().name);
     Frames(2);
     EXPECT_EQ(TextOf("BasketBar/Count/Text"), "1/15");

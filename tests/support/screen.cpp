@@ -1,6 +1,7 @@
 #include "support/screen.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 #include "engine/scene/find.h"
@@ -67,6 +68,13 @@ bool CanTapAnything() {
   return std::ranges::any_of(engine::InspectScreen(), [](const SeenWidget& widget) {
     return widget.kind != SeenWidget::Kind::Text && widget.usable && widget.reachable;
   });
+}
+
+engine::Vec2 ScreenPointOf(const engine::SceneObject& control) {
+  for (const SeenWidget& widget : engine::InspectScreen()) {
+    if (widget.object.Get() == &control) return widget.area.Center();
+  }
+  throw std::runtime_error(fmt::format("{} is not on the screen", control.name));
 }
 
 int CopiesShowing(std::string_view name) {

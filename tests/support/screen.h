@@ -7,6 +7,10 @@
 
 #include "engine/base/math.h"
 
+namespace engine {
+class SceneObject;
+}
+
 // Reading the running game's screen as a player does.
 namespace support {
 
@@ -23,6 +27,9 @@ bool Sees(std::string_view piece);
 bool CanTap(std::string_view target);
 // Whether any control is showing, uncovered, and would answer a tap.
 bool CanTapAnything();
+
+// Where a finger goes for that control: the middle of its widget. One that is not on the screen throws.
+engine::Vec2 ScreenPointOf(const engine::SceneObject& control);
 
 // How many copies of the template of that name are active in the scene.
 int CopiesShowing(std::string_view name);

@@ -37,7 +37,7 @@ class ItemShopTest : public shop_test::ShopTest {
 
   static Ref<ISPartsSelectButton> Cell(int index) { return CellAt<ISPartsSelectButton>(index); }
   void OpenPopUp(int index) {
-    Tap(shop_test::ScreenPointOf(Cell(index)->Object()));
+    Tap(support::ScreenPointOf(Cell(index)->Object()));
     Step(2);
   }
   void Press(std::string_view button) {

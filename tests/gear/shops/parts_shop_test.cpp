@@ -47,7 +47,7 @@ class PartsShopTest : public shop_test::ShopTest {
     Step(2);
   }
   void TapCell(int index) {
-    Tap(shop_test::ScreenPointOf(Cell(index)->Object()));
+    Tap(support::ScreenPointOf(Cell(index)->Object()));
     Step(2);
   }
   void OpenSale() {

@@ -43,14 +43,6 @@ inline std::vector<std::string> FieldsOf(const support::Exchange& exchange) {
   return fields;
 }
 
-// Where a finger goes for a control.
-inline engine::Vec2 ScreenPointOf(const SceneObject& control) {
-  for (const auto& widget : engine::InspectScreen()) {
-    if (widget.object.Get() == &control) return widget.area.Center();
-  }
-  throw std::runtime_error(fmt::format("{} is not on the screen", control.name));
-}
-
 inline std::string Shown(std::string_view path) { return engine::FindObject(path)->Get<engine::Text>()->PlainText(); }
 inline bool IsShown(std::string_view path) {
   const auto object = engine::FindObject(path);
