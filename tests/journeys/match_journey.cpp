@@ -361,6 +361,24 @@ std::string Shown(const std::vector<std::string>& dump, std::string_view path) {
   return {};
 }
 
+// The second player's dump shows the server's castles, and the hit points of the fighter that it plays.
+void ExpectTheServersValuesIn(const std::vector<std::string>& seen, const Json& match) {
+  for (const auto& [side, groupId] : {std::pair{"Blue", "1"}, {"Red", "2"}}) {
+    const Json& castle = match.at("castles").at(groupId);
+    EXPECT_EQ(Shown(seen, fmt::format("Header/{}/Castle/Gauge/Numbers/Value", side)),
+              fmt::format("{}/{}", castle.at("hp").get<int>(), castle.at("maxHp").get<int>()))
+        << side;
+  }
+  const std::string partnerName = Shown(seen, "StatusMenu/PlayerInfo/Name");
+  const auto& fighters = match.at("fighters");
+  const auto partnerEntry = std::ranges::find_if(fighters, [&](const Json& f) { return f.at("name") == partnerName; });
+  ASSERT_NE(partnerEntry, fighters.end()) << partnerName;
+  const Json& partner = *partnerEntry;
+  EXPECT_EQ(Shown(seen, "StatusMenu/PlayerInfo/Hp/Slot/Gauge/Numbers/Value"),
+            fmt::format("{}/{}", partner.at("hp").get<int>(), partner.at("maxHp").get<int>()))
+      << engine::Join(seen, "\n");
+}
+
 TEST_F(MatchJourney, TwoPlayersShareARoomHearEachOtherSeeTheMovesAndAgreeOnHitPoints) {
   Server().Post("switches", {{"matchHolds", Json::array({"matching", "countdown", "input"})}});
   SecondPlayer second(Server(), R"(patience 240
@@ -404,20 +422,7 @@ wait-scene Main
   })) << moves;
   ExpectTheServersPlaces();
   ExpectTheServersHitPoints();
-  for (const auto& [side, groupId] : {std::pair{"Blue", "1"}, {"Red", "2"}}) {
-    const Json& castle = match.at("castles").at(groupId);
-    EXPECT_EQ(Shown(seen, fmt::format("Header/{}/Castle/Gauge/Numbers/Value", side)),
-              fmt::format("{}/{}", castle.at("hp").get<int>(), castle.at("maxHp").get<int>()))
-        << side;
-  }
-  const std::string partnerName = Shown(seen, "StatusMenu/PlayerInfo/Name");
-  const auto& fighters = match.at("fighters");
-  const auto partnerEntry = std::ranges::find_if(fighters, [&](const Json& f) { return f.at("name") == partnerName; });
-  ASSERT_NE(partnerEntry, fighters.end()) << partnerName;
-  const Json& partner = *partnerEntry;
-  EXPECT_EQ(Shown(seen, "StatusMenu/PlayerInfo/Hp/Slot/Gauge/Numbers/Value"),
-            fmt::format("{}/{}", partner.at("hp").get<int>(), partner.at("maxHp").get<int>()))
-      << engine::Join(seen, "\n");
+  ExpectTheServersValuesIn(seen, match);
 
   Server().Post("match/end", {{"outcome", "win"}});
   WaitForScene("Main");
