@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,13 @@ double Percentile(std::vector<double> values, double share) {
   return values[place];
 }
 
+// The time that all of the process's threads have run, which the machine's load hardly changes.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 bool ReplaysAnAction() {
   const TurnState& turns = BattleLink::Turns();
   return turns.clientCurrentTurn == kActionTurn && turns.clientPhase == GroupBattlePhase::EndCountdown;
@@ -82,12 +90,14 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   std::vector<double> overdraws;
   std::vector<double> quads;
   std::vector<double> frames;
+  std::vector<double> frameCpus;
   double cpuSeconds = 0;
   for ([[maybe_unused]] auto run : state) {
     driver.LaunchToRoom("showcase-bench");
     driver.WaitUntil(ReplaysAnAction, "the action turn's replay");
     const double cpuBefore = bench::OwnUsage().cpuSeconds;
     while (ReplaysAnAction()) {
+      const double cpuAtStart = ProcessCpuSeconds();
       driver.Frames(1);
       // The window paints when the desktop's events are handled; it is done here, so that it is timed.
       const auto start = std::chrono::steady_clock::now();
@@ -97,6 +107,7 @@ void HeaviestScriptedTurn(benchmark::State& state) {
       updates.push_back(cost.update);
       paints.push_back(paint.count());
       frames.push_back(cost.update + cost.present + paint.count());
+      frameCpus.push_back(ProcessCpuSeconds() - cpuAtStart);
       overdraws.push_back(Overdraw(driver.LastDrawList()));
       quads.push_back(static_cast<double>(driver.LastDrawList().quads.size()));
     }
@@ -110,6 +121,8 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   state.counters["p99_paint_ms"] = Percentile(paints, 0.99) / kMillisecond;
   state.counters["p50_frame_ms"] = Percentile(frames, 0.5) / kMillisecond;
   state.counters["p99_frame_ms"] = Percentile(frames, 0.99) / kMillisecond;
+  state.counters["p50_frame_cpu_ms"] = Percentile(frameCpus, 0.5) / kMillisecond;
+  state.counters["p99_frame_cpu_ms"] = Percentile(frameCpus, 0.99) / kMillisecond;
   state.counters["max_frame_ms"] = Percentile(frames, 1) / kMillisecond;
   state.counters["dropped"] =
       static_cast<double>(std::ranges::count_if(frames, [](double frame) { return frame > kFrameBudget; }));

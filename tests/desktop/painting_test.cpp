@@ -4,6 +4,7 @@
 
 #include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/kept_frame.h"
 #include "platform/desktop/qt_picture.h"
 #include "platform/desktop/raster_painter.h"
 #include "platform/fonts.h"
@@ -296,6 +297,53 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
     desktop::PaintRaster(kept, next, desktop::Damage(shown, next));
     EXPECT_TRUE(kept == PaintedWhole(next)) << "frame " << i;
     shown = std::move(next);
+  }
+}
+
+// What lies below a large patch that changes, as the field under a cut-in, is kept in a layer of its own.
+TEST_F(Painting, AFrameWhoseLowerPatchesAreKeptApartIsTheWholeFrame) {
+  const auto flag = Flag();
+  Quad ground = Cover({}, flag);
+  ground.corners = {{{{-100, 0}, 1}, {{850, 0}, 1}, {{500, 1000}, 3}, {{250, 1000}, 3}}};
+  auto nearer = ground;
+  for (auto& corner : nearer.corners) corner.position.y -= 30;
+  const std::vector<Quad> field{Cover({0, 0, 750, 1334}, nullptr, {0.2f, 0.1f, 0.1f}),
+                                Cover({0, 0, 750, 1334}, flag, kRed.WithAlpha(0.8f)), ground,
+                                Cover({300, 600, 80, 80}, flag, kRed)};
+  auto changedField = field;
+  changedField.back() = Cover({310, 600, 80, 80}, flag, kGreen);
+  auto movedField = field;  // All of it, as when the camera moves.
+  movedField[1] = Cover({-10, -10, 770, 1354}, flag, kRed.WithAlpha(0.8f));
+  movedField[2] = nearer;
+  const Quad cover = Cover({0, 0, 750, 1334}, nullptr, kBlue.WithAlpha(0.5f));
+  auto fading = cover;
+  fading.tint.a = 0.3f;
+  Quad light = Cover({-50, 200, 850, 900}, flag, kGreen.WithAlpha(0.4f));
+  light.blend = Blend::Additive;
+  const auto with = [](std::vector<Quad> quads, std::initializer_list<Quad> more) {
+    quads.insert(quads.end(), more);
+    return quads;
+  };
+  const struct {
+    std::vector<Quad> frame;
+    bool isLayered;
+  } frames[] = {
+      {field, false},
+      {with(field, {cover}), true},                 // a cut-in begins
+      {with(changedField, {fading}), true},         // below it, a little changes
+      {with(changedField, {fading, light}), true},  // one more comes over it
+      {with(movedField, {cover, light}), false},    // what lies below moves
+      {with(movedField, {fading, light}), true},
+      {movedField, true},  // the cut-in ends
+      {{}, false},
+  };
+  desktop::KeptRaster kept;
+  kept.Resize(QSize(kDesignSize.x, kDesignSize.y));
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    kept.Take(Prepared(frames[i].frame));
+    kept.Paint();
+    EXPECT_TRUE(kept.Pixels() == PaintedWhole(Prepared(frames[i].frame))) << "frame " << i;
+    EXPECT_EQ(kept.Layered() > 0, frames[i].isLayered) << "frame " << i;
   }
 }
 

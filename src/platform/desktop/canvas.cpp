@@ -7,8 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/desktop/damage.h"
 #include "platform/desktop/gl_painter.h"
+#include "platform/desktop/kept_frame.h"
 #include "platform/desktop/raster_painter.h"
 
 namespace platform::desktop {
@@ -27,26 +27,6 @@ QRegion ToUnits(const QRegion& pixels, qreal ratio) {
   return units;
 }
 
-// What a canvas shows, and where its pixels must be painted again to show it.
-class KeptFrame {
- public:
-  const std::vector<Patch>& Shown() const { return shown_; }
-  const QRegion& Damage() const { return damage_; }
-
-  void Take(std::span<const Quad> quads, const Viewport& viewport) {
-    std::vector<Patch> next = PreparePatches(quads, viewport);
-    damage_ += desktop::Damage(shown_, next);
-    shown_ = std::move(next);
-  }
-  // The pixels are lost, or were never painted.
-  void Forget(QSize pixels) { damage_ = QRect(QPoint(0, 0), pixels); }
-  void Painted() { damage_ = {}; }
-
- private:
-  std::vector<Patch> shown_;
-  QRegion damage_;
-};
-
 class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
  public:
   GlCanvas(QWidget& window, QuadSource quads) : QOpenGLWidget(&window), quads_(std::move(quads)) {
@@ -57,7 +37,7 @@ class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
 
   QWidget& Widget() override { return *this; }
   void Refresh() override {
-    frame_.Take(quads_(), ViewportOf(*this));
+    frame_.Take(PreparePatches(quads_(), ViewportOf(*this)));
     if (!frame_.Damage().isEmpty()) update();
   }
 
@@ -68,7 +48,7 @@ class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
     frame_.Forget(PixelSizeOf(*this));
   }
   void resizeGL(int, int) override {
-    frame_.Take(quads_(), ViewportOf(*this));
+    frame_.Take(PreparePatches(quads_(), ViewportOf(*this)));
     frame_.Forget(PixelSizeOf(*this));
   }
   void paintGL() override {
@@ -98,28 +78,22 @@ class KeptRasterCanvas final : public QWidget, public FrameCanvas {
 
   QWidget& Widget() override { return *this; }
   void Refresh() override {
-    if (pixels_.size() != PixelSizeOf(*this)) {
-      pixels_ = QImage(PixelSizeOf(*this), QImage::Format_ARGB32_Premultiplied);
-      pixels_.setDevicePixelRatio(devicePixelRatio());
-      frame_.Forget(pixels_.size());
-    }
-    frame_.Take(quads_(), ViewportOf(*this));
+    if (frame_.Pixels().size() != PixelSizeOf(*this)) frame_.Resize(PixelSizeOf(*this), devicePixelRatio());
+    frame_.Take(PreparePatches(quads_(), ViewportOf(*this)));
     if (!frame_.Damage().isEmpty()) update(ToUnits(frame_.Damage(), devicePixelRatio()));
   }
 
  private:
   void resizeEvent(QResizeEvent*) override { Refresh(); }
   void paintEvent(QPaintEvent* event) override {
-    if (!frame_.Damage().isEmpty()) PaintRaster(pixels_, frame_.Shown(), frame_.Damage());
-    frame_.Painted();
+    frame_.Paint();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(0, 0, pixels_);
+    painter.drawImage(0, 0, frame_.Pixels());
   }
 
   QuadSource quads_;
-  KeptFrame frame_;
-  QImage pixels_;
+  KeptRaster frame_;
 };
 
 class RasterCanvas final : public QWidget {

@@ -78,30 +78,40 @@ QRect Bounds(const Patch& patch) {
 
 // The frames are matched patch by patch, in order, allowing for a few that one frame has and the other has not. A pixel
 // that no unmatched patch touches is painted by the same patches, in the same order, in both frames.
-QRegion Damage(std::span<const Patch> before, std::span<const Patch> after) {
-  std::vector<QRect> damage;
-  const auto add = [&](std::span<const Patch> patches) {
-    for (const Patch& patch : patches) {
-      if (const QRect bounds = Bounds(patch); !bounds.isEmpty()) damage.push_back(bounds);
-    }
-  };
+void Compare(std::span<const Patch> before, std::span<const Patch> after, const Unmatched& gone,
+             const Unmatched& added) {
   std::size_t i = 0, j = 0;
   while (i < before.size() && j < after.size()) {
     if (PaintsAlike(before[i], after[j])) {
       ++i, ++j;
-    } else if (const auto added = FindAhead(before[i], after.subspan(j))) {
-      add(after.subspan(j, *added));
-      j += *added;
+    } else if (const auto addedHere = FindAhead(before[i], after.subspan(j))) {
+      added(j, *addedHere);
+      j += *addedHere;
     } else if (const auto removed = FindAhead(after[j], before.subspan(i))) {
-      add(before.subspan(i, *removed));
+      gone(i, *removed);
       i += *removed;
     } else {
-      add(before.subspan(i++, 1));
-      add(after.subspan(j++, 1));
+      gone(i++, 1);
+      added(j++, 1);
     }
   }
-  add(before.subspan(i));
-  add(after.subspan(j));
+  if (i < before.size()) gone(i, before.size() - i);
+  if (j < after.size()) added(j, after.size() - j);
+}
+
+QRegion Damage(std::span<const Patch> before, std::span<const Patch> after, const Unmatched& added) {
+  std::vector<QRect> damage;
+  const auto add = [&](std::span<const Patch> patches, std::size_t first, std::size_t count) {
+    for (const Patch& patch : patches.subspan(first, count)) {
+      if (const QRect bounds = Bounds(patch); !bounds.isEmpty()) damage.push_back(bounds);
+    }
+  };
+  Compare(
+      before, after, [&](std::size_t first, std::size_t count) { add(before, first, count); },
+      [&](std::size_t first, std::size_t count) {
+        add(after, first, count);
+        if (added) added(first, count);
+      });
   return Joined(damage);
 }
 

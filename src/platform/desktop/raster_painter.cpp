@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QThreadPool>
+#include <atomic>
 #include <mutex>
 
 #include "platform/desktop/damage.h"
@@ -9,10 +10,13 @@
 namespace platform::desktop {
 namespace {
 
-// A part of the surface is painted in bands of rows at once when its patches cover at least this many pixels for each
-// band: threads cost more time in all than they save below it.
-constexpr double kLeastBandWork = 1.5e6;
-constexpr int kMostBands = 4;
+// The surface is painted in bands of at most this many rows. The raster engine shares the rows of a larger one out
+// among threads of its own for each picture that it draws, which on a busy machine costs more time than it saves.
+constexpr int kMostBandRows = 90;
+// Bands are painted on several threads at once when their patches cover at least this many pixels for each thread:
+// threads cost more time in all than they save below it.
+constexpr double kLeastThreadWork = 1.5e6;
+constexpr int kMostThreads = 4;
 // Corners that are this near to a parallelogram's, in pixels, make one.
 constexpr qreal kParallelWithin = 1e-3;
 
@@ -138,36 +142,6 @@ void PaintAll(QPainter& painter, std::span<const Patch> patches, std::span<const
   }
 }
 
-// How many pixels painting the patches over the part costs, all told.
-double WorkOf(const QRect& part, std::span<const QRect> bounds) {
-  double work = static_cast<double>(part.width()) * part.height();
-  for (const QRect& patch : bounds) {
-    const QRect painted = patch & part;
-    work += static_cast<double>(painted.width()) * painted.height();
-  }
-  return work;
-}
-
-void SplitIntoBands(const QRect& part, std::span<const QRect> bounds, std::vector<QRect>& bands) {
-  if (part.isEmpty()) return;
-  const int most = std::min(part.height(), kMostBands);
-  const int count = std::clamp(static_cast<int>(WorkOf(part, bounds) / kLeastBandWork), 1, most);
-  for (int band = 0; band < count; ++band) {
-    const int top = part.top() + part.height() * band / count;
-    const int bottom = part.top() + part.height() * (band + 1) / count;
-    bands.push_back(QRect(part.left(), top, part.width(), bottom - top));
-  }
-}
-
-QThreadPool& Painters() {
-  static QThreadPool* const pool = [] {
-    auto* painters = new QThreadPool;  // Kept to the end, when its threads are idle.
-    painters->setMaxThreadCount(kMostBands - 1);
-    return painters;
-  }();
-  return *pool;
-}
-
 std::vector<QRect> BoundsOf(std::span<const Patch> patches) {
   std::vector<QRect> bounds;
   bounds.reserve(patches.size());
@@ -175,12 +149,60 @@ std::vector<QRect> BoundsOf(std::span<const Patch> patches) {
   return bounds;
 }
 
-// The first band is painted here, while the painters' threads paint the rest.
-void PaintAtOnce(std::span<const QRect> bands, const std::function<void(const QRect&)>& paint) {
-  if (bands.empty()) return;
-  for (const QRect& band : bands.subspan(1)) Painters().start([&paint, band] { paint(band); });
-  paint(bands.front());
+std::vector<QRect> BandsOf(const QRegion& within, const QRect& surface) {
+  std::vector<QRect> bands;
+  for (const QRect& rect : within) {
+    const QRect part = rect & surface;
+    if (part.isEmpty()) continue;
+    const int count = (part.height() + kMostBandRows - 1) / kMostBandRows;
+    for (int band = 0; band < count; ++band) {
+      const int top = part.top() + part.height() * band / count;
+      const int bottom = part.top() + part.height() * (band + 1) / count;
+      bands.push_back(QRect(part.left(), top, part.width(), bottom - top));
+    }
+  }
+  return bands;
+}
+
+// How many pixels painting the patches over the bands costs, all told.
+double WorkOf(std::span<const QRect> bands, std::span<const QRect> bounds) {
+  double work = 0;
+  for (const QRect& band : bands) {
+    work += static_cast<double>(band.width()) * band.height();
+    for (const QRect& patch : bounds) {
+      const QRect painted = patch & band;
+      work += static_cast<double>(painted.width()) * painted.height();
+    }
+  }
+  return work;
+}
+
+QThreadPool& Painters() {
+  static QThreadPool* const pool = [] {
+    auto* painters = new QThreadPool;  // Kept to the end, when its threads are idle.
+    painters->setMaxThreadCount(kMostThreads - 1);
+    return painters;
+  }();
+  return *pool;
+}
+
+// On this thread and up to `threads` in all, each painting the next band that is left until none is.
+void PaintAtOnce(std::span<const QRect> bands, int threads, const std::function<void(const QRect&)>& paint) {
+  std::atomic<std::size_t> next = 0;
+  const auto paintTheRest = [&] {
+    for (std::size_t band = next++; band < bands.size(); band = next++) paint(bands[band]);
+  };
+  for (int helper = 1; helper < threads; ++helper) Painters().start(paintTheRest);
+  paintTheRest();
   Painters().waitForDone();
+}
+
+// What the band is painted over.
+void Ground(QPainter& painter, const QRect& band, const QImage* under) {
+  if (!under) return painter.fillRect(band, Qt::black);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(band.topLeft(), *under, band);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 }  // namespace
@@ -192,39 +214,31 @@ void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& v
   Tinted().EndPainting();
 }
 
-// Part by part, since a painter clipped to a rectangle draws much faster than one clipped to a region, and large
-// parts in bands of rows at once, each on a core of its own, over the same pixels.
-void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within) {
-  uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
+// Part by part, since a painter clipped to a rectangle draws much faster than one clipped to a region, in bands of
+// rows, each on a core of its own where there is much to paint, over the same pixels.
+void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under) {
   const std::vector<QRect> bounds = BoundsOf(patches);
-  const auto paint = [&](const QRect& band) {
-    QImage rows(pixels + band.top() * surface.bytesPerLine(), surface.width(), band.height(), surface.bytesPerLine(),
-                surface.format());
-    QPainter painter(&rows);
-    painter.translate(0, -band.top());
-    painter.setClipRect(band);
-    painter.fillRect(band, Qt::black);
-    PaintAll(painter, patches, bounds, band);
-  };
-  // Damage in many small parts is painted here, by one painter: handing a part to another thread, or making a
-  // painter for it, costs more than painting it.
-  std::vector<QRect> small, bands;
-  for (const QRect& part : within) {
-    bands.clear();
-    SplitIntoBands(part & surface.rect(), bounds, bands);
-    if (bands.size() == 1) {
-      small.push_back(bands.front());
-    } else {
-      PaintAtOnce(bands, paint);
-    }
-  }
-  if (!small.empty()) {
+  const std::vector<QRect> bands = BandsOf(within, surface.rect());
+  const int threads = std::min(static_cast<int>(WorkOf(bands, bounds) / kLeastThreadWork), kMostThreads);
+  if (threads <= 1) {
+    // By one painter: handing a band to another thread, or making a painter for it, costs more than painting it.
     QPainter painter(&surface);
-    for (const QRect& part : small) {
-      painter.setClipRect(part);
-      painter.fillRect(part, Qt::black);
-      PaintAll(painter, patches, bounds, part);
+    for (const QRect& band : bands) {
+      painter.setClipRect(band);
+      Ground(painter, band, under);
+      PaintAll(painter, patches, bounds, band);
     }
+  } else {
+    uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
+    PaintAtOnce(bands, threads, [&](const QRect& band) {
+      QImage rows(pixels + band.top() * surface.bytesPerLine(), surface.width(), band.height(), surface.bytesPerLine(),
+                  surface.format());
+      QPainter painter(&rows);
+      painter.translate(0, -band.top());
+      painter.setClipRect(band);
+      Ground(painter, band, under);
+      PaintAll(painter, patches, bounds, band);
+    });
   }
   Tinted().EndPainting();
 }
