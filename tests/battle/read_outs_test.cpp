@@ -10,6 +10,7 @@
 #include "battle/presentation/vexa_main_cam.h"
 #include "engine/animation/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/config/vexa_settings.h"
 #include "foundation/core/enum_common.h"
@@ -155,6 +156,12 @@ TEST_F(ReadOutTest, ANumberReadsAlikeNearAndFarAndWholeAtTheEdge) {
     EXPECT_GE(number.x, 0) << column;
     EXPECT_LE(number.Max().x, ScreenSize().x) << column;
   }
+  // Nor does it lie under the buddy's button, in the field's corner.
+  const Ref<SceneObject> button = battle.player->buddyBlastObj;
+  button->SetActive(true);
+  const Rect corner = ScreenRectOf(*button);
+  const Rect number = letters(hit(standAt(10, 9)));
+  EXPECT_TRUE(number.Intersection(corner).IsEmpty()) << number.y << " under " << corner.Max().y;
 }
 
 TEST_F(ReadOutTest, ASecondComboKeepsTheCounterUp) {

@@ -9,6 +9,7 @@
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "battle/rules/job_lib.h"
+#include "battle/rules/player.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resources.h"
 #include "engine/render/sprite_renderer.h"
@@ -53,6 +54,7 @@ void BuildDamageDisplay(SceneObject& parent) {
   const auto inView = root.Add<ReadOutInView>();
   inView->fieldBottom = battle_plan::kStatusMenuHeight;
   inView->fieldTop = battle_plan::kHeaderHeight;
+  if (const auto player = Player::Instance()) inView->keepClearOf = {player->buddyBlastObj};
   const auto display = root.Add<DamageDisplay>();
   display->epDmgValueText = BuildLabel(root, "Ep", kDamage.Sized(42), {-0.72f, -0.48f});
   display->hpDmgValueText = BuildLabel(root, "Hp", kDamage, {0, -0.06f});

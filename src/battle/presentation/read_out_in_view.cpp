@@ -6,6 +6,7 @@
 
 #include "battle/presentation/into_view.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "engine/ui/text.h"
@@ -49,14 +50,19 @@ void ReadOutInView::OnLateUpdate() {
   if (!home_) home_ = Object().LocalPosition();
   Object().SetLocalPosition(*home_);
 
-  // A target out of sight gets no number at the edge, which would seem to belong to someone else.
+  // A number wholly out of sight stays so: at the edge it would seem to belong to someone else.
   const Vec2 screen = ScreenSize();
-  const Vec3 at = camera->WorldToScreen(Object().Position());
-  if (!Rect{0, 0, screen.x, screen.y}.Contains(Vec2(at))) return;
   const Rect seen = SeenArea(*camera, Object());
-  if (seen.IsEmpty()) return;
-  const Vec2 shift{ShiftIntoSpan(seen.x, seen.Max().x, margin, screen.x - margin),
-                   ShiftIntoSpan(seen.y, seen.Max().y, fieldBottom + margin, screen.y - fieldTop - margin)};
+  if (seen.IsEmpty() || seen.Intersection({0, 0, screen.x, screen.y}).IsEmpty()) return;
+  Vec2 shift{ShiftIntoSpan(seen.x, seen.Max().x, margin, screen.x - margin),
+             ShiftIntoSpan(seen.y, seen.Max().y, fieldBottom + margin, screen.y - fieldTop - margin)};
+  for (const auto& button : keepClearOf) {
+    if (!button || !button->IsActiveInScene()) continue;
+    const Rect clear = ScreenRectOf(*button);
+    const Rect moved{seen.x + shift.x, seen.y + shift.y, seen.width, seen.height};
+    if (!moved.Intersection(clear).IsEmpty()) shift.y += clear.Max().y + margin - moved.y;
+  }
   if (shift == Vec2(0)) return;
+  const Vec3 at = camera->WorldToScreen(Object().Position());
   Object().SetPosition(camera->ScreenToWorld(at + Vec3(shift, 0)));
 }
