@@ -212,13 +212,11 @@ TEST_F(EquipmentJourney, AWeaponsDetailLeadsThroughItsRangesSkillsCrownAndPartne
     Tap("Range/Board/Next");
     Frames(2);
   }
-  if (Sees("合戦奥義")) {
-    Tap("合戦奥義");
-    WaitForQuiet();
-    Shot("equipment-skill");
-    Tap(platform::Vec2{375, 1250});  // Beside the window.
-    ASSERT_FALSE(Sees("消費"));
-  }
+  Tap("合戦奥義");
+  WaitForQuiet();
+  Shot("equipment-skill");
+  Tap(platform::Vec2{375, 1250});  // Beside the window.
+  ASSERT_FALSE(Sees("消費"));
   Tap("共鳴");
   WaitFor("共鳴一覧");
   WaitForQuiet();

@@ -98,6 +98,7 @@ void SkillPopUp::ShowDeadly() {
 void SkillPopUp::ShowProtectionWindow() { Open(View::Protections); }
 
 void SkillPopUp::SetData(const NetworkData::WebItem& skillInfo, bool isCardSkill) {
+  ClearNames();
   if (isCardSkill) return OpenCardSkill(skillInfo.card_skills);
   const auto& skill = OrBlank(skillInfo.weapon_skills);
   OpenWeaponSkill(View::GroupBattle, skill.group_battle_skill_weapon_name, OrZero(skill.use_ep),
@@ -105,14 +106,20 @@ void SkillPopUp::SetData(const NetworkData::WebItem& skillInfo, bool isCardSkill
 }
 
 void SkillPopUp::SetDataCard(const NetworkData::ItemPopupDataResult& skillInfo) {
+  ClearNames();
   OpenCardSkill(OrBlank(skillInfo.item_detail).card_skills);
 }
 
 void SkillPopUp::SetDataBossBattleSkill(const NetworkData::WebItem& skillInfo) {
+  ClearNames();
   const auto first = skillInfo.skills.HasItems() ? skillInfo.skills[0] : nullptr;
   const auto& skill = OrBlank(first);
   const int level = TryParseInt(skill.level).value_or(0);
   OpenWeaponSkill(View::BossBattle, BossSkillName(skill.name, level), OrZero(skill.use_ep), skill.special_comment);
+}
+
+void SkillPopUp::ClearNames() {
+  for (const auto& text : {cardSkillName, weaponSkillName, skillEffect}) text->SetText("");
 }
 
 void SkillPopUp::OpenWeaponSkill(View view, std::string name, std::string useEp, std::string effect) {

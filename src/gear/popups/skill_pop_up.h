@@ -75,6 +75,8 @@ class SkillPopUp : public Component {
     int level = 0;
   };
 
+  // A view filled from a record keeps nothing of the last one.
+  void ClearNames();
   void Open(View view);
   void OpenWeaponSkill(View view, std::string name, std::string useEp, std::string effect);
   void OpenCardSkill(std::string name, std::string description, const std::string& level);

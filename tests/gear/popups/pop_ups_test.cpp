@@ -161,6 +161,7 @@ TEST_F(InfoPopUpTest, ASkillIsToldOnAPanelThatItsCloseOrATapBesideItPutsAway) {
   Tap("合戦奥義");
   EXPECT_TRUE(Sees("紅蓮") && !Sees("風"));
   EXPECT_EQ(popUps->skillPopUp->skillCost->GetText(), "0");
+  EXPECT_EQ(popUps->skillPopUp->cardSkillName->GetText(), "") << "not even under the hidden card name";
   Tap("SkillPopUp/Panel/Close");
   EXPECT_FALSE(panel.IsActiveSelf());
   EXPECT_FALSE(CanTap("決戦奥義")) << "a part without that skill offers no button for it";
