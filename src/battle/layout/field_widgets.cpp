@@ -79,7 +79,7 @@ Ui BuildWinScenery(Ui menu) {
 
 // In the field's upper left corner, clear of the flick arrows over the user's figure also when the digit punches.
 Ref<UICountDown> BuildInputCountDown(Ui canvas) {
-  auto place = canvas.Group("InputCountDown").Size(124, 124).Left(64).Top(kHeaderHeight + 16);
+  auto place = canvas.Group("InputCountDown").Size(124, 124).Left(84).Top(kHeaderHeight + 16);
   auto digit = place.Image("Digit", "Field/Digits/0").Size(124, 124);
   digit.Add<SpriteNumber>()->sprites = SheetOf("Field/Digits", kDigits);
   return digit.Add<UICountDown>();
