@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -52,6 +53,36 @@ void PrepareBrowser(bool hasGl) {
   qputenv("QT_QUICK_BACKEND", "software");
 }
 
+// Notes the time of whatever the player does, wherever in the application it goes.
+class InputWatch final : public QObject {
+ public:
+  explicit InputWatch(std::chrono::steady_clock::time_point& lastInput) : lastInput_(lastInput) {}
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (IsInput(event->type())) lastInput_ = std::chrono::steady_clock::now();
+    return false;
+  }
+
+  static bool IsInput(QEvent::Type type) {
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::InputMethod:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd: return true;
+      default: return false;
+    }
+  }
+
+  std::chrono::steady_clock::time_point& lastInput_;
+};
+
 }  // namespace
 
 Desktop::Desktop(Display display) : display_(display) {
@@ -65,6 +96,8 @@ Desktop::Desktop(Display display) : display_(display) {
   PrepareBrowser(!IsOffscreen() && desktop::HasHardwareGl());
   qInstallMessageHandler(PrintMessage);
   QApplication::setQuitOnLastWindowClosed(false);
+  inputWatch_ = std::make_unique<InputWatch>(lastInput_);
+  application_->installEventFilter(inputWatch_.get());
 }
 
 Desktop::~Desktop() { HandleEvents(); }

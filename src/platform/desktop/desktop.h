@@ -4,6 +4,7 @@
 #include <memory>
 
 class QApplication;
+class QObject;
 
 namespace platform {
 
@@ -26,12 +27,17 @@ class Desktop {
   void HandleEvents();
   void HandleEventsUntil(std::chrono::steady_clock::time_point deadline);
 
+  // When the player last pressed, moved or typed anything, in the game, a page or a dialog; else when this was made.
+  std::chrono::steady_clock::time_point LastInput() const { return lastInput_; }
+
  private:
   Display display_;
+  std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();
   int argumentCount_ = 1;
   char programName_[5] = "vexa";
   char* arguments_[2] = {programName_, nullptr};
   std::unique_ptr<QApplication> application_;
+  std::unique_ptr<QObject> inputWatch_;
 };
 
 }  // namespace platform

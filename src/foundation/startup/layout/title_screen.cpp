@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
+#include "engine/render/decorative_motion.h"
 #include "engine/ui/graphic.h"
 #include "foundation/net/web_request_factory.h"
 #include "foundation/startup/layout/title_panels.h"
@@ -88,6 +89,7 @@ TitleScreen BuildTitleScreen(SceneObject& scene, const Ref<WebRequestFactory>& r
   starter->startButtonImageSet = Resources::LoadSprite("Title/StartButton");
 
   const auto screen = Ui(scene).Canvas("TitleScreen", theme::order::kScreen);
+  screen.Add<DecorativeMotion>();
   // Seen only if the server cannot be asked which art to put over it.
   screen.Image("Backdrop", "Theme/Backdrop").Stretch().Image("Logo", "Title/Logo").Y(380);
   starter->titleImageCanvas = screen.Group("Art");
