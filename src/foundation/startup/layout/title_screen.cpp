@@ -30,7 +30,7 @@ Ui BuildPrompt(Ui parent) {
 // The button breathes, in a glow and over a prompt, for as long as it may be pressed.
 Ref<Button> BuildStartButton(Ui parent) {
   const auto area = parent.Group("Start").Size(476, 156).Bottom(230);
-  const Ref<SceneObject> glow = area.Image("Glow", "Theme/Glow").Size(760, 330).Tinted(theme::kGoldLight).Hidden();
+  const Ref<SceneObject> glow = area.Image("Glow", "Theme/Glow").Size(600, 230).Tinted(theme::kGoldLight).Hidden();
   const Ref<Button> button = area.ImageButton("StartButton", "Title/StartButton").Stretch().KeepAspect();
   const Ref<SceneObject> prompt = BuildPrompt(area).Hidden();
   button->SetEnabled(false);
