@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
+
+#include "engine/text/numbers.h"
 
 namespace support {
 namespace {
@@ -53,13 +54,12 @@ void CollectFields(const Json& value, const std::string& pointer, const std::str
 
 // "K/N" as the K-th share of N, K from 1.
 std::optional<std::pair<std::size_t, std::size_t>> ShareOf(std::string_view setting) {
-  std::size_t share = 0, shares = 0;
-  const char* end = setting.data() + setting.size();
-  const auto [slash, error] = std::from_chars(setting.data(), end, share);
-  if (error != std::errc() || slash == end || *slash != '/') return std::nullopt;
-  const auto [last, error2] = std::from_chars(slash + 1, end, shares);
-  if (error2 != std::errc() || last != end || share < 1 || share > shares) return std::nullopt;
-  return std::pair{share, shares};
+  const auto slash = setting.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const auto share = engine::TryParseInt(setting.substr(0, slash));
+  const auto shares = engine::TryParseInt(setting.substr(slash + 1));
+  if (!share || !shares || *share < 1 || *share > *shares) return std::nullopt;
+  return std::pair{static_cast<std::size_t>(*share), static_cast<std::size_t>(*shares)};
 }
 
 }  // namespace
