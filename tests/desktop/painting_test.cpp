@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QPainter>
+#include <QSvgRenderer>
+#include <chrono>
 #include <numbers>
+#include <thread>
 
 #include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
@@ -180,6 +184,51 @@ TEST_F(Painting, APictureThatKeepsItsSizeIsRasterisedForIt) {
   // One that grows in every frame is not rasterised again for each size.
   for (int frame = 0; frame < 10; ++frame) Paint({Cover({10, 10, 50.f + frame, 50.f + frame}, picture)});
   EXPECT_LE(picture->rasterised, 4);
+}
+
+// A window shows a picture at a new size from the pixels that it has, while those of that size are made aside.
+TEST_F(Painting, APictureShownAtANewSizeIsRasterisedForItOnAnotherThread) {
+  const auto flag = Flag();
+  const auto rasterFor = [&](float side) {
+    const std::vector quads{Cover({0, 0, side, side}, flag)};
+    const desktop::Viewport viewport(QSizeF(kDesignSize.x, kDesignSize.y));
+    return desktop::PreparePatches(quads, viewport, desktop::Rasterising::Soon).front().pixels.size();
+  };
+  const QSize first = rasterFor(100);  // The first pixels are made at once.
+  EXPECT_FALSE(first.isEmpty());
+  const int madeAside = desktop::QtPicture::MadeAside();
+  EXPECT_EQ(rasterFor(400), first);
+  for (int wait = 0; wait < 500 && desktop::QtPicture::MadeAside() == madeAside; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(rasterFor(400).width(), first.width() * 3);
+  EXPECT_EQ(rasterFor(100), first);
+}
+
+// A large drawing is rendered in strips of rows at once.
+TEST_F(Painting, ALargeDrawingIsRenderedWhole) {
+  const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+      <circle cx="20" cy="20" r="17" fill="none" stroke="#f80" stroke-width="3"/>
+      <path d="M2 38L38 2" stroke="#08f" stroke-width="2"/></svg>)";
+  const QSize size(300, 400);
+  QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::transparent);
+  QPainter painter(&expected);
+  QSvgRenderer(QByteArray::fromStdString(drawing)).render(&painter, expected.rect());
+  painter.end();
+
+  const auto picture = services.images.FromFile(drawing);
+  const QImage rendered = dynamic_cast<const desktop::QtPicture&>(*picture).Pixels(size);
+  int differing = 0;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      const QColor a = rendered.pixelColor(x, y), b = expected.pixelColor(x, y);
+      const int most = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+      differing += most > 8;
+    }
+  }
+  EXPECT_LE(differing, 10);  // Smoothing may differ a little where strips meet.
 }
 
 TEST_F(Painting, WhatAnOpaqueUprightPictureHidesIsLeftOut) {

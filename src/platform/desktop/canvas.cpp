@@ -37,7 +37,7 @@ class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
 
   QWidget& Widget() override { return *this; }
   void Refresh() override {
-    frame_.Take(PreparePatches(quads_(), ViewportOf(*this)));
+    frame_.Take(PreparePatches(quads_(), ViewportOf(*this), Rasterising::Soon));
     if (!frame_.Damage().isEmpty()) update();
   }
 
@@ -48,7 +48,7 @@ class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
     frame_.Forget(PixelSizeOf(*this));
   }
   void resizeGL(int, int) override {
-    frame_.Take(PreparePatches(quads_(), ViewportOf(*this)));
+    frame_.Take(PreparePatches(quads_(), ViewportOf(*this), Rasterising::Soon));
     frame_.Forget(PixelSizeOf(*this));
   }
   void paintGL() override {
@@ -79,7 +79,7 @@ class KeptRasterCanvas final : public QWidget, public FrameCanvas {
   QWidget& Widget() override { return *this; }
   void Refresh() override {
     if (frame_.Pixels().size() != PixelSizeOf(*this)) frame_.Resize(PixelSizeOf(*this), devicePixelRatio());
-    frame_.Take(PreparePatches(quads_(), ViewportOf(*this)));
+    frame_.Take(PreparePatches(quads_(), ViewportOf(*this), Rasterising::Soon));
     if (!frame_.Damage().isEmpty()) update(ToUnits(frame_.Damage(), devicePixelRatio()));
   }
 

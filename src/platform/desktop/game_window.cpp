@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/desktop/canvas.h"
+#include "platform/desktop/qt_picture.h"
 #include "platform/desktop/raster_painter.h"
 
 namespace platform::desktop {
@@ -49,7 +50,10 @@ GameWindow::GameWindow(std::optional<QSize> size, bool isWatched) : isWatched_(i
 GameWindow::~GameWindow() { delete canvas_; }
 
 void GameWindow::Present(const DrawList& frame) {
-  if (frame == frame_) return;
+  // Pixels made on another thread since show once the frame is prepared again.
+  const int madeAside = QtPicture::MadeAside();
+  if (frame == frame_ && madeAside == madeAside_) return;
+  madeAside_ = madeAside;
   frame_ = frame;
   Compose();
 }

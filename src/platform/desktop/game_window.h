@@ -84,6 +84,7 @@ class GameWindow final : public QWidget, public Window {
   FrameCanvas* canvas_ = nullptr;
   std::vector<Page> pages_;
   DrawList frame_;
+  int madeAside_ = 0;
   std::vector<Quad> shown_;     // The frame's quads and the exit dialog's.
   std::span<const Quad> over_;  // Those of them that lie over the pages.
   std::optional<ExitDialog> exitDialog_;

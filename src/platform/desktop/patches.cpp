@@ -71,7 +71,8 @@ QSize SettledSize(const QtPicture& picture, const Quad& quad, QSizeF extent, boo
 }
 
 // The pixels, and whether they hide what lies below them.
-std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUpright, qreal surfaceScale) {
+std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUpright, qreal surfaceScale,
+                                  Rasterising rasterising) {
   const auto& picture = dynamic_cast<const QtPicture&>(*quad.picture);
   const QSizeF natural = picture.NaturalSize();
   if (natural.isEmpty() || extent.isEmpty()) return {};
@@ -82,6 +83,7 @@ std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUprigh
   const QSize stepped(RasterSide(picture, natural.width(), across, surfaceScale),
                       RasterSide(picture, natural.height(), down, surfaceScale));
   const QSize size = SettledSize(picture, quad, extent, isUpright, stepped);
+  if (rasterising == Rasterising::Soon) return picture.PixelsSoon(size);
   return {picture.Pixels(size), picture.IsOpaque(size)};
 }
 
@@ -176,7 +178,7 @@ void StartReading(std::span<const Quad> quads, const Viewport& viewport) {
 
 }  // namespace
 
-std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport) {
+std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport, Rasterising rasterising) {
   StartReading(quads, viewport);
   std::vector<Patch> patches;
   patches.reserve(quads.size());
@@ -189,7 +191,9 @@ std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& v
     Patch patch = Place(quad, viewport);
     if (!IsShown(patch)) continue;
     if (quad.picture) {
-      if (panelPixels.first.isNull()) panelPixels = PixelsFor(quad, Extent(patch), patch.isUpright, viewport.Scale());
+      if (panelPixels.first.isNull()) {
+        panelPixels = PixelsFor(quad, Extent(patch), patch.isUpright, viewport.Scale(), rasterising);
+      }
       if (panelPixels.first.isNull()) continue;
       std::tie(patch.pixels, patch.isOpaque) = panelPixels;
     } else {

@@ -23,7 +23,12 @@ struct Patch {
   QRect clip;
 };
 
+// When a picture's pixels are made. A window shows its frames `Soon`: a picture that changes its size is shown from
+// pixels of another size for the frame or two that pixels of the new size take to be made on another thread.
+enum class Rasterising { Now, Soon };
+
 // What both painters have in common. Quads that would show nothing are left out.
-std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport);
+std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& viewport,
+                                  Rasterising rasterising = Rasterising::Now);
 
 }  // namespace platform::desktop

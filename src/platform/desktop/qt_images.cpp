@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <future>
+#include <latch>
+#include <mutex>
 
 #include "platform/desktop/qt_conversions.h"
 #include "platform/desktop/qt_picture.h"
@@ -70,8 +72,12 @@ class PixelPicture final : public QtPicture {
     return pixels_;
   }
 
-  QImage Rasterise(QSize size) const override {
-    return Source().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  static QImage Scaled(const QImage& source, QSize size) {
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  QImage Rasterise(QSize size) const override { return Scaled(Source(), size); }
+  Rasteriser RasteriserAside() const override {
+    return [source = Source()](QSize size) { return Scaled(source, size); };
   }
 
   mutable std::string file_;
@@ -84,24 +90,71 @@ class VectorPicture final : public QtPicture {
  public:
   explicit VectorPicture(std::string file) : file_(std::move(file)) {}
 
-  QSizeF NaturalSize() const override { return Drawing().isValid() ? Drawing().defaultSize() : QSize(); }
+  QSizeF NaturalSize() const override { return Parsed().NaturalSize(); }
 
  private:
-  QSvgRenderer& Drawing() const {
-    if (!drawing_) drawing_.emplace(QByteArray::fromStdString(std::exchange(file_, {})));
+  // Rendered by one thread at a time. A large drawing is rendered in strips of rows at once, each by a renderer of
+  // its own: one with many shapes takes tens of milliseconds, and a renderer leaves out what lies beyond its strip.
+  class Drawing {
+   public:
+    explicit Drawing(const std::string& file) : file_(QByteArray::fromStdString(file)), renderer_(file_) {}
+
+    QSizeF NaturalSize() {
+      const std::lock_guard lock(mutex_);
+      return renderer_.isValid() ? renderer_.defaultSize() : QSize();
+    }
+    QImage Rendered(QSize size) {
+      QImage image = Blank(size);
+      uchar* const pixels = image.bits();  // Its own, before the strips share it.
+      const int strips =
+          std::clamp(size.width() * size.height() / kLeastStripArea, 1, std::min(kMostStrips, size.height()));
+      std::latch done(strips - 1);
+      for (int strip = 1; strip < strips; ++strip) {
+        Readers().start([&, strip] {
+          QSvgRenderer renderer(file_);
+          RenderStrip(renderer, image, pixels, strip, strips);
+          done.count_down();
+        });
+      }
+      {
+        const std::lock_guard lock(mutex_);
+        RenderStrip(renderer_, image, pixels, 0, strips);
+      }
+      done.wait();
+      return image;
+    }
+
+   private:
+    static constexpr int kLeastStripArea = 25'000;
+    static constexpr int kMostStrips = 4;
+
+    static void RenderStrip(QSvgRenderer& renderer, const QImage& image, uchar* pixels, int strip, int strips) {
+      const int top = image.height() * strip / strips, bottom = image.height() * (strip + 1) / strips;
+      QImage rows(pixels + top * image.bytesPerLine(), image.width(), bottom - top, image.bytesPerLine(),
+                  image.format());
+      QPainter painter(&rows);
+      painter.translate(0, -top);
+      renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
+    }
+
+    const QByteArray file_;
+    std::mutex mutex_;
+    QSvgRenderer renderer_;
+  };
+
+  Drawing& Parsed() const {
+    if (!drawing_) drawing_ = std::make_shared<Drawing>(std::exchange(file_, {}));
     return *drawing_;
   }
 
-  QImage Rasterise(QSize size) const override {
-    QImage image = Blank(size);
-    QPainter painter(&image);
-    Drawing().render(&painter, image.rect());
-    painter.end();
-    return image;
+  QImage Rasterise(QSize size) const override { return Parsed().Rendered(size); }
+  Rasteriser RasteriserAside() const override {
+    Parsed();
+    return [drawing = drawing_](QSize size) { return drawing->Rendered(size); };
   }
 
   mutable std::string file_;
-  mutable std::optional<QSvgRenderer> drawing_;
+  mutable std::shared_ptr<Drawing> drawing_;
 };
 
 std::shared_ptr<const QtPicture> PictureOf(std::string bytes) {

@@ -1,5 +1,9 @@
 #include "platform/desktop/qt_picture.h"
 
+#include <QThreadPool>
+#include <atomic>
+#include <cmath>
+
 namespace platform::desktop {
 namespace {
 
@@ -21,15 +25,33 @@ bool HasNoTransparency(const QImage& pixels) {
   return true;
 }
 
+// Few, so that they leave the painting to the cores that paint.
+QThreadPool& Rasterisers() {
+  static QThreadPool* const pool = [] {
+    constexpr int kMostRasterisers = 2;
+    auto* rasterisers = new QThreadPool;  // Kept to the end, when its threads are idle.
+    rasterisers->setMaxThreadCount(kMostRasterisers);
+    return rasterisers;
+  }();
+  return *pool;
+}
+
+std::atomic<int> madeAside = 0;
+
+double AreaOf(QSize size) { return static_cast<double>(size.width()) * size.height(); }
+
 }  // namespace
 
+QtPicture::Kept* QtPicture::Found(QSize size) const {
+  const auto found = std::ranges::find(kept_, size, &Kept::size);
+  if (found == kept_.end()) return nullptr;
+  found->lastUsed = std::chrono::steady_clock::now();
+  return &*found;
+}
+
 const QtPicture::Kept& QtPicture::Made(QSize size) const {
+  if (const Kept* kept = Found(size)) return *kept;
   const auto now = std::chrono::steady_clock::now();
-  for (Kept& kept : kept_) {
-    if (kept.size != size) continue;
-    kept.lastUsed = now;
-    return kept;
-  }
   std::erase_if(kept_, [now](const Kept& kept) { return now - kept.lastUsed > kKeptFor; });
   QImage pixels = Rasterise(size);
   const bool isOpaque = !pixels.isNull() && HasNoTransparency(pixels);
@@ -40,6 +62,49 @@ const QtPicture::Kept& QtPicture::Made(QSize size) const {
 QImage QtPicture::Pixels(QSize size) const { return Made(size).pixels; }
 
 bool QtPicture::IsOpaque(QSize size) const { return Made(size).isOpaque; }
+
+std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
+  TakeMadeAside();
+  const Kept* kept = Found(size);
+  if (!kept && !kept_.empty() && !aside_) {
+    if (Rasteriser rasterise = RasteriserAside()) StartAside(size, std::move(rasterise));
+  }
+  if (!kept) kept = aside_ ? &Nearest(size) : &Made(size);
+  return {kept->pixels, kept->isOpaque};
+}
+
+int QtPicture::MadeAside() { return madeAside; }
+
+const QtPicture::Kept& QtPicture::Nearest(QSize size) const {
+  const auto farness = [size](const Kept& kept) { return std::abs(std::log(AreaOf(kept.size) / AreaOf(size))); };
+  Kept& nearest = *std::ranges::min_element(kept_, {}, farness);
+  nearest.lastUsed = std::chrono::steady_clock::now();
+  return nearest;
+}
+
+void QtPicture::StartAside(QSize size, Rasteriser rasterise) const {
+  aside_ = std::make_shared<Aside>();
+  Rasterisers().start([aside = aside_, size, rasterise = std::move(rasterise)] {
+    QImage pixels = rasterise(size);
+    const bool isOpaque = !pixels.isNull() && HasNoTransparency(pixels);
+    const std::lock_guard lock(aside->mutex);
+    aside->made = Kept{size, std::move(pixels), {}, isOpaque};
+    ++madeAside;
+  });
+}
+
+void QtPicture::TakeMadeAside() const {
+  if (!aside_) return;
+  std::optional<Kept> made;
+  {
+    const std::lock_guard lock(aside_->mutex);
+    made = std::move(aside_->made);
+  }
+  if (!made) return;
+  made->lastUsed = std::chrono::steady_clock::now();
+  kept_.push_back(std::move(*made));
+  aside_.reset();
+}
 
 QSize QtPicture::SettledSize(QSize exact, QSize stepped) const {
   if (std::ranges::find(kept_, exact, &Kept::size) != kept_.end()) return exact;

@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/images.h"
@@ -23,12 +27,21 @@ class QtPicture : public Picture {
   QImage Pixels(QSize size) const;
   // Whether those pixels, once made, hide whatever lies below them.
   bool IsOpaque(QSize size) const;
+  // Those pixels, and whether they hide what lies below them, once they are made. Until then, where the picture has
+  // pixels of another size, those nearest in size, while pixels of `size` are made on another thread: a picture that
+  // changes its size then costs the frame nothing. A picture's first pixels are made at once.
+  std::pair<QImage, bool> PixelsSoon(QSize size) const;
+  // How many times pixels were made on another thread, all told: they show when the frame is next prepared.
+  static int MadeAside();
   // `exact` once the picture has been asked for at that size a while, else `stepped`: a picture that settles at a size
   // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame.
   QSize SettledSize(QSize exact, QSize stepped) const;
 
  protected:
   static constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+  // Rasterises on any thread, owning what it needs, so that it may outlive the picture.
+  using Rasteriser = std::function<QImage(QSize)>;
 
   static QImage Blank(QSize size);
 
@@ -39,12 +52,24 @@ class QtPicture : public Picture {
     std::chrono::steady_clock::time_point lastUsed;
     bool isOpaque;
   };
+  // What another thread hands back.
+  struct Aside {
+    std::mutex mutex;
+    std::optional<Kept> made;
+  };
 
   const Kept& Made(QSize size) const;
+  Kept* Found(QSize size) const;
+  const Kept& Nearest(QSize size) const;
+  void StartAside(QSize size, Rasteriser rasterise) const;
+  void TakeMadeAside() const;
 
   virtual QImage Rasterise(QSize size) const = 0;
+  // None for a picture that is only rasterised on the thread that paints.
+  virtual Rasteriser RasteriserAside() const { return {}; }
 
   mutable std::vector<Kept> kept_;
+  mutable std::shared_ptr<Aside> aside_;  // While pixels are made on another thread.
   struct Asked {
     QSize size;
     int times;

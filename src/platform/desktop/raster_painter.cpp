@@ -15,7 +15,7 @@ namespace {
 constexpr int kMostBandRows = 90;
 // Bands are painted on several threads at once when their patches cover at least this many pixels for each thread:
 // threads cost more time in all than they save below it.
-constexpr double kLeastThreadWork = 1.5e6;
+constexpr double kLeastThreadWork = 0.5e6;
 constexpr int kMostThreads = 4;
 // Corners that are this near to a parallelogram's, in pixels, make one.
 constexpr qreal kParallelWithin = 1e-3;
@@ -186,11 +186,17 @@ QThreadPool& Painters() {
   return *pool;
 }
 
-// On this thread and up to `threads` in all, each painting the next band that is left until none is.
-void PaintAtOnce(std::span<const QRect> bands, int threads, const std::function<void(const QRect&)>& paint) {
+// On up to `threads` threads, this one among them, each painting the next band that is left until none is. Each has a
+// painter of its own, for all of its bands: making one costs more than painting a small band.
+void PaintAtOnce(QImage& surface, std::span<const QRect> bands, int threads,
+                 const std::function<void(QPainter&, const QRect&)>& paint) {
+  uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
   std::atomic<std::size_t> next = 0;
   const auto paintTheRest = [&] {
-    for (std::size_t band = next++; band < bands.size(); band = next++) paint(bands[band]);
+    // An image takes one painter at a time, so each paints an image of its own over the same pixels.
+    QImage same(pixels, surface.width(), surface.height(), surface.bytesPerLine(), surface.format());
+    QPainter painter(&same);
+    for (std::size_t band = next++; band < bands.size(); band = next++) paint(painter, bands[band]);
   };
   for (int helper = 1; helper < threads; ++helper) Painters().start(paintTheRest);
   paintTheRest();
@@ -215,31 +221,17 @@ void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& v
 }
 
 // Part by part, since a painter clipped to a rectangle draws much faster than one clipped to a region, in bands of
-// rows, each on a core of its own where there is much to paint, over the same pixels.
+// rows, on several cores at once where there is much to paint.
 void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under) {
   const std::vector<QRect> bounds = BoundsOf(patches);
   const std::vector<QRect> bands = BandsOf(within, surface.rect());
-  const int threads = std::min(static_cast<int>(WorkOf(bands, bounds) / kLeastThreadWork), kMostThreads);
-  if (threads <= 1) {
-    // By one painter: handing a band to another thread, or making a painter for it, costs more than painting it.
-    QPainter painter(&surface);
-    for (const QRect& band : bands) {
-      painter.setClipRect(band);
-      Ground(painter, band, under);
-      PaintAll(painter, patches, bounds, band);
-    }
-  } else {
-    uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
-    PaintAtOnce(bands, threads, [&](const QRect& band) {
-      QImage rows(pixels + band.top() * surface.bytesPerLine(), surface.width(), band.height(), surface.bytesPerLine(),
-                  surface.format());
-      QPainter painter(&rows);
-      painter.translate(0, -band.top());
-      painter.setClipRect(band);
-      Ground(painter, band, under);
-      PaintAll(painter, patches, bounds, band);
-    });
-  }
+  if (bands.empty()) return;
+  const int threads = std::clamp(static_cast<int>(WorkOf(bands, bounds) / kLeastThreadWork), 1, kMostThreads);
+  PaintAtOnce(surface, bands, threads, [&](QPainter& painter, const QRect& band) {
+    painter.setClipRect(band);
+    Ground(painter, band, under);
+    PaintAll(painter, patches, bounds, band);
+  });
   Tinted().EndPainting();
 }
 
