@@ -1,4 +1,6 @@
 // Which faults a fault run plays: every field of a message once, and the long run dealt into shares.
+#include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "support/field_faults.h"
@@ -36,6 +38,7 @@ TEST(FieldFaults, TheSharesOfALongRunPlayEveryFaultOnceBetweenThem) {
   for (const char* share : {"1/3", "2/3", "3/3"})
     for (const auto& fault : support::ChosenFaults(all, share, 2, 5)) played.push_back(fault.Describe());
   std::vector<std::string> expected;
+  expected.reserve(all.size());
   for (const auto& fault : all) expected.push_back(fault.Describe());
   EXPECT_THAT(played, testing::UnorderedElementsAreArray(expected));
   EXPECT_EQ(support::ChosenFaults(all, "all", 2, 5).size(), all.size());
