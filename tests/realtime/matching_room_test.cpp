@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/presentation/menu_manager.h"
+#include "engine/render/decorative_motion.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -116,9 +117,11 @@ TEST_F(MatchingRoom, TheReadyTapSendsReadyAndTheButtonDoesNotComeBack) {
   Enter();
   AnswerRoomStatus();
   List(Roster());
+  EXPECT_TRUE(engine::DecorativeMotion::IsShown()) << "the room waits for the player";
   Tap("準備完了");
   EXPECT_EQ(LastSentText("ready"), R"({"playerId":101})");
   EXPECT_FALSE(CanTap("準備完了"));
+  EXPECT_FALSE(engine::DecorativeMotion::IsShown()) << "what follows needs every frame";
   List(Roster());
   EXPECT_FALSE(Room().readyOnImage->Object().IsActiveInScene());
   EXPECT_FALSE(CanTap("準備完了"));

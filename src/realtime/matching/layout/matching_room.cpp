@@ -5,6 +5,7 @@
 #include "battle/presentation/all_time_count_down.h"
 #include "battle/presentation/job_icon.h"
 #include "battle/presentation/timers.h"
+#include "engine/render/decorative_motion.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/theme/theme.h"
 #include "realtime/chat/layout/chat_menus.h"
@@ -124,6 +125,8 @@ void BuildReadyButton(Ui root, MatchingRoom& room) {
   const Ui place = root.Group("Muster").Size(340, 78).Bottom(kMatchingChatHeight + 2);
   place.Text("Waiting", theme::kHeading.Sized(26).Outlined(3, theme::kLacquerDeep), "開戦を待て");
   const auto button = place.Button("ReadyButton", "準備完了", theme::kPrimary).Size(340, 78);
+  // While the room waits for the player, what moves in it only calls or tells: none of it needs every frame.
+  button->Object().Add<DecorativeMotion>();
   room.isReadyButton = button;
   room.readyOnImage = button.Image("Mark", "Matching/ReadyGlow").Hidden();
 }
