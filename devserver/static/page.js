@@ -14,3 +14,15 @@ document.addEventListener('click', (event) => {
 for (const { dataset } of document.querySelectorAll('[data-send-on-load]')) {
   if (dataset.sendOnLoad) sendToGame(dataset.sendOnLoad);
 }
+
+// Decoration rests while nobody touches the page, as on the game's own screens: a browser that draws in software pays
+// for every frame of it.
+const REST_AFTER_MS = 10000;
+let restingSoon;
+function wake() {
+  document.documentElement.classList.remove('resting');
+  clearTimeout(restingSoon);
+  restingSoon = setTimeout(() => document.documentElement.classList.add('resting'), REST_AFTER_MS);
+}
+for (const type of ['pointerdown', 'pointermove', 'wheel', 'keydown']) document.addEventListener(type, wake, { passive: true });
+wake();
