@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "app/frame_pace.h"
 #include "engine/scene/scenes.h"
 #include "foundation/core/scene_names.h"
 #include "platform/desktop/desktop.h"
@@ -24,9 +25,24 @@ constexpr double kMillisecondsPerSecond = 1000;
 // Long enough for the title to have asked the server all that it asks, and to stand waiting for the player.
 constexpr std::chrono::seconds kSettling{8};
 constexpr std::chrono::seconds kIdleSample{10};
+// Before it calms, the title in its window is watched from then: by that time it costs what it costs later.
+constexpr std::chrono::seconds kWindowSettling{6};
+// After this long without input, a screen of decoration shows fewer frames; the game starts a little after its process.
+constexpr std::chrono::seconds kCalm = app::FramePace::kCalmAfter;
+constexpr std::chrono::milliseconds kCalmMargin{500};
 constexpr int kFramesPerSecond = 30;
 
 std::string Game() { return (support::BuildFolder() / "vexa").string(); }
+
+// The share of one core, in percent, that the process takes from now until `end`; negative if it has ended.
+double CoreShareOf(pid_t process, Clock::time_point end) {
+  const bench::ProcessUsage before = bench::UsageOf(process);
+  const auto start = Clock::now();
+  std::this_thread::sleep_until(end);
+  const bench::ProcessUsage after = bench::UsageOf(process);
+  if (before.peakMegabytes == 0 || after.peakMegabytes == 0) return -1;
+  return 100 * (after.cpuSeconds - before.cpuSeconds) / Seconds(Clock::now() - start).count();
+}
 
 app::AppOptions OptionsFor(const support::DevServer& server) {
   app::AppOptions options;
@@ -74,7 +90,8 @@ void FirstTitleFrame(benchmark::State& state) {
 BENCHMARK(FirstTitleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game itself, in its own window, left alone on the title of a fresh install once it has settled: the share of
-// one core that it takes, and what it holds in memory.
+// one core that it takes, and what it holds in memory. Once nobody has touched it for a while, it shows fewer frames of
+// the title's decoration: what it takes before then is measured too.
 void IdleTitle(benchmark::State& state) {
   std::optional<support::VirtualDisplay> display;
   if (support::VirtualDisplay::IsAvailable()) display.emplace();
@@ -83,17 +100,18 @@ void IdleTitle(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     support::ChildProcess game({Game(), "--server", server.Host(), "--game-port", std::to_string(server.GamePort()),
                                 "--chat-port", std::to_string(server.ChatPort()), "--data-dir", data.Path().string()});
-    std::this_thread::sleep_for(kSettling);
-    const bench::ProcessUsage before = bench::UsageOf(game.Id());
-    const auto start = Clock::now();
-    std::this_thread::sleep_for(kIdleSample);
+    const auto launched = Clock::now();
+    std::this_thread::sleep_until(launched + kWindowSettling);
+    const double lively = CoreShareOf(game.Id(), launched + kCalm - kCalmMargin);
+    std::this_thread::sleep_until(launched + kCalm + kCalmMargin);
+    const double calm = CoreShareOf(game.Id(), Clock::now() + kIdleSample);
     const bench::ProcessUsage after = bench::UsageOf(game.Id());
-    const double passed = Seconds(Clock::now() - start).count();
-    if (before.peakMegabytes == 0 || after.peakMegabytes == 0) {
+    if (lively < 0 || calm < 0 || after.peakMegabytes == 0) {
       state.SkipWithError("the game ended before it was measured");
       return;
     }
-    state.counters["idle_core_percent"] = 100 * (after.cpuSeconds - before.cpuSeconds) / passed;
+    state.counters["idle_core_percent"] = calm;
+    state.counters["lively_core_percent"] = lively;
     state.counters["peak_mb"] = after.peakMegabytes;
   }
   state.counters["real_window"] = display ? 1 : 0;

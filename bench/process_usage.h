@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <string_view>
+
 namespace bench {
 
 // What the kernel says a process uses. Zero where it cannot be read.
@@ -13,5 +15,7 @@ struct ProcessUsage {
 
 ProcessUsage UsageOf(pid_t process);
 ProcessUsage OwnUsage();
+// The CPU seconds of this process's descendants whose name begins so, such as the browser's, all told.
+double DescendantsCpuSeconds(std::string_view namePrefix);
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
+#include "app/frame_pace.h"
 #include "battle/rules/stage_builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
@@ -151,6 +152,15 @@ void Driver::Frames(int count) {
 }
 
 void Driver::Seconds(float gameSeconds) { Frames(FramesIn(gameSeconds)); }
+
+void Driver::PlayAlone(std::chrono::milliseconds realTime) {
+  Run& run = Running();
+  const app::Desk desk{.lastInput = [this] { return desktop_.LastInput(); },
+                       .handleEventsUntil = [this](auto deadline) { desktop_.HandleEventsUntil(deadline); }};
+  const auto end = Clock::now() + realTime;
+  app::Play(run.game, run.real.window, desk, [end] { return Clock::now() < end; });
+  lastFrame_ = Clock::now();
+}
 
 void Driver::WaitUntil(const std::function<bool()>& isSo, std::string_view what) {
   Running();

@@ -71,6 +71,8 @@ class Driver {
   void WaitForScene(std::string_view name);
   // Until no request and no page has been under way for some frames.
   void WaitForQuiet();
+  // Plays as the program does, in real time at its pace, for that many real seconds.
+  void PlayAlone(std::chrono::milliseconds realTime);
 
   // --- Hands
 
