@@ -186,4 +186,13 @@ TEST_F(PartsBuyTest, ARefusedPurchaseLeavesTheShopAsItWas) {
   EXPECT_FALSE(shop_test::IsShown("BuySuccessPopUp"));
 }
 
+TEST_F(PartsBuyTest, TheNameBarSaysWhatToDoUntilAPartIsTriedOnAndThenOnlyNamesIt) {
+  Open(Shop(Item(101, "30", "0")));
+  const auto bar = [] { return std::pair(shop_test::IsShown("NameBar/Hint"), shop_test::IsShown("NameBar/ItemName")); };
+  EXPECT_EQ(bar(), std::pair(true, false));
+  TapCell(0);
+  AnswerTry();
+  EXPECT_EQ(bar(), std::pair(false, true));
+}
+
 }  // namespace

@@ -193,4 +193,15 @@ TEST_F(PartsShopTest, AKindPickedBeforeTheFirstListIsTheOneThatItShows) {
   EXPECT_FALSE(Cell(1)->Object().IsActiveInScene());
 }
 
+TEST_F(PartsShopTest, TheNameBarSaysWhatToDoWhileNothingIsMarked) {
+  Open(Several(2));
+  const auto hint = [] { return shop_test::IsShown("NameBar/Hint"); };
+  EXPECT_TRUE(hint());
+  Mark(2);
+  EXPECT_FALSE(hint());
+  EXPECT_EQ(Shown("NameBar/ItemName"), "品2");
+  Mark(2);
+  EXPECT_TRUE(hint());
+}
+
 }  // namespace

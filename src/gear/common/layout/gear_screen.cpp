@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/stream/stream.h"
 #include "engine/tween/tween.h"
 #include "gear/common/avatar_display_controller.h"
 #include "gear/common/carousel.h"
@@ -18,6 +19,7 @@ constexpr float kFooterHeight = 130;
 constexpr float kInnerWidth = 726;
 constexpr float kSideWidth = 210;
 constexpr float kPictureX = (kPictureSize.x - kInnerWidth) / 2;
+constexpr TextStyle kHint = theme::kLabel.Colored(theme::kWashiDeep).Aligned(Align::Left);
 
 constexpr float kStageHeight = 432;
 constexpr float kNameBarHeight = 52;
@@ -111,6 +113,14 @@ GearScreen BuildGearScreen(SceneObject& scene, std::string title, WithCarousel w
   const Ui list = canvas.Group("List").StretchY(top, kFooterHeight + kActionsHeight);
   const Ui actions = canvas.Group("Actions").Height(kActionsHeight).Bottom(kFooterHeight);
   return {canvas, stage, picture, side, nameBar, tabs, carousel, list, actions, itemName};
+}
+
+void HintWhileNothingIsNamed(const GearScreen& screen, std::string hint) {
+  const Ref<Text> shown = screen.itemName;
+  const Ref<Text> line = screen.nameBar.Text("Hint", kHint, std::move(hint)).StretchX(20, 20);
+  Watch(
+      line, [shown] { return shown->Object().IsActiveSelf() && !shown->GetText().empty(); },
+      [line](bool isNamed) { line->Object().SetActive(!isNamed); });
 }
 
 Ref<AvatarDisplayController> BuildAvatarDisplay(Ui parent) {

@@ -39,6 +39,9 @@ enum class WithCarousel { No, Yes };
 // The title goes on a ribbon over the picture.
 GearScreen BuildGearScreen(SceneObject& scene, std::string title, WithCarousel withCarousel = WithCarousel::Yes);
 
+// Says `hint` in the name bar while its item's name is hidden or empty, so that the bar never stands bare.
+void HintWhileNothingIsNamed(const GearScreen& screen, std::string hint);
+
 // Fills its parent, whose proportions should be 640 to 530.
 Ref<AvatarDisplayController> BuildAvatarDisplay(Ui parent);
 

@@ -104,6 +104,7 @@ Ref<PartsBuyUIManager> BuildPartsBuyScreen(SceneObject& scene, const Ref<WebRequ
   uiMan->equipmentStatus = BuildStatusDisplay(screen.side);
   Ui(uiMan->equipmentStatus->Object()).StretchY(100, 0);
   uiMan->weaponName = screen.itemName;
+  HintWhileNothingIsNamed(screen, "装備を選ぶと試着できます");
 
   const auto floatBtn = BuildFloatingButtons(screen);
   uiMan->floatBtn = floatBtn;

@@ -121,6 +121,7 @@ Ref<PartsShopUIManager> BuildPartsShopScreen(SceneObject& scene, const Ref<WebRe
   BuildMainPicture(screen.picture.Stretch(), *uiMan);
   uiMan->equipmentStatus = BuildStatusDisplay(screen.side, StatusOf::OneItem);
   uiMan->weaponName = screen.itemName;
+  HintWhileNothingIsNamed(screen, "売る装備を選んでください");
 
   const auto floatBtn = BuildFloatingButtons(screen);
   uiMan->floatBtn = floatBtn;
