@@ -22,7 +22,7 @@ Ref<Debugger> BuildDebugger(SceneObject& parent, std::string name, const Look& l
   debugger->options = frame.Group("Options")
                           .StretchX(kEdge, kEdge)
                           .StretchY(kEdge + kTitleHeight + kEntrySpacing, kEdge + look.close.size.y + kEntrySpacing)
-                          .Column(kEntrySpacing);
+                          .Column(kEntrySpacing, Align::Center);
   frame.Button("Close", "閉じる", look.close).Bottom(kEdge).OnClick(debugger, &Debugger::HidePanel);
   return debugger;
 }
