@@ -65,4 +65,8 @@ Widget<Image> Spinner(Ui parent, float diameter) {
   return spinner;
 }
 
+Widget<Image> Watermark(Ui parent, float diameter) {
+  return parent.Image("Crest", "Theme/Crest").Size(Vec2(diameter)).Tinted(colors::kWhite.WithAlpha(0.08f));
+}
+
 }  // namespace theme

@@ -95,4 +95,7 @@ PlateParts TitlePlate(Ui parent, std::string text, float width = 400);
 // A turning ring of petals, for whatever takes a while.
 Widget<Image> Spinner(Ui parent, float diameter = 96);
 
+// A faint crest, so that a well or a list with little in it is not bare. Build it before what lies over it.
+Widget<Image> Watermark(Ui parent, float diameter = 320);
+
 }  // namespace theme

@@ -25,9 +25,7 @@ constexpr float kTextLeft = 140;
 constexpr float kEffectTop = 80;
 constexpr float kRangeSize = 165;
 constexpr const char* kNoCard = "Figures/NoCard";
-constexpr float kCrestSize = 320;
 constexpr float kCrestBottom = 130;
-constexpr Color kCrestTint = colors::kWhite.WithAlpha(0.08f);
 
 constexpr TextStyle kItemName = theme::kHeading.Sized(25).Aligned(Align::Left).Plain();
 constexpr TextStyle kSkillName = theme::kLabel.Sized(23).Bold().Aligned(Align::Left);
@@ -191,7 +189,7 @@ Ref<CharacterInformationPopUp> BuildParticipantPopUp(Ui canvas) {
   const Ui well = panel.Image("Well", "Theme/PanelInset");
   well.StretchX(kMargin, kMargin).StretchY(kTabsTop + kTabHeight - 2, kMargin);
   // Under the lists, so that a tab with one row or none is not a bare black well.
-  well.Image("Crest", "Theme/Crest").Size(kCrestSize, kCrestSize).Bottom(kCrestBottom).Tinted(kCrestTint);
+  theme::Watermark(well).Bottom(kCrestBottom);
   const std::array<Sprite, 2> looks{Resources::LoadSprite("Theme/TabOn"), Resources::LoadSprite("Theme/TabOff")};
   const auto place = [&](int index, const char* name, const char* caption, Ref<Button>& button, Ref<Image>& image,
                          std::array<Sprite, 2>& sprites, Ref<SceneObject>& view, Ref<SceneObject>& content) {

@@ -31,6 +31,7 @@ constexpr TextStyle kProse{.size = 31,
 constexpr TextStyle kRemembered = theme::kBody.Aligned(Align::TopLeft).Overflowing(Overflow::Wrap).Plain();
 constexpr ButtonStyle kAnswer{theme::kPrimary.sprite, theme::kButtonLabel.Plain(), {620, 96}};
 constexpr std::string_view kButtonSound = "click";
+constexpr float kLogCrestBottom = 160;
 
 void BuildMessageWindow(Ui parent, UguiManager& ui) {
   const auto window =
@@ -59,6 +60,7 @@ Ref<PageView> BuildBacklogEntry(Ui parent) {
 void BuildBacklog(Ui parent, UguiManager& ui) {
   const auto modal = theme::Modal(parent, "Backlog", {690, 1120}, "これまでの話");
   ui.backlog = modal.root.Hidden();
+  theme::Watermark(modal.panel).Bottom(kLogCrestBottom);
   ui.backlogView = modal.panel.ScrollView("Entries", ScrollView::Direction::Vertical, "Theme/ScrollThumb")
                        .StretchX(48, 36)
                        .StretchY(70, 48);
