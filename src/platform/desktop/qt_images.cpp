@@ -45,6 +45,17 @@ QThreadPool& Readers() {
   return *pool;
 }
 
+// Threads of their own, so that the strips of a drawing do not wait behind pictures being read.
+QThreadPool& StripRenderers() {
+  static QThreadPool* const pool = [] {
+    constexpr int kMostStripRenderers = 3;
+    auto* renderers = new QThreadPool;  // Kept to the end, when its threads are idle.
+    renderers->setMaxThreadCount(kMostStripRenderers);
+    return renderers;
+  }();
+  return *pool;
+}
+
 // Pixels, given as such or as a file that is read when they are first needed.
 class PixelPicture final : public QtPicture {
  public:
@@ -110,7 +121,7 @@ class VectorPicture final : public QtPicture {
           std::clamp(size.width() * size.height() / kLeastStripArea, 1, std::min(kMostStrips, size.height()));
       std::latch done(strips - 1);
       for (int strip = 1; strip < strips; ++strip) {
-        Readers().start([&, strip] {
+        StripRenderers().start([&, strip] {
           QSvgRenderer renderer(file_);
           RenderStrip(renderer, image, pixels, strip, strips);
           done.count_down();
