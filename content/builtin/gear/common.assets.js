@@ -36,12 +36,15 @@ const tile = (face, edge, gloss) =>
     slice: 12,
   });
 
-const cell = [
+/** A list's cell: its picture's window, and below it what is left for a value. */
+const cellOf = (windowHeight) => [
   rect(0, 0, 136, 156, c.lacquerDeep, 9),
   rect(1, 1, 134, 154, linear([c.gold, c.goldDeep]), 8),
   rect(3, 3, 130, 150, lacquer, 6),
-  rect(6, 6, 124, 120, radial([c.lacquerLight, c.lacquerDeep]), 4),
+  rect(6, 6, 124, windowHeight, radial([c.lacquerLight, c.lacquerDeep]), 4),
 ];
+const cell = cellOf(120);
+const whole = cellOf(144);
 
 const checked = [
   rect(2.5, 2.5, 131, 151, stroke(c.vermilionLight, 5), 8),
@@ -114,6 +117,7 @@ export default {
     'Gear/TileOn': tile(vermilion, goldTrim, 0.2),
     'Gear/TileOff': tile(lacquer, '#4d3b1c', 0.06),
     'Gear/Cell': svg(136, 156, cell),
+    'Gear/CellWhole': svg(136, 156, whole),
     'Gear/CellChecked': svg(136, 156, checked),
     'Gear/RangeCell': svg(32, 32, [rect(0, 0, 32, 32, '#b9a67c', 4), rect(1.5, 1.5, 29, 29, linear([c.washiLight, c.washiDeep]), 3)]),
     'Gear/Alcove': svg(512, 424, alcove, { density: 2 }),

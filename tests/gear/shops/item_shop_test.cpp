@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "foundation/core/shell_link.h"
@@ -172,6 +173,15 @@ TEST_F(ItemShopTest, ARefusedPurchaseKeepsTheKoban) {
   StepUntilSeen("小判が足りません。");
   EXPECT_FALSE(shop_test::IsShown("ItemUsePopUp"));
   EXPECT_EQ(engine::FindObject("GearScreen")->Get<ItemsShopUIManager>()->GetPlayerKoban(), 250);
+}
+
+// No value is written under a ware, so its picture stands in the middle of the whole cell.
+TEST_F(ItemShopTest, AWaresPictureTakesItsWholeCell) {
+  Open(Goods(Wares(1, 10), "", 300));
+  const Rect cell = engine::ScreenRectOf(Cell(0)->Object());
+  const Rect picture = engine::ScreenRectOf(Cell(0)->equipButton->Object());
+  EXPECT_NEAR(picture.Center().y, cell.Center().y, 1);
+  EXPECT_GT(picture.height, 0.9f * cell.height);
 }
 
 }  // namespace

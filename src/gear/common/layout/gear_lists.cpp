@@ -9,6 +9,7 @@ namespace {
 constexpr ButtonStyle kNode{"Gear/NodeOff", theme::kButtonLabel.Sized(23), {148, 46}};
 constexpr float kTabGap = 4;
 constexpr Vec2 kCellPicture{124, 120};
+constexpr Vec2 kWholeCellPicture{124, 144};  // Where no value is written under the picture.
 constexpr Vec2 kCellTag{112, 26};
 
 void BuildPartButtonNode(Ui parent) {
@@ -61,8 +62,10 @@ void DrawTab(GearTab& tab, TabStrip& strip, const std::string& label, int tabCou
 
 void DrawListCell(ListCell& cell, CellOptions options) {
   const Ui root = Ui(cell.Object()).Size(kCellSize);
-  cell.button = MakeButton(root, Resources::LoadSprite("Gear/Cell"));
-  const Ui window = root.Group("Window").Size(kCellPicture).Top(6);
+  const bool isWhole = !options.valueStrip;
+  cell.button = MakeButton(root, Resources::LoadSprite(isWhole ? "Gear/CellWhole" : "Gear/Cell"));
+  const Vec2 picture = isWhole ? kWholeCellPicture : kCellPicture;
+  const Ui window = root.Group("Window").Size(picture).Top(6);
   cell.equipButton = window.Image("Picture").Stretch().KeepAspect();
   cell.imgCover = window.Solid("Cover", theme::kLacquerDeep.WithAlpha(0.45f)).Hidden();
   cell.sortConditionDisplay = root.Text("Value", theme::kNumber.Sized(20)).Size(122, 26).Bottom(4).Hidden();
@@ -71,7 +74,7 @@ void DrawListCell(ListCell& cell, CellOptions options) {
   cell.pressed = check;
   if (options.checkButton) cell.checkButton = check.Blocking().Add<Button>();
 
-  const Ui marks = root.Group("Marks").Size(kCellPicture).Top(6);
+  const Ui marks = root.Group("Marks").Size(picture).Top(6);
   cell.jobIcon = marks.Image("Job").Size(38, 38).Top(-2).Left(-2).Hidden();
   cell.imgLockLabel = marks.Image("Lock", "Theme/Lock").Size(34, 34).Top(38).Left().Hidden();
   const Ui tags = marks.Group("Tags").Column(2, Align::Bottom, Insets::All(2));

@@ -74,6 +74,7 @@ Ref<TabStrip> BuildTabStrip(Ui area, const std::vector<std::string>& labels) {
 struct CellOptions {
   bool infoButton = true;
   bool checkButton = false;
+  bool valueStrip = true;  // Without it the picture takes the strip under it too.
 };
 void DrawListCell(ListCell& cell, CellOptions options);
 

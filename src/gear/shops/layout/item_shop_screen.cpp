@@ -109,8 +109,9 @@ Ref<ItemsShopUIManager> BuildItemShopScreen(SceneObject& scene, const Ref<WebReq
   uiMan->successPopup = BuildItemUsePopUp(screen.canvas, uiMan);
   const auto buyPopUp = BuildItemBuyPopUp(screen.canvas, uiMan);
 
-  const auto list = BuildPagedList(
-      screen.list, [](Ui grid) { return BuildListCell<ISPartsSelectButton>(grid, {.infoButton = false}); });
+  const auto list = BuildPagedList(screen.list, [](Ui grid) {
+    return BuildListCell<ISPartsSelectButton>(grid, {.infoButton = false, .valueStrip = false});
+  });
   uiMan->weaponsDisplay = list;
   list->logsBackFromEmpty = true;
   for (const auto& cell : list->weaponButtons) {
