@@ -205,6 +205,12 @@ Actions BuildActions(const GearScreen& screen, const Wiring& wiring) {
   manager->btnEquipment =
       row.Button("Equip", "装備する", kMainAction).OnClick(wiring->controller, &EquipmentController::Equipment);
   manager->btnFavorite = favorite;
+
+  // The lock button is gold while the screen is in lock mode.
+  const auto& baseUi = wiring->baseUi;
+  baseUi->lockButtonImage = lock->image;
+  baseUi->lockButtonSprites = {Resources::LoadSprite(kAction.sprite), Resources::LoadSprite("Theme/ButtonGold")};
+  lock.OnClick(baseUi, &EquipmentBaseUIController::ChangeLockMode);
   return {manager, lock, favorite};
 }
 
@@ -430,9 +436,6 @@ Ref<EquipmentController> BuildEquipmentScreen(SceneObject& scene, const Ref<WebR
   baseUi->objColorSelect = wiring->colors;
   wiring->colors->objEquipController = wiring->controller;
   const auto actions = BuildActions(screen, wiring);
-  baseUi->lockButtonImage = actions.lock->image;
-  baseUi->lockButtonSprites = {Resources::LoadSprite(kAction.sprite), Resources::LoadSprite("Theme/ButtonGold")};
-  actions.lock->onClick.Add(baseUi, &EquipmentBaseUIController::ChangeLockMode);
   baseUi->uiMan = uiMan;
   baseUi->guideImage = BuildGuide(screen.canvas, baseUi);
   baseUi->hideGuideImageBtn = baseUi->guideImage->FindChild("Scroll/Close");
