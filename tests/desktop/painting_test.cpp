@@ -188,21 +188,32 @@ TEST_F(Painting, APictureThatKeepsItsSizeIsRasterisedForIt) {
 
 // A window shows a picture at a new size from the pixels that it has, while those of that size are made aside.
 TEST_F(Painting, APictureShownAtANewSizeIsRasterisedForItOnAnotherThread) {
-  const auto flag = Flag();
-  const auto rasterFor = [&](float side) {
-    const std::vector quads{Cover({0, 0, side, side}, flag)};
+  const auto rasterFor = [&](const std::shared_ptr<const Picture>& picture, float side) {
+    const std::vector quads{Cover({0, 0, side, side}, picture)};
     const desktop::Viewport viewport(QSizeF(kDesignSize.x, kDesignSize.y));
     return desktop::PreparePatches(quads, viewport, desktop::Rasterising::Soon).front().pixels.size();
   };
-  const QSize first = rasterFor(100);  // The first pixels are made at once.
+  const auto waitForPixelsMadeAside = [](int madeBefore) {
+    for (int wait = 0; wait < 500 && desktop::QtPicture::MadeAside() == madeBefore; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  const auto flag = Flag();
+  const QSize first = rasterFor(flag, 100);  // A drawing's first pixels are made at once.
   EXPECT_FALSE(first.isEmpty());
-  const int madeAside = desktop::QtPicture::MadeAside();
-  EXPECT_EQ(rasterFor(400), first);
-  for (int wait = 0; wait < 500 && desktop::QtPicture::MadeAside() == madeAside; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_GT(rasterFor(400).width(), first.width() * 3);
-  EXPECT_EQ(rasterFor(100), first);
+  int madeAside = desktop::QtPicture::MadeAside();
+  EXPECT_EQ(rasterFor(flag, 100), first);
+  EXPECT_EQ(rasterFor(flag, 400), first);
+  waitForPixelsMadeAside(madeAside);
+  EXPECT_GT(rasterFor(flag, 400).width(), first.width() * 3);
+  EXPECT_EQ(rasterFor(flag, 100), first);
+
+  // A picture of pixels stands in with them, scaled, even the first time it is shown.
+  const auto photo = services.images.FromBitmap({64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)});
+  madeAside = desktop::QtPicture::MadeAside();
+  EXPECT_EQ(rasterFor(photo, 16), QSize(64, 64));
+  waitForPixelsMadeAside(madeAside);
+  EXPECT_LT(rasterFor(photo, 16).width(), 32);
 }
 
 // A large drawing is rendered in strips of rows at once.

@@ -90,6 +90,8 @@ class PixelPicture final : public QtPicture {
   Rasteriser RasteriserAside() const override {
     return [source = Source()](QSize size) { return Scaled(source, size); };
   }
+  // Once read, which a frame that shows it for the first time begins for all its new pictures at once.
+  QImage StandIn() const override { return Source(); }
 
   mutable std::string file_;
   mutable std::future<QImage> reading_;

@@ -66,6 +66,13 @@ bool QtPicture::IsOpaque(QSize size) const { return Made(size).isOpaque; }
 std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
   TakeMadeAside();
   const Kept* kept = Found(size);
+  if (!kept && kept_.empty()) {
+    // Taken not to hide what lies below it, which spares looking at every pixel.
+    if (QImage standIn = StandIn(); !standIn.isNull()) {
+      kept_.push_back({standIn.size(), std::move(standIn), std::chrono::steady_clock::now(), false});
+      kept = Found(size);
+    }
+  }
   if (!kept && !kept_.empty() && !aside_) {
     if (Rasteriser rasterise = RasteriserAside()) StartAside(size, std::move(rasterise));
   }

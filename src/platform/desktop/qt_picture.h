@@ -29,7 +29,8 @@ class QtPicture : public Picture {
   bool IsOpaque(QSize size) const;
   // Those pixels, and whether they hide what lies below them, once they are made. Until then, where the picture has
   // pixels of another size, those nearest in size, while pixels of `size` are made on another thread: a picture that
-  // changes its size then costs the frame nothing. A picture's first pixels are made at once.
+  // changes its size then costs the frame nothing. A picture's first pixels are made at once, unless it has pixels to
+  // stand in for them.
   std::pair<QImage, bool> PixelsSoon(QSize size) const;
   // How many times pixels were made on another thread, all told: they show when the frame is next prepared.
   static int MadeAside();
@@ -67,6 +68,8 @@ class QtPicture : public Picture {
   virtual QImage Rasterise(QSize size) const = 0;
   // None for a picture that is only rasterised on the thread that paints.
   virtual Rasteriser RasteriserAside() const { return {}; }
+  // Pixels of any size that may be shown scaled until those of the size asked for are made aside: none by default.
+  virtual QImage StandIn() const { return {}; }
 
   mutable std::vector<Kept> kept_;
   mutable std::shared_ptr<Aside> aside_;  // While pixels are made on another thread.
