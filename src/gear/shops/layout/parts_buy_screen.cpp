@@ -70,9 +70,11 @@ Ref<BuySuccessPopUp> BuildBuySuccessPopUp(Ui canvas) {
 Ref<PartsShopBuyController> BuildBuyBar(Ui actions) {
   const Ui bar = actions.Image("BuyBar", "Theme/PanelLacquer").Size(726, 92);
   const auto controller = bar.Add<PartsShopBuyController>();
+  // In from the fretwork in the bar's corners.
+  constexpr float kInset = 34;
   controller->weaponName =
-      bar.Text("Name", theme::kHeading.Sized(25).Aligned(Align::Left)).Size(440, 36).Top(8).Left(20);
-  const Ui prices = bar.Group("Prices").Size(440, 40).Bottom(8).Left(20);
+      bar.Text("Name", theme::kHeading.Sized(25).Aligned(Align::Left)).Size(440, 36).Top(10).Left(kInset);
+  const Ui prices = bar.Group("Prices").Size(440, 40).Bottom(8).Left(kInset);
   const auto price = [&](std::string name, bool isKoban) {
     const Ui label = CoinLabel(prices, std::move(name), isKoban, 34).Width(210);
     return label.Text("Price", theme::kNumber.Sized(23).Aligned(Align::Left)).StretchX(42, 0);
