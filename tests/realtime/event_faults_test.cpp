@@ -1,6 +1,7 @@
 // A recorded match is played again with one field of one event broken: dropped, null or of another type. Whatever
 // the server sends, nothing crashes, no exception goes uncaught, and the player is never left on a screen with no
 // way on.
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -123,10 +124,14 @@ class EventFaults : public MatchTest {
 // match of its own, with the game launched anew.
 TEST_F(EventFaults, NoBrokenFieldLeavesThePlayerWithoutAWayOn) {
   const char* setting = std::getenv("VEXA_EVENT_FAULTS");
-  for (const auto& fault : support::ChosenFaults(Faults(), setting ? setting : "", kShortRun, kSampleSeed)) {
+  const auto all = Faults();
+  const auto chosen = support::ChosenFaults(all, setting ? setting : "", kShortRun, kSampleSeed);
+  for (const auto& fault : chosen) {
     Enter();
     ExpectSurvives(fault);
   }
+  std::printf("[ COVERED  ] %zu faults played of %zu, of %zu events\n", chosen.size(), all.size(),
+              RecordedMatch().size());
 }
 
 }  // namespace
