@@ -1,11 +1,8 @@
 #include "app/scenes/shop_scenes.h"
 
+#include "app/scenes/renewal_frame.h"
 #include "foundation/core/shell_link.h"
-#include "foundation/net/layout/request_road.h"
 #include "gear/shops/layout/shop_screens.h"
-#include "shell/bars/layout/bars.h"
-#include "shell/bars/renewal_header.h"
-#include "sound/layout/sounds.h"
 
 namespace app {
 namespace {
@@ -15,24 +12,13 @@ class StrengthenRedirect : public Component {
   void OnStart() override { ShellLink::ReturnToMain("/item-tune/"); }
 };
 
-// A shop between the renewal bars, whose header follows every reply.
-template <class BuildScreen>
-void BuildShopScene(SceneObject& scene, BuildScreen buildScreen) {
-  const auto road = BuildRequestRoad(scene);
-  const auto music = BuildSoundBGM(scene);
-  BuildSoundSE(scene);
-  buildScreen(scene, road);
-  const RenewalBars bars = BuildRenewalBars(scene, music);
-  road->headerMan.Add(bars.header, &RenewalHeader::SetHeader);
-}
-
 }  // namespace
 
-void BuildPartsBuyScene(SceneObject& scene) { BuildShopScene(scene, gear::BuildPartsBuyScreen); }
+void BuildPartsBuyScene(SceneObject& scene) { BuildBetweenRenewalBars(scene, gear::BuildPartsBuyScreen); }
 
-void BuildPartsShopScene(SceneObject& scene) { BuildShopScene(scene, gear::BuildPartsShopScreen); }
+void BuildPartsShopScene(SceneObject& scene) { BuildBetweenRenewalBars(scene, gear::BuildPartsShopScreen); }
 
-void BuildItemShopScene(SceneObject& scene) { BuildShopScene(scene, gear::BuildItemShopScreen); }
+void BuildItemShopScene(SceneObject& scene) { BuildBetweenRenewalBars(scene, gear::BuildItemShopScreen); }
 
 void BuildStrengthenScene(SceneObject& scene) { scene.AddChild("Strengthen").Add<StrengthenRedirect>(); }
 
