@@ -15,7 +15,6 @@ inline constexpr int kHud = 0;
 inline constexpr int kChat = 100;
 inline constexpr int kResultScenery = 140;
 inline constexpr int kCutIns = 150;
-inline constexpr int kOverCutIns = 160;
 }  // namespace screen_order
 
 // What the main camera sees, back to front. Within one order the nearer covers the farther.
