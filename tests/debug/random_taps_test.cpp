@@ -7,6 +7,9 @@
 #include "debug/tapper/default_debug_tapper.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
+#include "foundation/core/fade_manager.h"
+#include "foundation/core/scene_names.h"
+#include "support/bundles.h"
 #include "support/dev_server.h"
 #include "support/game_test.h"
 
@@ -45,20 +48,40 @@ class RandomTaps : public GameTest, public testing::WithParamInterface<const cha
     log.AllowError("");
   }
 
+  // The scene as a player finds it: the title and the download as the game starts, any other with every bundle on
+  // the device, since a screen that finds one missing sends the player back to the title.
+  void Enter(std::string_view scene) {
+    if (scene == scenes::kTitle || scene == scenes::kDownload) return Launch(scene);
+    Launch();
+    support::InstallBundles();
+    Open(scene);
+  }
+  void Open(std::string_view scene) {
+    LoadScene(scene);
+    Norvet::Common::FadeManager::Release();  // The title has drawn the curtain.
+  }
+
   support::DevServer server;
 };
 
 TEST_P(RandomTaps, NoneCrashesTheSceneOrGoesUncaught) {
+  const std::string scene = GetParam();
   engine::Random::Seed(20261229);
-  Launch(GetParam());
+  Enter(scene);
   auto& holder = SceneObject::Create("RandomTapsHolder");
   holder.KeepAcrossScenes();
   const auto tapper = holder.Add<CountingTapper>();
   tapper->ManualStart(8, {}, 256);
 
   const int taps = TapsToPlay();
+  // My page is a page, out of the tapper's reach: the taps that lead there are taken back to the scene.
+  int returns = 0;
   for (double played = 0; tapper && tapper->strokes < taps && played < kLimitSeconds; played += kSecondsPerCheck) {
     StepSeconds(kSecondsPerCheck);
+    if (scene != scenes::kMain && Scenes().ActiveName() == scenes::kMain) {
+      Open(scene);
+      ++returns;
+    }
   }
   ASSERT_TRUE(tapper) << "the tapper survived every scene the taps led to";
   EXPECT_GE(tapper->strokes, taps);
@@ -67,8 +90,8 @@ TEST_P(RandomTaps, NoneCrashesTheSceneOrGoesUncaught) {
   EXPECT_EQ(uncaught, 0) << "in " << Scenes().ActiveName();
   const auto clicks = std::ranges::count_if(
       tapper->LogItems(), [](const auto& item) { return item.Type == Palvo::DebugTapper::LogItem::EventType::Click; });
-  std::cout << tapper->strokes << " strokes, " << clicks << " of the last clicks logged, ending in "
-            << Scenes().ActiveName() << "\n";
+  std::cout << tapper->strokes << " strokes, " << returns << " returns from My page, " << clicks
+            << " of the last clicks logged, ending in " << Scenes().ActiveName() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomTaps,
