@@ -31,6 +31,14 @@ class MatchingRoom : public MatchTest {
          {{"status", true}, {"matchSecondsLeft", 40}, {"matchTypeCode", matchType}, {"initPlayers", players}});
     Step();
   }
+  // Into a listed room, on the chat's tab of set phrases.
+  void OpenTheSetPhrases() {
+    Enter();
+    AnswerRoomStatus();
+    List(Roster());
+    StepSeconds(1);
+    Tap("Tab3");
+  }
   static Json Team(int groupId, int count) {
     Json team = Json::array();
     for (int order = 1; order <= count; ++order) team.push_back(Fighter(groupId * 100 + order, 0, order));
@@ -166,11 +174,7 @@ TEST_F(MatchingRoom, WorldLinesAreYellowTeamLinesBlueAndAStampsNameShowsTheStamp
 }
 
 TEST_F(MatchingRoom, TheSetPhrasesFillTheirTabAndALongOneIsCutOnItsButton) {
-  Enter();
-  AnswerRoomStatus();
-  List(Roster());
-  StepSeconds(1);
-  Tap("Tab3");
+  OpenTheSetPhrases();
   EXPECT_TRUE(CanTap("本日もよろしく"));
   EXPECT_TRUE(CanTap("十文字を超える長い定..."));
   EXPECT_FALSE(CanTap("Tab3")) << "The chosen tab";
@@ -207,11 +211,7 @@ TEST_F(MatchingRoom, ASetPhraseThatIsNullOrNoPhraseIsPassedOverAndTheRestFillThe
   for (const char* entry : {"null", "[1]"}) {
     SCOPED_TRACE(entry);
     phone.http.Answer(kSetPhrases, fmt::format(R"({{"freeChat": [{}, {{"message": "本日もよろしく"}}]}})", entry));
-    Enter();
-    AnswerRoomStatus();
-    List(Roster());
-    StepSeconds(1);
-    Tap("Tab3");
+    OpenTheSetPhrases();
     EXPECT_TRUE(CanTap("本日もよろしく"));
   }
 }

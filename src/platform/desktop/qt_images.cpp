@@ -10,6 +10,7 @@
 #include <latch>
 #include <mutex>
 
+#include "platform/desktop/kept_pool.h"
 #include "platform/desktop/qt_conversions.h"
 #include "platform/desktop/qt_picture.h"
 
@@ -36,23 +37,15 @@ QImage ReadPixels(std::string_view bytes) {
 
 // A few threads, so that a screen full of new pictures does not start a thread for each.
 QThreadPool& Readers() {
-  static QThreadPool* const pool = [] {
-    constexpr int kMostReaders = 4;
-    auto* readers = new QThreadPool;  // Kept to the end, when its threads are idle.
-    readers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostReaders));
-    return readers;
-  }();
+  constexpr int kMostReaders = 4;
+  static QThreadPool* const pool = NewKeptPool(std::clamp(QThread::idealThreadCount() - 1, 1, kMostReaders));
   return *pool;
 }
 
 // Threads of their own, so that the strips of a drawing do not wait behind pictures being read.
 QThreadPool& StripRenderers() {
-  static QThreadPool* const pool = [] {
-    constexpr int kMostStripRenderers = 3;
-    auto* renderers = new QThreadPool;  // Kept to the end, when its threads are idle.
-    renderers->setMaxThreadCount(kMostStripRenderers);
-    return renderers;
-  }();
+  constexpr int kMostStripRenderers = 3;
+  static QThreadPool* const pool = NewKeptPool(kMostStripRenderers);
   return *pool;
 }
 

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/desktop/kept_pool.h"
+
 namespace platform::desktop {
 namespace {
 
@@ -27,12 +29,8 @@ bool HasNoTransparency(const QImage& pixels) {
 
 // Few, so that they leave the painting to the cores that paint.
 QThreadPool& Rasterisers() {
-  static QThreadPool* const pool = [] {
-    constexpr int kMostRasterisers = 2;
-    auto* rasterisers = new QThreadPool;  // Kept to the end, when its threads are idle.
-    rasterisers->setMaxThreadCount(kMostRasterisers);
-    return rasterisers;
-  }();
+  constexpr int kMostRasterisers = 2;
+  static QThreadPool* const pool = NewKeptPool(kMostRasterisers);
   return *pool;
 }
 

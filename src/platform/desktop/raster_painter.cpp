@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/desktop/damage.h"
+#include "platform/desktop/kept_pool.h"
 
 namespace platform::desktop {
 namespace {
@@ -178,11 +179,7 @@ double WorkOf(std::span<const QRect> bands, std::span<const QRect> bounds) {
 }
 
 QThreadPool& Painters() {
-  static QThreadPool* const pool = [] {
-    auto* painters = new QThreadPool;  // Kept to the end, when its threads are idle.
-    painters->setMaxThreadCount(kMostThreads - 1);
-    return painters;
-  }();
+  static QThreadPool* const pool = NewKeptPool(kMostThreads - 1);
   return *pool;
 }
 
