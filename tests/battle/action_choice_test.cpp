@@ -127,33 +127,46 @@ TEST_F(ActionChoiceTest, TheArrowsShowWhatTheUserCanDo) {
   }
 }
 
-// With the camera as close as it comes, on the user's range, every arrow and the countdown leave the user's own
-// name on two lines to be read, and keep clear of each other.
-TEST_F(ActionChoiceTest, TheArrowsAndTheCountdownLeaveTheUsersNameInSight) {
+// With the camera as close as it comes, on the user's range, every arrow and the countdown leave the names of the user
+// and of the one right behind to be read, both on two lines, also while the upper arrow grows under the finger; and
+// they keep clear of each other.
+TEST_F(ActionChoiceTest, TheArrowsAndTheCountdownLeaveTheNamesAboutTheUserInSight) {
   roster[0]->name = "真田の若武者";
+  roster[1]->name = "夜霧のお蝶";
+  roster[1]->x = 2;
+  roster[1]->y = 3;
   BeginAs(13);  // The upper arrow too.
   battle.stageUi->StartInput(kActionTurn);
   VexaMainCam::Instance()->ZoomTo(Model(kUser).GetAttackPanels());
   battle.stageUi->uiCountDown->StartCount(5);
   StepSeconds(2);
-
-  const Text& name = *Model(kUser).nameLabel;
-  const Rect letters = name.LetterArea();
-  const auto seen = [&](Vec2 corner) {
-    return Vec2(Camera::Main()->WorldToScreen(name.Object().ToWorld({corner, 0})));
-  };
-  std::vector<std::pair<std::string, Rect>> shown = {
-      {"name", Rect::Between(seen(letters.Min()), seen(letters.Max()))},
-      {"countdown", ScreenRectOf(battle.stageUi->uiCountDown->Object())}};
   ASSERT_EQ(Arrow(UP), "SpecialDeadly");
-  for (const auto d : {UP, DOWN, RIGHT, LEFT}) {
-    const auto arrow = Overlay().ArrowObjectFor(d);
-    if (arrow->IsActiveSelf()) shown.emplace_back(arrow->name, ScreenRectOf(*arrow));
-  }
-  EXPECT_GT(shown.front().second.height, 50) << "two lines";
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    for (std::size_t j = i + 1; j < shown.size(); ++j) {
-      EXPECT_TRUE(shown[i].second.Intersection(shown[j].second).IsEmpty()) << shown[i].first << ", " << shown[j].first;
+
+  const auto nameOf = [this](int id) {
+    const Text& name = *Model(id).nameLabel;
+    const Rect letters = name.LetterArea();
+    const auto seen = [&](Vec2 corner) {
+      return Vec2(Camera::Main()->WorldToScreen(name.Object().ToWorld({corner, 0})));
+    };
+    return Rect::Between(seen(letters.Min()), seen(letters.Max()));
+  };
+  for (const bool held : {false, true}) {
+    if (held) Overlay().SetItemScale(UP);
+    std::vector<std::pair<std::string, Rect>> shown = {
+        {"name", nameOf(kUser)},
+        {"name behind", nameOf(kAlly)},
+        {"countdown", ScreenRectOf(battle.stageUi->uiCountDown->Object())}};
+    for (const auto d : {UP, DOWN, RIGHT, LEFT}) {
+      const auto arrow = Overlay().ArrowObjectFor(d);
+      if (arrow->IsActiveSelf()) shown.emplace_back(arrow->name, ScreenRectOf(*arrow));
+    }
+    EXPECT_GT(shown[0].second.height, 50) << "two lines";
+    EXPECT_GT(shown[1].second.height, 50) << "two lines";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_TRUE(shown[i].second.Intersection(shown[j].second).IsEmpty())
+            << shown[i].first << ", " << shown[j].first << (held ? ", held" : "");
+      }
     }
   }
 }

@@ -1,12 +1,19 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/presentation/flick_arrow.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
+#include "battle/presentation/stage_ui.h"
+#include "battle/presentation/status_menu_presenter.h"
+#include "battle/presentation/ui_count_down.h"
 #include "battle/rules/battle_link.h"
+#include "battle/rules/panel.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "foundation/core/shell_link.h"
 #include "foundation/records/json_utility.h"
 #include "platform/preferences.h"
@@ -305,6 +312,36 @@ TEST_F(Connection, TheEndOfTheGameForgetsTheMatchAndOpensTheResult) {
   Step();
   EXPECT_FALSE(BattleLink::Instance()) << "A later tutorial must find no client";
   EXPECT_TRUE(GameServer().dropped && ChatServer().dropped) << "Both sockets close with the scene";
+}
+
+// The server may end the match while the player still chooses an action: nothing of the choice stays under the result.
+TEST_F(Connection, TheEndOfTheGameDuringTheInputTakesTheInputAway) {
+  Enter();
+  AnswerRoomStatus();
+  FillRoom();
+  EndMatchmaking();
+  BeginFirstTurn("A");
+  const auto& digit = *StageUI::Instance()->uiCountDown->Object().Get<Image>();
+  const auto& arrows = FlickArrow::Instance()->Object();
+  const auto litCells = [] {
+    return std::ranges::count_if(StageUI::Instance()->AllPanelList,
+                                 [](const auto& panel) { return panel->tileRenderer->IsEnabled(); });
+  };
+  // A skill's explanation, over the attack's reach.
+  Player::Instance()->UserPlayer->MyRightWeaponMaster = Master::Weapon{.name = "一閃"};
+  MenuManager::Instance()->StatusMenu->OnPushRightSkillButton();
+  StageUI::Instance()->ShowActionRange();
+  const auto& explanation = *MenuManager::Instance()->StatusMenu->actionExplain;
+  ASSERT_TRUE(digit.IsEnabled() && arrows.IsActiveInScene() && explanation.IsActiveInScene());
+  ASSERT_GT(litCells(), 0);
+
+  Emit("endGame", {{"status", true}, {"winnerId", 2}, {"redirectUri", "/group-battle/result"}});
+  StepSeconds(1);
+  EXPECT_FALSE(digit.IsEnabled());
+  EXPECT_FALSE(arrows.IsActiveInScene());
+  EXPECT_FALSE(explanation.IsActiveInScene());
+  EXPECT_EQ(litCells(), 0);
+  EXPECT_TRUE(MenuManager::Instance()->ResultMenu()->Object().IsActiveInScene());
 }
 
 TEST_F(Connection, AnUnreadableEndOfTheGameLeadsBackToMyPage) {

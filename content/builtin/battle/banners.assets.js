@@ -10,6 +10,8 @@ import { times } from '../../art/svg.js';
 import { animated, component, fitted, group, image, ramp, selfRemoving, sprite } from '../../art/template.js';
 
 const NUMERALS = [...'五四三二一'];
+// The result comes half a second after the end and its word lands a little later: by then the end has made way.
+const END_SECONDS = 0.8;
 const FIRST_BEAT = 0.4;
 const LOSE_SCALE = 0.8;
 const PIXELS_PER_UNIT = 100;
@@ -84,7 +86,7 @@ export default {
     'ScreenAnimations/StartAnimation': banner(1.3, proclamation('Banners/Start', 1.3, c.vermilion, 0.22, embers)),
     'ScreenAnimations/MarchAnimation': turn('Banners/March', HUES.water, 1, marching),
     'ScreenAnimations/AttackAnimation': turn('Banners/Attack', HUES.blood, -1, clashing),
-    'ScreenAnimations/EndAnimation': banner(1.1, proclamation('Banners/End', 1.1, c.purple, 0.18)),
+    'ScreenAnimations/EndAnimation': banner(END_SECONDS, proclamation('Banners/End', END_SECONDS, c.purple, 0.18)),
     'ScreenAnimations/WinAnimation': fitted(banner(OUTCOME_SECONDS, victory(), CUT_IN_SCALE / PIXELS_PER_UNIT), overCutIns),
     'ScreenAnimations/LoseAnimation': banner(OUTCOME_SECONDS, defeat(), LOSE_SCALE),
     'ScreenAnimations/BuddyBlastCutIn': buddyCutIn(),

@@ -15,13 +15,15 @@ namespace {
 
 Sprite ArrowSprite(std::string_view name) { return Resources::LoadSprite(fmt::format("Hud/Flick/{}", name)); }
 
-// The arrows stand well apart, so that the user's figure and its range are seen between them. The camera frames the
-// figure's range, so the figure stands about the middle; the upper arrow stands over its name on two lines, also when
-// the camera comes closest and the arrow grows under the finger, and the countdown keeps to the corner to leave it the
-// room.
+// The arrows stand well apart, at the edges of the field, so that the user's figure, its range and those around it are
+// seen between them. The camera frames the figure's range, so the figure stands about the middle; when the camera comes
+// closest, the upper arrow stands over the two-line names of the user and of the one right behind, also as it grows
+// under the finger, and its head stays clear of the header's crest while at rest. The countdown keeps to the corner to
+// leave it the room.
 Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
-  constexpr Vec2 kReach{262, 215};
-  constexpr float kUpperReach = 300;
+  constexpr float kArrowSize = 170;
+  constexpr Vec2 kReach{262, 290};
+  constexpr float kUpperReach = 386;
   const Ui root = canvas.Group("FlickArrow").StretchY(battle_plan::kHeaderHeight, battle_plan::kStatusMenuHeight);
   root.Add<CanvasGroup>();
   const auto overlay = root.Add<FlickArrow>();
@@ -34,10 +36,10 @@ Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   overlay->canUseDeadlyArrow = ArrowSprite("Deadly");
   overlay->selectedScale = {1.2f, 1.2f, 1};
   overlay->ArrowObject = {
-      root.Image("Up", ArrowSprite("SpecialDeadly")).Y(kUpperReach).Hidden(),
-      root.Image("Down", overlay->useSkillArrow).Y(-kReach.y),
-      root.Image("Right", overlay->canUseDeadlyArrow).X(kReach.x).Hidden(),
-      root.Image("Left", overlay->attackArrow).X(-kReach.x),
+      root.Image("Up", ArrowSprite("SpecialDeadly")).Size(kArrowSize, kArrowSize).Y(kUpperReach).Hidden(),
+      root.Image("Down", overlay->useSkillArrow).Size(kArrowSize, kArrowSize).Y(-kReach.y),
+      root.Image("Right", overlay->canUseDeadlyArrow).Size(kArrowSize, kArrowSize).X(kReach.x).Hidden(),
+      root.Image("Left", overlay->attackArrow).Size(kArrowSize, kArrowSize).X(-kReach.x),
   };
   return overlay;
 }

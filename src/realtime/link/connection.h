@@ -105,6 +105,7 @@ class Connection : public BattleLink {
   void OnCountdownStart(const SocketEvent& event);
   void countdownStart(const SocketEvent& event);
   void OpenInput(int seconds);
+  void CloseInput();
   void OnPreMove(const SocketEvent& event);
   void OnCountdownEnd(const SocketEvent& event);
   void OnMove(const SocketEvent& event);

@@ -151,6 +151,8 @@ void Connection::OnEndGame(const SocketEvent& event) {
     return ShowLostConnection();
   }
   if (!result) return;
+  // The match may end while the player still chooses: nothing of the choice stays under the result.
+  if (Turns().clientPhase == GroupBattlePhase::StartCountdown) CloseInput();
   Turns().clientPhase = GroupBattlePhase::EndGame;
   VEXASound::StopBGM(kWarMusicFade);
   VEXASound::Play(SENames::jingle_04_war_end);

@@ -93,6 +93,13 @@ void Connection::OpenInput(int seconds) {
   }
 }
 
+// Takes away what an open input shows: the digit, the lit cells, the arrows and the choice's explanation.
+void Connection::CloseInput() {
+  manager->StatusMenu->ClearActionExplain();
+  StageUI::Instance()->StopInput(turn);
+  if (turn == kActionTurn) FlickArrow::Instance()->HideFlickArrow();
+}
+
 void Connection::OnPreMove(const SocketEvent& event) {
   if (const auto preMove = Accept<PreMoveEvent>(event)) playerController->ShowPreMove(preMove);
 }
