@@ -18,7 +18,7 @@ constexpr Vec2 kCastleGaugeSize{224, 34};
 constexpr float kCastleGaugeInset = 78;
 constexpr float kRebornIconSize = 60;
 constexpr float kNameInset = kCastleGaugeInset + 6;
-constexpr float kPenaltyNoticeInset = 200;
+constexpr float kPenaltyNoticeInset = 196;
 
 // One half of the header. The two mirror each other.
 struct Side {
@@ -57,8 +57,8 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
 // On the name's line, at its inner end: the row below it belongs to the castle's statuses, which may fill it.
 Ref<SceneObject> BuildPenaltyNotice(Ui half, const Side& side) {
   const auto notice =
-      side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNoticeInset).Top(6).Size(102, 26).Hidden();
-  notice.Tinted(theme::kGoldLight).Text("Label", theme::kInkLabel.Sized(18).Bold(), "ペナルティ").StretchX(4, 4);
+      side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNoticeInset).Top(5).Size(112, 28).Hidden();
+  notice.Tinted(theme::kGoldLight).Text("Label", theme::kInkLabel.Sized(20).Bold(), "ペナルティ").StretchX(4, 4);
   return notice;
 }
 
@@ -98,7 +98,7 @@ void BuildShareBar(HeaderPresenter& header, Ui root) {
     const auto total = bar.Text(fmt::format("{}Total", side.name), theme::kNumber.Sized(21).Aligned(side.outward));
     header.castleTotalDamageTexts[side.index] = side.In(total, 14).Size(200, 36);
   }
-  bar.Text("Caption", theme::kNumber.Sized(17).Colored(theme::kGoldLight), "城への与ダメージ");
+  bar.Text("Caption", theme::kNumber.Sized(20).Colored(theme::kGoldLight), "城への与ダメージ");
 }
 
 void BuildTimer(HeaderPresenter& header, Ui root) {
@@ -107,7 +107,7 @@ void BuildTimer(HeaderPresenter& header, Ui root) {
   header.MatchingTimeBackground = Resources::LoadSprite("Hud/TimerMatching");
   header.GameTimeBackground = Resources::LoadSprite("Hud/TimerBattle");
   header.TimerBackground = frame.Image("Face", header.GameTimeBackground);
-  frame.Text("Caption", theme::kHeading.Sized(15), "残り時間").Top(1).Size(110, 22);
+  frame.Text("Caption", theme::kHeading.Sized(19), "残り時間").Top(1).Size(110, 22);
 
   const Ui countdown = frame.Group("Countdown").Top(16).Size(116, 48);
   countdown.Add<TimerObject>();
@@ -154,8 +154,8 @@ Ref<ReboonIcon> BuildReboonIcon(Ui parent) {
   root.Image("Frame", "Hud/RebornFrame");
   // The participant's number, on a lacquer tag at the corner of the frame.
   const Ui tag =
-      root.Image("IdTag", "Theme/Rounded").Tinted(theme::kLacquerDeep.WithAlpha(0.85f)).Left(-6).Top(-8).Size(42, 22);
-  icon->user_id_text = tag.Text("Id", theme::kNumber.Sized(18).Colored(theme::kGoldLight)).Stretch();
+      root.Image("IdTag", "Theme/Rounded").Tinted(theme::kLacquerDeep.WithAlpha(0.85f)).Left(-6).Top(-8).Size(46, 24);
+  icon->user_id_text = tag.Text("Id", theme::kNumber.Sized(20).Colored(theme::kGoldLight)).Stretch();
   const TextStyle turns = theme::kNumber.Sized(26).Colored(theme::kGoldLight).Outlined(3).Aligned(Align::Right);
   icon->turn_text = root.Text("Turns", turns).Right(-4).Bottom(-9).Size(56, 36);
 

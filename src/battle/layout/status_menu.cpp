@@ -96,7 +96,7 @@ void BuildExplanation(StatusMenuPresenter& presenter, Ui menu) {
   const Ui strip = menu.Group("ActionExplain").Bottom(battle_plan::kStatusMenuHeight + kInset).Height(0).Hidden();
   const Ui panel = strip.Image("Panel", "Theme/Cell").Left(kInset).Bottom().Width(598);
   panel.Column(0, Align::Top, {20, 9, 16, 11}).FitHeight();
-  const TextStyle style = theme::kLabel.Sized(21).Bold().Aligned(Align::TopLeft).Overflowing(Overflow::Wrap);
+  const TextStyle style = theme::kLabel.Sized(23).Bold().Aligned(Align::TopLeft).Overflowing(Overflow::Wrap);
   presenter.actionExplainText = panel.Text("Text", style.Outlined(2, theme::kLacquerDeep)).FitHeight();
   presenter.actionExplain = strip;
 

@@ -6,8 +6,10 @@
 #include "app/frame_pace.h"
 #include "battle/rules/stage_builder.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/text/strings.h"
 #include "foundation/core/scene_names.h"
+#include "foundation/core/screen_fitting.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/files.h"
 #include "realtime/link/enter_room.h"
@@ -29,6 +31,14 @@ constexpr int kQuietFrames = 10;
 constexpr float kStillWithin = 1;  // Screen pixels in a frame.
 
 int FramesIn(float seconds) { return static_cast<int>(std::ceil(seconds * kFramesPerSecond)); }
+
+// The title builds what lies around the screen in a window of other proportions, and every later scene keeps it. A
+// launch that leaves the title out builds it too, so that its scenes sit in the surround that a player sees.
+void BuildTheTitlesSurround() {
+  engine::Workbench bench;
+  vexa::BuildSafeArea(bench.Top());
+  bench.Release(nullptr);
+}
 
 }  // namespace
 
@@ -74,6 +84,7 @@ void Driver::LaunchToMain() {
   const int assetVersion = Server().Get("switches").at("assetVersion");
   Launch([assetVersion] {
     support::InstallBundles(assetVersion);
+    BuildTheTitlesSurround();
     engine::Scenes().Load(scenes::kDownload);
   });
   WaitForScene(scenes::kMain);
@@ -83,6 +94,7 @@ void Driver::LaunchToMain() {
 void Driver::LaunchToRoom(const std::string& hash) {
   Launch([&hash] {
     support::InstallBundles();
+    BuildTheTitlesSurround();
     EnterRoom(hash);
   });
   WaitForScene(scenes::kStage);
