@@ -1,5 +1,6 @@
 // The first battle: the page that offers it, the player's data that the game plays it with, and the page after it.
 import { slice } from '../core/accounts.js';
+import { formatAmount } from '../core/envelope.js';
 import { command, html, page } from '../core/page.js';
 import { avatarUrl, cardUrl, dress, guideLook, lookOf, profileUrl } from '../core/pictures.js';
 
@@ -133,7 +134,7 @@ export default ({ api, pageRoute, displaySettings, origin, switches }) => {
         <section class="panel centre">
           <h2>初陣、勝利！</h2>
           <p>東軍の城を見事に落とした。これで合戦の心得は十分だ。</p>
-          ${isFirst && html`<p class="note">褒美として小判 ${REWARD.koban} 枚と ${REWARD.zeni} 銭を授かった。</p>`}
+          ${isFirst && html`<p class="note">褒美として小判 ${REWARD.koban} 枚と ${formatAmount(REWARD.zeni)} ゼニを授かった。</p>`}
         </section>
         <div class="columns"><a id="to-battle" class="button" href="/group-battle/">合戦場へ</a><a id="home" class="button quiet" href="/my/my">マイページ</a></div>`,
     });

@@ -67,6 +67,13 @@ const ICONS = {
   chest: GOODS.chest,
   stone: GOODS.stone,
   dango: GOODS.dango,
+  // A lacquered plate with a brushed cross, for the tile that closes a drawer.
+  close: [
+    solid(oval(0, 0, 50), c.lacquerLight),
+    circle(0, 0, 43, { fill: 'none', stroke: c.gold, strokeWidth: 4 }),
+    line('M-22 -22L22 22M22 -22L-22 22', c.vermilionDeep, 17),
+    line('M-22 -22L22 22M22 -22L-22 22', c.vermilion, 12),
+  ],
   hoard: [glow(80, c.goldLight), place(-24, -16, GOODS.chest, { scale: 0.78 }), place(22, 22, GOODS.chest, { scale: 0.82 }), place(56, -46, sparkle(18))],
 };
 

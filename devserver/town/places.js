@@ -31,5 +31,5 @@ export const openScene = (name) => command('scenechange', { scenename: name });
 /** What the footer's menu button opens. */
 export const menu = () => html`<h2>城下案内</h2>
   <nav class="places">${Object.keys(PLACES).map((key) => tile(key, 'menu'))}
-    <button id="menu-close" class="place" data-close>${icon('dango')}<b>閉じる</b></button>
+    <button id="menu-close" class="place" data-close>${icon('close')}<b>閉じる</b></button>
   </nav>`;
