@@ -339,6 +339,12 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
   clipped.clip = Rect{60, 920, 100, 30};
   auto nearer = ground;
   for (auto& corner : nearer.corners) corner.position.y += 40;
+  // Small and apart, as fighters below a cut-in: their damage has many parts, a few to a strip of rows.
+  std::vector<Quad> sparks{backdrop, nearer}, movedSparks{backdrop, nearer};
+  for (int i = 0; i < 16; ++i) {
+    sparks.push_back(Cover({20.f + 45 * i, 300.f + 23 * i, 12, 12}, flag, kGreen));
+    movedSparks.push_back(Cover({23.f + 45 * i, 297.f + 23 * i, 12, 12}, flag, kGreen));
+  }
 
   const std::vector<std::vector<Quad>> frames = {
       {backdrop, ground, banner, light},
@@ -348,7 +354,9 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
       {backdrop, moved, banner, dimmed},          // one goes
       {backdrop, nearer, clipped, dimmed},        // one in perspective moves, one is cut
       {backdrop, nearer, clipped, dimmed},        // nothing changes
-      {},                                         // all go
+      sparks,
+      movedSparks,  // many small ones move
+      {},           // all go
   };
   std::vector<desktop::Patch> shown = Prepared(frames.front());
   QImage kept = PaintedWhole(shown);

@@ -50,15 +50,18 @@ void KeptRaster::Take(std::vector<Patch> next) {
 }
 
 void KeptRaster::Paint() {
-  const std::span shown(frame_.Shown());
+  std::vector<RasterPainting> paintings;
   if (layered_ > 0) {
     if (layerPixels_.size() != pixels_.size()) layerPixels_ = QImage(pixels_.size(), kFormat);
-    if (!layer_.Damage().isEmpty()) PaintRaster(layerPixels_, layer_.Shown(), layer_.Damage());
-    layer_.Painted();
+    paintings.push_back({.surface = &layerPixels_, .patches = layer_.Shown(), .within = layer_.Damage()});
   }
-  if (!Damage().isEmpty()) {
-    PaintRaster(pixels_, shown.subspan(layered_), Damage(), layered_ > 0 ? &layerPixels_ : nullptr);
-  }
+  paintings.push_back({.surface = &pixels_,
+                       .patches = std::span(frame_.Shown()).subspan(layered_),
+                       .within = Damage(),
+                       .under = layered_ > 0 ? &layerPixels_ : nullptr});
+  // The layer's strips are painted before the frame's strips over them.
+  PaintRaster(paintings);
+  layer_.Painted();
   frame_.Painted();
 }
 

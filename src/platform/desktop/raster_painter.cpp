@@ -1,8 +1,10 @@
 #include "platform/desktop/raster_painter.h"
 
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "platform/desktop/damage.h"
@@ -11,13 +13,17 @@
 namespace platform::desktop {
 namespace {
 
-// The surface is painted in bands of at most this many rows. The raster engine shares the rows of a larger one out
-// among threads of its own for each picture that it draws, which on a busy machine costs more time than it saves.
-constexpr int kMostBandRows = 90;
-// Bands are painted on several threads at once when their patches cover at least this many pixels for each thread:
+// Threads take the surface's rows in strips of this many, each painted in one band or a few. The raster engine shares
+// the rows of a taller band out among threads of its own for each picture that it draws, which on a busy machine costs
+// more time than it saves; and short strips share the heaviest rows, as the field's, out evenly among the threads.
+constexpr int kStripRows = 45;
+// What a band costs to set up, as pixels painted: each patch over it is set up again for it.
+constexpr double kPixelsPerBand = 40'000;
+// Strips are painted on several threads at once when their patches cover at least this many pixels for each thread:
 // threads cost more time in all than they save below it.
 constexpr double kLeastThreadWork = 0.5e6;
-constexpr int kMostThreads = 4;
+// The game's target machine has eight cores: a heavy frame takes them all.
+constexpr int kMostThreads = 8;
 // Corners that are this near to a parallelogram's, in pixels, make one.
 constexpr qreal kParallelWithin = 1e-3;
 
@@ -150,55 +156,105 @@ std::vector<QRect> BoundsOf(std::span<const Patch> patches) {
   return bounds;
 }
 
-std::vector<QRect> BandsOf(const QRegion& within, const QRect& surface) {
+double AreaOf(const QRect& rect) { return static_cast<double>(rect.width()) * rect.height(); }
+
+// The parts of one strip's damage, as bands side by side: parts are joined where the pixels between them cost less to
+// paint than a band of their own, and always where their columns overlap, so that no two bands share a pixel.
+std::vector<QRect> BandsOf(const QRegion& strip) {
+  std::vector<QRect> parts(strip.begin(), strip.end());
+  std::ranges::sort(parts, {}, &QRect::left);
   std::vector<QRect> bands;
-  for (const QRect& rect : within) {
-    const QRect part = rect & surface;
-    if (part.isEmpty()) continue;
-    const int count = (part.height() + kMostBandRows - 1) / kMostBandRows;
-    for (int band = 0; band < count; ++band) {
-      const int top = part.top() + part.height() * band / count;
-      const int bottom = part.top() + part.height() * (band + 1) / count;
-      bands.push_back(QRect(part.left(), top, part.width(), bottom - top));
+  QRect band;
+  for (const QRect& part : parts) {
+    const QRect joined = band | part;
+    const double between = AreaOf(joined) - AreaOf(band) - AreaOf(part);
+    if (band.isNull() || part.left() <= band.right() || between <= kPixelsPerBand) {
+      band = joined;
+      continue;
     }
+    bands.push_back(band);
+    band = part;
   }
+  if (!band.isNull()) bands.push_back(band);
   return bands;
 }
 
-// How many pixels painting the patches over the bands costs, all told.
-double WorkOf(std::span<const QRect> bands, std::span<const QRect> bounds) {
+// A painting's bands, strip by strip of the surface's rows.
+struct Planned {
+  const RasterPainting& painting;
+  uchar* pixels;  // The surface's own, shared with no other image.
+  std::vector<QRect> bounds;
+  std::vector<std::vector<QRect>> strips;
+};
+
+Planned Plan(const RasterPainting& painting) {
+  QImage& surface = *painting.surface;
+  Planned planned{.painting = painting, .pixels = surface.bits(), .bounds = BoundsOf(painting.patches)};
+  planned.strips.resize((surface.height() + kStripRows - 1) / kStripRows);
+  const QRect bounds = painting.within.boundingRect() & surface.rect();
+  for (int strip = bounds.top() / kStripRows; !bounds.isEmpty() && strip * kStripRows <= bounds.bottom(); ++strip) {
+    const QRect rows(bounds.left(), strip * kStripRows, bounds.width(), kStripRows);
+    planned.strips[strip] = BandsOf(painting.within & (rows & bounds));
+  }
+  return planned;
+}
+
+// How many pixels painting the patches over a strip's bands costs, all told.
+double WorkOf(const Planned& planned, std::size_t strip) {
   double work = 0;
-  for (const QRect& band : bands) {
-    work += static_cast<double>(band.width()) * band.height();
-    for (const QRect& patch : bounds) {
-      const QRect painted = patch & band;
-      work += static_cast<double>(painted.width()) * painted.height();
-    }
+  for (const QRect& band : planned.strips[strip]) {
+    work += AreaOf(band);
+    for (const QRect& patch : planned.bounds) work += AreaOf(patch & band);
   }
   return work;
 }
 
-QThreadPool& Painters() {
-  static QThreadPool* const pool = NewKeptPool(kMostThreads - 1);
+// A strip with something to paint, and what that costs.
+struct Strip {
+  std::size_t index;
+  double work;
+};
+
+// The heaviest first, so that the threads end at about the same time.
+std::vector<Strip> StripsToPaint(std::span<const Planned> plans) {
+  std::vector<Strip> strips;
+  for (std::size_t strip = 0; !plans.empty() && strip < plans.front().strips.size(); ++strip) {
+    double work = 0;
+    for (const Planned& plan : plans) work += WorkOf(plan, strip);
+    if (work > 0) strips.push_back({strip, work});
+  }
+  std::ranges::sort(strips, std::greater{}, &Strip::work);
+  return strips;
+}
+
+int MostThreads() { return std::clamp(QThread::idealThreadCount(), 1, kMostThreads); }
+
+QThreadPool& PaintingPool() {
+  static QThreadPool* const pool = NewKeptPool(MostThreads() - 1);
   return *pool;
 }
 
-// On up to `threads` threads, this one among them, each painting the next band that is left until none is. Each has a
-// painter of its own, for all of its bands: making one costs more than painting a small band.
-void PaintAtOnce(QImage& surface, std::span<const QRect> bands, int threads,
-                 const std::function<void(QPainter&, const QRect&)>& paint) {
-  uchar* const pixels = surface.bits();  // Now the surface's own, shared with no other image.
-  std::atomic<std::size_t> next = 0;
-  const auto paintTheRest = [&] {
-    // An image takes one painter at a time, so each paints an image of its own over the same pixels.
-    QImage same(pixels, surface.width(), surface.height(), surface.bytesPerLine(), surface.format());
-    QPainter painter(&same);
-    for (std::size_t band = next++; band < bands.size(); band = next++) paint(painter, bands[band]);
-  };
-  for (int helper = 1; helper < threads; ++helper) Painters().start(paintTheRest);
-  paintTheRest();
-  Painters().waitForDone();
-}
+// A thread's painters, one for each surface, begun when first needed: making one costs more than painting a small
+// band. An image takes one painter at a time, so each paints an image of its own over its surface's pixels.
+class Painters {
+ public:
+  explicit Painters(std::span<const Planned> plans) : plans_(plans), images_(plans.size()), painters_(plans.size()) {}
+
+  QPainter& For(std::size_t painting) {
+    if (!painters_[painting]) {
+      const QImage& surface = *plans_[painting].painting.surface;
+      images_[painting] = std::make_unique<QImage>(plans_[painting].pixels, surface.width(), surface.height(),
+                                                   surface.bytesPerLine(), surface.format());
+      painters_[painting] = std::make_unique<QPainter>(images_[painting].get());
+    }
+    return *painters_[painting];
+  }
+
+ private:
+  std::span<const Planned> plans_;
+  std::vector<std::unique_ptr<QImage>> images_;
+  std::vector<std::unique_ptr<QPainter>> painters_;  // Ended before their images go.
+};
 
 // What the band is painted over.
 void Ground(QPainter& painter, const QRect& band, const QImage* under) {
@@ -206,6 +262,18 @@ void Ground(QPainter& painter, const QRect& band, const QImage* under) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(band.topLeft(), *under, band);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Every painting's bands in the strip, in the paintings' order.
+void PaintStrip(std::span<const Planned> plans, std::size_t strip, Painters& painters) {
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    for (const QRect& band : plans[i].strips[strip]) {
+      QPainter& painter = painters.For(i);
+      painter.setClipRect(band);
+      Ground(painter, band, plans[i].painting.under);
+      PaintAll(painter, plans[i].painting.patches, plans[i].bounds, band);
+    }
+  }
 }
 
 }  // namespace
@@ -218,18 +286,32 @@ void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& v
 }
 
 // Part by part, since a painter clipped to a rectangle draws much faster than one clipped to a region, in bands of
-// rows, on several cores at once where there is much to paint.
-void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under) {
-  const std::vector<QRect> bounds = BoundsOf(patches);
-  const std::vector<QRect> bands = BandsOf(within, surface.rect());
-  if (bands.empty()) return;
-  const int threads = std::clamp(static_cast<int>(WorkOf(bands, bounds) / kLeastThreadWork), 1, kMostThreads);
-  PaintAtOnce(surface, bands, threads, [&](QPainter& painter, const QRect& band) {
-    painter.setClipRect(band);
-    Ground(painter, band, under);
-    PaintAll(painter, patches, bounds, band);
-  });
+// rows, on several cores at once where there is much to paint. One thread paints a strip of rows in every painting in
+// turn, so that a later painting finds what it lies over already painted there, and no thread waits for another.
+void PaintRaster(std::span<const RasterPainting> paintings) {
+  std::vector<Planned> plans;
+  for (const RasterPainting& painting : paintings) plans.push_back(Plan(painting));
+  const std::vector<Strip> strips = StripsToPaint(plans);
+  double work = 0;
+  for (const Strip& strip : strips) work += strip.work;
+  const int threads = std::clamp(static_cast<int>(work / kLeastThreadWork), 1, MostThreads());
+  std::atomic<std::size_t> next = 0;
+  const auto paintTheRest = [&] {
+    Painters painters(plans);
+    for (std::size_t taken = next++; taken < strips.size(); taken = next++)
+      PaintStrip(plans, strips[taken].index, painters);
+  };
+  for (int helper = 1; helper < threads && static_cast<std::size_t>(helper) < strips.size(); ++helper) {
+    PaintingPool().start(paintTheRest);
+  }
+  paintTheRest();
+  PaintingPool().waitForDone();
   Tinted().EndPainting();
+}
+
+void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under) {
+  const RasterPainting painting{.surface = &surface, .patches = patches, .within = within, .under = under};
+  PaintRaster(std::span(&painting, 1));
 }
 
 }  // namespace platform::desktop

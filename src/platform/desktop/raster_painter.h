@@ -10,6 +10,17 @@ namespace platform::desktop {
 
 // Paints quads over what `surface` holds, without GL.
 void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& viewport);
+// A surface to paint again only `within`, over black or over what `under` holds there, and leave as it is elsewhere.
+// `under` is of the surface's size and format.
+struct RasterPainting {
+  QImage* surface;
+  std::span<const Patch> patches;
+  QRegion within;
+  const QImage* under = nullptr;
+};
+
+// Paints each in turn: one may lie over an earlier one's surface. The surfaces are of one size.
+void PaintRaster(std::span<const RasterPainting> paintings);
 // Paints a frame again, over black or over what `under` holds there, only `within` the surface, and leaves the rest as
 // it is. `under` is of the surface's size and format.
 void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under = nullptr);
