@@ -263,6 +263,45 @@ TEST_F(Painting, WhatAnOpaqueUprightPictureHidesIsLeftOut) {
   for (const auto& [over, patches] : cases) EXPECT_EQ(Prepared({below, over}).size(), patches) << patches;
 }
 
+// A picture of one colour is painted as a fill, which is what resampling it gives, to the last bit.
+TEST_F(Painting, APictureOfOneColourIsPaintedAsResamplingItWould) {
+  const auto plain = services.images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+      <rect width="8" height="8" fill="#c04020"/></svg>)");
+  const auto veil = services.images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+      <rect width="8" height="8" fill="#2040c0" fill-opacity="0.45"/></svg>)");
+  Quad light = Cover({40, 700, 500, 333}, plain, Color{1, 1, 1}.WithAlpha(0.6f));
+  light.blend = Blend::Additive;
+  const Quad cases[] = {
+      Cover({0, 0, 750, 1334}, plain),
+      Cover({13, 20, 437, 611}, plain, Color{1, 1, 1}.WithAlpha(0.7f)),
+      Cover({-30, 100, 800, 900}, veil),
+      light,
+  };
+  QImage under(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < under.height(); ++y) {
+    for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qRgb(x % 256, y % 256, (x * 3 + y) % 256));
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::vector<desktop::Patch> patches = Prepared({cases[i]});
+    ASSERT_EQ(patches.size(), 1u);
+    const desktop::Patch& patch = patches.front();
+    EXPECT_TRUE(patch.isOneColour) << "case " << i;
+    QImage filled(under.size(), under.format());
+    desktop::PaintRaster(filled, patches, filled.rect(), &under);
+
+    QImage resampled = under.copy();
+    QPainter painter(&resampled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(patch.clip);
+    painter.setOpacity(patch.tint.a);
+    if (patch.blend == Blend::Additive) painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.drawImage(QRectF(patch.corners[3], patch.corners[1]), patch.pixels);
+    painter.end();
+    EXPECT_TRUE(filled == resampled) << "case " << i;
+  }
+  EXPECT_FALSE(Prepared({Cover({0, 0, 750, 1334}, Flag())}).front().isOneColour);
+}
+
 TEST_F(Painting, PngKeepsEveryValueAndDamagedFilesPaintNothing) {
   const Bitmap original{2, 1, {200, 100, 50, 3, 1, 2, 3, 255}};
   const std::string png = services.images.EncodePng(original);

@@ -2,6 +2,8 @@
 
 #include <QLineF>
 #include <QPolygonF>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/desktop/damage.h"
 #include "platform/desktop/qt_picture.h"
@@ -18,6 +20,51 @@ constexpr qreal kLevelWithin = 0.01;
 constexpr float kFarthestCorner = 1e6f;
 constexpr std::size_t kSlicesPerRow = 3;
 constexpr std::size_t kMostHidingAreas = 4;
+// What is known of pixels is forgotten when they have not been shown in this many frames: they may be gone.
+constexpr int kKnownForFrames = 30;
+
+bool AreAllAlike(const QImage& pixels) {
+  const QRgb first = pixels.pixel(0, 0);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (!std::all_of(row, row + pixels.width(), [&](QRgb pixel) { return pixel == first; })) return false;
+  }
+  return true;
+}
+
+// Which pixels shown lately are of one colour, looked at once for each: a plain backdrop or dim is often a small
+// picture stretched over the screen, which is painted more quickly as a fill than resampled.
+class OneColour {
+ public:
+  bool Of(const QImage& pixels) {
+    const std::lock_guard lock(mutex_);
+    const auto [known, isNew] = known_.try_emplace(pixels.cacheKey());
+    if (isNew) known->second.isOneColour = AreAllAlike(pixels);
+    known->second.lastFrame = frame_;
+    return known->second.isOneColour;
+  }
+
+  void EndFrame() {
+    const std::lock_guard lock(mutex_);
+    ++frame_;
+    std::erase_if(known_, [this](const auto& known) { return frame_ - known.second.lastFrame > kKnownForFrames; });
+  }
+
+ private:
+  struct Known {
+    bool isOneColour = false;
+    int lastFrame = 0;
+  };
+
+  std::mutex mutex_;  // Canvases and offscreen painting prepare frames on their own threads.
+  std::unordered_map<qint64, Known> known_;
+  int frame_ = 0;
+};
+
+OneColour& OneColoured() {
+  static OneColour known;
+  return known;
+}
 
 bool IsWhole(const Rect& part) { return std::abs(part.width) == 1 && std::abs(part.height) == 1; }
 
@@ -196,6 +243,7 @@ std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& v
       }
       if (panelPixels.first.isNull()) continue;
       std::tie(patch.pixels, patch.isOpaque) = panelPixels;
+      patch.isOneColour = OneColoured().Of(patch.pixels);
     } else {
       patch.isOpaque = true;
     }
@@ -203,6 +251,7 @@ std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& v
     patches.push_back(std::move(patch));
   }
   DropHidden(patches);
+  OneColoured().EndFrame();
   return patches;
 }
 

@@ -14,10 +14,11 @@ namespace platform::desktop {
 struct Patch {
   std::array<QPointF, 4> corners;  // In the order of a quad's.
   std::array<float, 4> depths;
-  bool isUpright = false;  // Its edges are level and plumb, and lie between pixels.
-  QImage pixels;           // Null for a plain fill.
-  bool isOpaque = false;   // The pixels hide what lies below them.
-  QRectF part;             // In fractions of the pixels, y down.
+  bool isUpright = false;    // Its edges are level and plumb, and lie between pixels.
+  QImage pixels;             // Null for a plain fill.
+  bool isOpaque = false;     // The pixels hide what lies below them.
+  bool isOneColour = false;  // Every pixel is alike.
+  QRectF part;               // In fractions of the pixels, y down.
   Color tint;
   Blend blend = Blend::Normal;
   QRect clip;

@@ -122,7 +122,11 @@ void Draw(QPainter& painter, const Patch& patch) {
   painter.setOpacity(tint.alphaF());
 
   const QRectF target(patch.corners[3], patch.corners[1]);
-  if (patch.isUpright && target.isValid() && source.isValid()) return painter.drawImage(target, pixels, source);
+  if (patch.isUpright && target.isValid() && source.isValid()) {
+    // Pixels of one colour are that colour wherever they are sampled: they are spread as they are, not resampled.
+    if (patch.isOneColour) return painter.fillRect(target, QBrush(pixels));
+    return painter.drawImage(target, pixels, source);
+  }
 
   QTransform transform;
   if (!TransformOf(patch, source, transform)) return;
