@@ -19,10 +19,11 @@ Sprite ArrowSprite(std::string_view name) { return Resources::LoadSprite(fmt::fo
 // seen between them. The camera frames the figure's range, so the figure stands about the middle; when the camera comes
 // closest, the upper arrow stands over the two-line names of the user and of the one right behind, also as it grows
 // under the finger, and its head stays clear of the header's crest while at rest. The countdown keeps to the corner to
-// leave it the room, and the lower arrow's head stays over a skill's explanation on two lines.
+// leave it the room. The lower arrow stays over a skill's explanation on two lines, and in the tutorial, whose narrator
+// names it, more than half of it stands over the narrator's window.
 Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   constexpr float kArrowSize = 170;
-  constexpr Vec2 kReach{262, 250};
+  constexpr Vec2 kReach{262, 200};
   constexpr float kUpperReach = 386;
   const Ui root = canvas.Group("FlickArrow").StretchY(battle_plan::kHeaderHeight, battle_plan::kStatusMenuHeight);
   root.Add<CanvasGroup>();
