@@ -8,6 +8,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/config/settings.h"
 
@@ -211,7 +212,7 @@ TEST_F(CastleTest, ARepeatedOrMissingGroupSpoilsNoOtherCastle) {
   EXPECT_EQ(Red().hp, 800);
 }
 
-TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameAndStatusesInSight) {
+TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameItsStatusesAndTheClockInSight) {
   Begin();
   const Records<NetworkData::Passive> statuses{
       PassiveOf("reraise"), PassiveOf("castleReflect"), PassiveOf("damage_reduction"),
@@ -229,6 +230,7 @@ TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameAndStatusesInSight) {
     const SceneObject& notice = side == 0 ? *Header().PenaltyNoticeBlue : *Header().PenaltyNoticeRed;
     ASSERT_TRUE(notice.IsActiveInScene());
     EXPECT_TRUE(apart(notice, Header().teamName[side]->Object())) << side;
+    EXPECT_TRUE(apart(notice, Header().backImage->Object())) << side << ", the clock";
     const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
     const auto icons = list->Object().GetAllInChildren<StatusIcon>();
     EXPECT_EQ(icons.size(), statuses.size());

@@ -18,7 +18,7 @@ constexpr Vec2 kCastleGaugeSize{224, 34};
 constexpr float kCastleGaugeInset = 78;
 constexpr float kRebornIconSize = 60;
 constexpr float kNameInset = kCastleGaugeInset + 6;
-constexpr float kPenaltyNoticeInset = 196;
+constexpr float kPenaltyNoticeInset = 192;
 
 // One half of the header. The two mirror each other.
 struct Side {
