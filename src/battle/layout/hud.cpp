@@ -15,12 +15,12 @@ namespace {
 
 Sprite ArrowSprite(std::string_view name) { return Resources::LoadSprite(fmt::format("Hud/Flick/{}", name)); }
 
-// The arrows stand well apart, at the edges of the field, so that the user's figure, its range and those around it are
-// seen between them. The camera frames the figure's range, so the figure stands about the middle; when the camera comes
-// closest, the upper arrow stands over the two-line names of the user and of the one right behind, also as it grows
-// under the finger, and its head stays clear of the header's crest while at rest. The countdown keeps to the corner to
-// leave it the room. The lower arrow stays over a skill's explanation on two lines, and in the tutorial, whose narrator
-// names it, more than half of it stands over the narrator's window.
+// The arrows stand well apart, so that the user's figure, its range and those around it are seen between them. The
+// camera frames the figure's range, so the figure stands about the middle; the upper arrow keeps to the top of the
+// field, over the two-line names of the user and of the one right behind also when the camera comes closest and the
+// arrow grows under the finger, and its head stays clear of the header's crest while at rest. The countdown keeps to
+// the corner to leave it the room. The lower arrow stays over a skill's explanation on two lines, and in the tutorial,
+// whose narrator names it, more than half of it stands over the narrator's window.
 Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   constexpr float kArrowSize = 170;
   constexpr Vec2 kReach{262, 200};
