@@ -32,7 +32,7 @@ export const lobbyBody = (origin, account, running) => html`
     <p>五対五で戦い、敵の城を落とせば勝ち。時間切れなら城の堅い側が勝つ。</p>
     <dl class="facts lore">
       <dt>進軍</dt><dd>光るマスをタップして動く</dd>
-      <dt>攻撃</dt><dd>フリックで技を選ぶ<br>← 攻撃　↓ 奥義　→ 必殺技　↑ 特技</dd>
+      <dt>攻撃</dt><dd>フリックで技を選ぶ<br>← 攻撃　↓ スキル　→ 奥義<br>↑ 左手のスキル・特殊</dd>
     </dl>
   </section>
   <section class="panel dark">
