@@ -12,6 +12,7 @@
 #include "battle/rules/battle_link.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
+#include "platform/desktop/picture_work.h"
 #include "process_usage.h"
 #include "support/child_process.h"
 #include "support/folders.h"
@@ -92,10 +93,12 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   std::vector<double> frames;
   std::vector<double> frameCpus;
   double cpuSeconds = 0;
+  int madeInFrames = 0;
   for ([[maybe_unused]] auto run : state) {
     driver.LaunchToRoom("showcase-bench");
     driver.WaitUntil(ReplaysAnAction, "the action turn's replay");
     const double cpuBefore = bench::OwnUsage().cpuSeconds;
+    const int madeBefore = platform::desktop::PicturesMadeOnTheSpot();
     while (ReplaysAnAction()) {
       const double cpuAtStart = ProcessCpuSeconds();
       driver.Frames(1);
@@ -112,6 +115,7 @@ void HeaviestScriptedTurn(benchmark::State& state) {
       quads.push_back(static_cast<double>(driver.LastDrawList().quads.size()));
     }
     cpuSeconds += bench::OwnUsage().cpuSeconds - cpuBefore;
+    madeInFrames += platform::desktop::PicturesMadeOnTheSpot() - madeBefore;
     driver.CloseGame();
   }
   // The work that a frame costs, on all of the game's threads, whatever the machine's load.
@@ -130,6 +134,10 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   state.counters["p99_overdraw"] = Percentile(overdraws, 0.99);
   state.counters["p99_quads"] = Percentile(quads, 0.99);
   state.counters["real_window"] = display ? 1 : 0;
+  // Pictures whose pixels a frame waited for, texts among them: those that the turn shows for the first time are
+  // made ready before it, and a change of size is made on another thread.
+  state.counters["made_in_frames"] = madeInFrames;
+  state.counters["peak_mb"] = bench::OwnUsage().peakMegabytes;
 }
 BENCHMARK(HeaviestScriptedTurn)->Iterations(1)->Unit(benchmark::kMillisecond);
 

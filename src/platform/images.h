@@ -31,6 +31,9 @@ class Images {
   // A picture of PNG or SVG bytes, decoded no sooner than it is painted. Damaged bytes paint nothing.
   virtual std::shared_ptr<const Picture> FromFile(std::string bytes) = 0;
   virtual std::shared_ptr<const Picture> FromBitmap(Bitmap bitmap) = 0;
+  // A hint that the picture is soon to be shown for the first time: what it takes to show it may begin now, on other
+  // threads, so that the frame that shows it need not wait. What is shown, and when, is the same without it.
+  virtual void Prepare(const Picture& /*picture*/) {}
 
   // Nothing when the bytes are no image, or an absurdly large one.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;

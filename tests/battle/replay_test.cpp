@@ -1,9 +1,11 @@
 #include "battle/battle_test.h"
 #include "battle/presentation/damage_display.h"
+#include "battle/presentation/effect_factory.h"
 #include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/reboon_icon.h"
 #include "battle/rules/job_lib.h"
+#include "engine/animation/sprite_animation_player.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 
@@ -91,6 +93,53 @@ TEST_F(ReplayTest, EveryActionEndsWhateverItsRecordLacks) {
   }
   Replay({MoveOf(999, {1, 1}), MoveOf(kEnemy, {5, 4}, 123)});
   EXPECT_EQ(Model(kEnemy).hp, 123);
+}
+
+// The cut-ins, the card and their hits, which are new to the screen, need not be read or rasterised in the frame that
+// first shows them: the painter is told of their pictures before the turn's first frame.
+TEST_F(ReplayTest, ATurnsCutInsAndCardArePreparedBeforeItsFirstFrame) {
+  constexpr int kSlash = 50001;
+  constexpr int kBlade = 50101;
+  auto& user = *roster[0];
+  user.rightSkillWeaponId = 1;
+  user.rightSkillWeapon = Master::Weapon{
+      .effectRange = "effect_range_1", .useEp = 100, .effectablePositions = {Position{1, 0}}, .assetId = kSlash};
+  user.displaySkillCardId = user.skillCardId = 7;
+  user.skillCard = Master::CardSkill{.name = "影分身", .jobId = JobLib::AllJob};
+  user.displayCardUrl = "http://cards.test/7.png";
+  phone.http.Answer("/7.png", support::SolidPng(640, 800));
+  roster[1]->deadly = Master::Deadly{.id = 1, .jobId = 1, .assetId = kBlade};
+  Begin();
+
+  EnterTurn(kActionTurn);
+  auto deadly = Strike("D", kEnemy, 10);
+  deadly->id = kAlly;
+  battle.player->Action(ActionEvent{.turnNumber = BattleLink::Turns().serverCurrentTurnNumber,
+                                    .turn = "A",
+                                    .actionPlayers = {Strike("RS", kEnemy, 10), deadly}});
+  const auto prepared = phone.images.prepared;
+
+  // Each picture of a file that they show, while they show.
+  std::set<std::string> seen, unprepared;
+  const auto check = [&](const Ref<SpriteAnimationPlayer>& effect) {
+    if (!effect) return;
+    for (const auto& part : effect->Object().GetAllInChildren<SpriteRenderer>()) {
+      const auto* picture = part->sprite.texture ? part->sprite.texture->Picture().get() : nullptr;
+      if (!dynamic_cast<const support::FilePicture*>(picture)) continue;
+      seen.insert(effect->Object().name);
+      if (!prepared.contains(picture)) unprepared.insert(effect->Object().name + " " + part->sprite.name);
+    }
+  };
+  const auto factory = EffectFactory::Instance();
+  StepUntil(
+      [&, before = link->phaseRequests] {
+        check(factory->fullScreenSpriteAnim);
+        check(factory->spriteAnimRoot);
+        return link->phaseRequests > before;
+      },
+      120);
+  EXPECT_THAT(seen, testing::IsSupersetOf({"card(Clone)", "skill_slash(Clone)", "deadly_blade(Clone)"}));
+  EXPECT_THAT(unprepared, testing::IsEmpty());
 }
 
 TEST_F(ReplayTest, OnlyADeadlyThatWentOffIsReplacedButCellsChangeEitherWay) {

@@ -9,6 +9,7 @@
 #include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/kept_frame.h"
+#include "platform/desktop/qt_images.h"
 #include "platform/desktop/qt_picture.h"
 #include "platform/desktop/raster_painter.h"
 #include "platform/fonts.h"
@@ -214,6 +215,41 @@ TEST_F(Painting, APictureShownAtANewSizeIsRasterisedForItOnAnotherThread) {
   EXPECT_EQ(rasterFor(photo, 16), QSize(64, 64));
   waitForPixelsMadeAside(madeAside);
   EXPECT_LT(rasterFor(photo, 16).width(), 32);
+}
+
+// A window's pictures that the game says it is about to show are made ready on other threads, so that the frame that
+// first shows one makes no pixels of it: a drawing is rasterised to stand in for its first size.
+TEST_F(Painting, APreparedDrawingMakesNoPixelsInTheFrameThatFirstShowsIt) {
+  desktop::QtImages windows;
+  const auto firstFrame = [](const std::shared_ptr<const Picture>& picture) {
+    const std::vector quads{Cover({0, 0, 300, 300}, picture)};
+    const auto patches = desktop::PreparePatches(quads, desktop::Viewport(QSizeF(kDesignSize.x, kDesignSize.y)),
+                                                 desktop::Rasterising::Soon);
+    return patches.empty() ? QSize() : patches.front().pixels.size();
+  };
+  const auto prepared = windows.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="50">
+      <circle cx="20" cy="25" r="17" fill="none" stroke="#f80" stroke-width="3"/></svg>)");
+  const auto damaged = windows.FromFile("<svg");
+  const int madeAside = desktop::QtPicture::MadeAside();
+  windows.Prepare(*prepared);
+  windows.Prepare(*prepared);
+  windows.Prepare(*damaged);
+  for (int wait = 0; wait < 500 && desktop::QtPicture::MadeAside() < madeAside + 2; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  int onTheSpot = desktop::QtPicture::MadeOnTheSpot();
+  EXPECT_EQ(firstFrame(prepared), QSize(80, 100));  // Twice its size, standing in.
+  EXPECT_TRUE(firstFrame(damaged).isEmpty());
+  EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
+
+  // One that nobody prepared, or that an offscreen game's images were asked to, is rasterised in the frame.
+  const auto unprepared = windows.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  const auto offscreen = Flag();
+  services.images.Prepare(*offscreen);
+  for (const auto& picture : {unprepared, offscreen}) {
+    EXPECT_FALSE(firstFrame(picture).isEmpty());
+    EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), ++onTheSpot);
+  }
 }
 
 // A large drawing is rendered in strips of rows at once.

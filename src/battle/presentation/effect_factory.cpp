@@ -45,18 +45,9 @@ Wait WhilePlaying(const Ref<SpriteAnimationPlayer>& player) {
 
 // Uses up a pending throw.
 int TakeDeadlyAssetId(PlayerModel& player, bool isSpecial) {
-  if (player.IsRizin && player.MyJobMaster->id == JobLib::Shiden) return EffectFactory::SHIDEN_BAKURAI_ASSETID;
-  if (std::exchange(player.IsThrow, false)) return EffectFactory::TOKENSHI_THROW_ASSETID;
-  if (player.IsEagle) return EffectFactory::EAGLE_STRIKE_ASSETID;
-  if (isSpecial) {
-    const int jobId = player.InitPlayer->deadly->jobId;
-    if (jobId == JobLib::Oboro) return EffectFactory::OBORO_WATERBOUND_ASSETID;
-    if (jobId == JobLib::Ketsujin && player.KetsujinValue >= PlayerModel::NEED_KETSUJINVALUE) {
-      return EffectFactory::KETSUJIN_SEKKOU_ASSETID;
-    }
-    if (jobId == JobLib::DragonAir) return EffectFactory::MOUEN_BAKUHATSU_ASSETID;
-  }
-  return player.MyDeadlyMaster->assetId;
+  const int assetId = EffectFactory::DeadlyAssetIdOf(player, isSpecial);
+  if (assetId == EffectFactory::TOKENSHI_THROW_ASSETID) player.IsThrow = false;
+  return assetId;
 }
 
 }  // namespace
@@ -88,6 +79,19 @@ Ref<SceneObject> EffectFactory::GetTemplate(const std::string& name) {
   const auto resource = Resources::FindTemplate(name);
   if (!resource) return nullptr;
   return resource.Instantiate(nullptr, [](SceneObject& copy) { copy.name = "Animation"; });
+}
+
+std::vector<Sprite> EffectFactory::PrepareBundleTemplate(const std::string& bundleName, const std::string& assetName) {
+  const auto bundle = AssetBundlePool::Instance()->GetAssetBundleByName(bundleName);
+  if (!bundle) return {};
+  auto pictures = bundle->PicturesOf(assetName.empty() ? bundleName : assetName);
+  for (const Sprite& picture : pictures) picture.texture->Prepare();
+  return pictures;
+}
+
+std::vector<Sprite> EffectFactory::PrepareCutIn(int assetId) {
+  const std::string name = AssetNameOf(assetId);
+  return name.empty() ? std::vector<Sprite>() : PrepareBundleTemplate(name);
 }
 
 Ref<SceneObject> EffectFactory::PlaySmallEffectOnPlayer(const Ref<SceneObject>& parentObj, Vec3 pos,
@@ -148,7 +152,7 @@ Ref<SpriteAnimationPlayer> EffectFactory::PlayFullScreenEffect(const std::string
 Ref<SpriteAnimationPlayer> EffectFactory::PlayCardSkillEffect(const std::string& cardName, const Sprite& tex,
                                                               std::function<void()> callback) {
   if (!tex) return Missing("Didn't have texture for card " + cardName);
-  const auto effect = GetBundleTemplate("card");
+  const auto effect = GetBundleTemplate(CardBundleName);
   if (!effect) return Missing("Not Found Defalut card Effect Template ");
   effect->SetParent(camera2d);
   auto player = effect->Get<SpriteAnimationPlayer>();
@@ -181,14 +185,36 @@ Sequence EffectFactory::PlayCutIn(int assetId, int seId) {
   co_await WhilePlaying(player);
 }
 
+int EffectFactory::SkillAssetIdOf(const PlayerModel& player, bool isRight, int enemySkillReactivationAssetId,
+                                  bool isTutorial) {
+  const auto& weapon = isRight ? player.InitPlayer->rightSkillWeapon : player.InitPlayer->leftSkillWeapon;
+  if (!weapon) return 0;
+  const bool isBorrowed = enemySkillReactivationAssetId > 0 && !isTutorial;
+  const int assetId = isBorrowed ? enemySkillReactivationAssetId : weapon->assetId;
+  return assetId != 0 && isTutorial ? kTutorialCutIn : assetId;
+}
+
+int EffectFactory::DeadlyAssetIdOf(const PlayerModel& player, bool isSpecial) {
+  if (player.IsRizin && player.MyJobMaster->id == JobLib::Shiden) return SHIDEN_BAKURAI_ASSETID;
+  if (player.IsThrow) return TOKENSHI_THROW_ASSETID;
+  if (player.IsEagle) return EAGLE_STRIKE_ASSETID;
+  if (isSpecial) {
+    const int jobId = player.InitPlayer->deadly->jobId;
+    if (jobId == JobLib::Oboro) return OBORO_WATERBOUND_ASSETID;
+    if (jobId == JobLib::Ketsujin && player.KetsujinValue >= PlayerModel::NEED_KETSUJINVALUE) {
+      return KETSUJIN_SEKKOU_ASSETID;
+    }
+    if (jobId == JobLib::DragonAir) return MOUEN_BAKUHATSU_ASSETID;
+  }
+  return player.MyDeadlyMaster->assetId;
+}
+
 Sequence EffectFactory::PlaySkillAnimations(Ref<PlayerModel> player, bool isRight, int enemySkillReactivationAssetId,
                                             bool isTutorial) {
   if (!player || !player->InitPlayer) co_return;
-  const auto weapon = isRight ? player->InitPlayer->rightSkillWeapon : player->InitPlayer->leftSkillWeapon;
-  if (!weapon) co_return;
-  const bool isBorrowed = enemySkillReactivationAssetId > 0 && !isTutorial;
-  const int assetId = isBorrowed ? enemySkillReactivationAssetId : weapon->assetId;
+  const int assetId = SkillAssetIdOf(*player, isRight, enemySkillReactivationAssetId, isTutorial);
   if (assetId == 0) co_return;
+  const auto& weapon = isRight ? player->InitPlayer->rightSkillWeapon : player->InitPlayer->leftSkillWeapon;
   co_await (isTutorial ? PlayCutIn(kTutorialCutIn, kTutorialSound) : PlayCutIn(assetId, weapon->seId));
 }
 
@@ -209,7 +235,7 @@ Sequence EffectFactory::PlayCard(std::string cardName, Sprite cardTex) {
 }
 
 Sequence EffectFactory::PlayAura(Ref<PlayerModel> player) {
-  const auto aura = PlaySmallEffectOnPlayer(player->Object(), player->Object().Position(), "o-ra");
+  const auto aura = PlaySmallEffectOnPlayer(player->Object(), player->Object().Position(), AuraBundleName);
   VEXASound::Play(SENames::se_30_Yin_bill);
   const auto remover = aura ? aura->Get<AnimationRemover>() : nullptr;
   if (!remover) co_return;

@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/sprite.h"
 #include "engine/prelude.h"
@@ -44,6 +45,8 @@ class EffectFactory : public Component {
   static constexpr int EAGLE_STRIKE_ASSETID = 50336;
   static constexpr int MOUEN_BAKUHATSU_ASSETID = 50338;
   static constexpr const char* StatusEffectBundleName = "effect_status";
+  static constexpr const char* AuraBundleName = "o-ra";
+  static constexpr const char* CardBundleName = "card";
 
   static Ref<EffectFactory> Instance() { return instance; }
   // Of cut-ins and banners, on a screen of that many pixels.
@@ -83,6 +86,17 @@ class EffectFactory : public Component {
   Ref<SpriteAnimationPlayer> PlayCardSkillEffect(const std::string& cardName, const Sprite& tex,
                                                  std::function<void()> callback = {});
   void PlaySkillAnimationsDebug(int assetValue) { StartCutIn(assetValue); }
+
+  // --- Made ready ahead, so that the frame that first shows one need not wait for its pictures. They stay ready while
+  // the sprites given back are held. Nothing is said of one that is missing: that is told when it is played.
+
+  static std::vector<Sprite> PrepareBundleTemplate(const std::string& bundleName, const std::string& assetName = "");
+  static std::vector<Sprite> PrepareCutIn(int assetId);
+  // The cut-ins that these play.
+  static int SkillAssetIdOf(const PlayerModel& player, bool isRight, int enemySkillReactivationAssetId,
+                            bool isTutorial);
+  // As things stand: a pending throw is used up only when its cut-in plays.
+  static int DeadlyAssetIdOf(const PlayerModel& player, bool isSpecial);
 
   // --- Each of these ends with its animation.
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
+#include "battle/presentation/effect_factory.h"
 #include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/player_info_presenter.h"
@@ -29,6 +31,7 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr float kLandingSeconds = 0.1f;
 constexpr float kCrouchSeconds = 0.05f;
 constexpr float kTakeOffSeconds = 0.4f;
+constexpr const char* kHitEffect = "effect_hit";
 
 // Their auras follow gauges of their own, so an oracle does not light them.
 constexpr std::array<int, 5> kUnlitJobs{JobLib::Ketsujin, JobLib::Oracle, JobLib::Druid, JobLib::Oboro,
@@ -82,6 +85,34 @@ Sequence ActionReplay::Play() {
   ChangeCells();
 }
 
+std::vector<Sprite> ActionReplay::PreparePictures() const {
+  std::vector<Sprite> pictures;
+  const auto add = [&pictures](std::vector<Sprite> more) { std::ranges::move(more, std::back_inserter(pictures)); };
+  const std::string& action = record_->action;
+  const auto& player = *actor_->InitPlayer;
+  std::string hitEffect = JobLib::GetJobHitEffectName(jobId_);
+  if (action == "RS" || action == "LS") {
+    const bool isRight = action == "RS";
+    add(EffectFactory::PrepareBundleTemplate(EffectFactory::AuraBundleName));
+    if (actor_->SkillCard()) add(EffectFactory::PrepareBundleTemplate(EffectFactory::CardBundleName));
+    add(EffectFactory::PrepareCutIn(
+        EffectFactory::SkillAssetIdOf(*actor_, isRight, record_->enemySkillReactivationAssetId, false)));
+    const auto& weapon = isRight ? player.rightSkillWeapon : player.leftSkillWeapon;
+    if (weapon) hitEffect = weapon->effectRange;
+  }
+  if (action == "B") {
+    add(EffectFactory::PrepareBundleTemplate(EffectFactory::AuraBundleName));
+    const auto& buddy = actor_->MyBuddy;
+    if (buddy && buddy->buddySkillBlast) add(EffectFactory::PrepareCutIn(buddy->buddySkillBlast->assetId));
+    hitEffect = kHitEffect;
+  }
+  if ((action == "D" && record_->deadlyActivated) || action == "SP_D") {
+    add(EffectFactory::PrepareCutIn(EffectFactory::DeadlyAssetIdOf(*actor_, action == "SP_D")));
+  }
+  if (!hitEffect.empty()) add(EffectFactory::PrepareBundleTemplate(hitEffect));
+  return pictures;
+}
+
 // --- The actions
 
 Sequence ActionReplay::Attack() {
@@ -120,7 +151,7 @@ Sequence ActionReplay::BuddyBlast() {
     VexaMainCam::Instance()->ZoomTo(actor_->GetBuddyBlastPanels());
     co_await actor_->ShowBuddyBlast(registry_.connectionProblemIcon);
   }
-  clientPanelEffectName = "effect_hit";
+  clientPanelEffectName = kHitEffect;
   co_await HitFromAfar();
   co_await Finish();
 }

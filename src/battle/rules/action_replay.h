@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/prelude.h"
 #include "foundation/records/turn_results.h"
 
@@ -17,6 +18,9 @@ class ActionReplay {
 
   // The replay must outlive it.
   Sequence Play();
+  // Makes ready, on other threads, the pictures of the cut-ins, card, aura and hit effect that `Play` is going to
+  // show, as things stand before any record of the turn is played. They stay ready while what it gives back is held.
+  std::vector<Sprite> PreparePictures() const;
 
  private:
   using Passives = Records<NetworkData::Passive>;

@@ -102,6 +102,7 @@ class Player : public Component {
   Sequence ShowMoveDamage(Ref<PlayerModel> model, Shared<NetworkData::MovePlayer> record, float delay);
   Sequence IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult);
   Sequence IEShowActionResult(Shared<NetworkData::ActionPlayer> actionPlayer);
+  void PrepareReplay(const Records<NetworkData::ActionPlayer>& actionPlayers);
   // Whether the client is in step with the server; the warning icon shows while it is not.
   bool CheckInStep();
 
@@ -111,6 +112,7 @@ class Player : public Component {
   void BlinkBuddyBlast();
 
   static inline Ref<Player> instance;
+  std::vector<Sprite> preparedPictures_;  // The turn's, held until the next one's, so that nothing unloads them.
   bool isHealthGauge = false;
   bool initTeamId = false;
 };

@@ -203,6 +203,8 @@ class PlayerModel : public Component {
 
   Sequence ShowSkill(Ref<SceneObject> connectionProblemIcon, int changedEmotion, bool isRight,
                      int enemySkillReactivationAssetId);
+  // The card that a skill shows before its cut-in, if the default card suits the job.
+  Shared<Master::CardSkill> SkillCard() const;
   Sequence ShowDeadly(Ref<SceneObject> connectionProblemIcon, int changedEp, bool isSpecialDeadlyAttack, bool isEagle,
                       bool couldUseDeadly, bool couldUseSuperDeadly);
   Sequence ShowBuddyBlast(Ref<SceneObject> connectionProblemIcon);

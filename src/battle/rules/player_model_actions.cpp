@@ -39,9 +39,15 @@ void PlayerModel::SpendEp(int changedEp) {
   if (IsPlayer()) PlayerInfoPresenter::Instance()->ChangeEP(-changedEp);
 }
 
+Shared<Master::CardSkill> PlayerModel::SkillCard() const {
+  const auto card = InitPlayer->GetDefaultCard();
+  const bool suits = card && (card->jobId == JobLib::AllJob || JobLib::IsSimilarJob(JobId(), card->jobId));
+  return suits ? card : nullptr;
+}
+
 Sequence PlayerModel::ShowSkill(Ref<SceneObject> connectionProblemIcon, int changedEmotion, bool isRight,
                                 int enemySkillReactivationAssetId) {
-  const auto card = InitPlayer->GetDefaultCard();
+  const auto card = SkillCard();
   const auto weapon = isRight ? InitPlayer->rightSkillWeapon : InitPlayer->leftSkillWeapon;
   if (!myDisplayCard && !InitPlayer->newCardUrl.empty()) {
     myDisplayCard =
@@ -57,9 +63,7 @@ Sequence PlayerModel::ShowSkill(Ref<SceneObject> connectionProblemIcon, int chan
   } else {
     VexaMainCam::Instance()->ZoomTo(isRight ? GetRightSkillPanels() : GetLeftSkillPanels());
   }
-  if (card && (card->jobId == JobLib::AllJob || JobLib::IsSimilarJob(JobId(), card->jobId))) {
-    co_await effects->PlayCard(card->name, myDisplayCard);
-  }
+  if (card) co_await effects->PlayCard(card->name, myDisplayCard);
   if (weapon && weapon->assetId > 0) {
     co_await effects->PlaySkillAnimations(this, isRight, enemySkillReactivationAssetId, false);
   }

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/vexa_main_cam.h"
@@ -124,7 +126,25 @@ Sequence Player::ShowMoveDamage(Ref<PlayerModel> model, Shared<NetworkData::Move
 
 void Player::Action(const Shared<NetworkData::ActionEvent>& actionResult) {
   TakeTurn(actionResult->turn, actionResult->turnNumber);
+  PrepareReplay(actionResult->actionPlayers);
   Run(IEActionUpdateManager(actionResult));
+}
+
+// All of the turn's records at once, in their order: the first is shown within a second, and the painter takes them
+// in the order asked. A record that names nobody is left to the replay to report.
+void Player::PrepareReplay(const Records<NetworkData::ActionPlayer>& actionPlayers) {
+  preparedPictures_.clear();
+  for (const auto& record : actionPlayers.OrEmpty()) {
+    const auto actor = record && HasAnythingToShow(*record) ? Players.find(record->id) : Players.end();
+    if (actor == Players.end() || !actor->second) continue;
+    try {
+      std::ranges::move(ActionReplay(*this, actor->second, record).PreparePictures(),
+                        std::back_inserter(preparedPictures_));
+    } catch (const std::exception& error) {
+      // The replay meets the same lack, and deals with it.
+      Log::Info("The pictures of player {}'s action are not prepared: {}", record->id, error.what());
+    }
+  }
 }
 
 Sequence Player::IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult) {

@@ -93,4 +93,6 @@ std::shared_ptr<const AudioClip> Bundle::FindClip(std::string_view name) const {
 
 Template<> Bundle::FindTemplate(std::string_view name) const { return pack_->FindTemplate(name); }
 
+std::vector<Sprite> Bundle::PicturesOf(std::string_view templateName) const { return pack_->PicturesOf(templateName); }
+
 }  // namespace engine

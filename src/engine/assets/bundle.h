@@ -27,6 +27,8 @@ class Bundle {
   Sprite FindSprite(std::string_view name) const;
   std::shared_ptr<const AudioClip> FindClip(std::string_view name) const;
   Template<> FindTemplate(std::string_view name) const;
+  // Those that copies of the template show as they are built.
+  std::vector<Sprite> PicturesOf(std::string_view templateName) const;
 
  private:
   std::shared_ptr<Pack> pack_;

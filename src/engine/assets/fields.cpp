@@ -19,7 +19,17 @@ constexpr std::size_t kMostMembers = 8192;  // Keys are searched one by one.
 constexpr double kLargestNumber = 1e7;
 constexpr std::size_t kLongestQuote = 60;
 
+thread_local PictureNames* noting = nullptr;
+
 }  // namespace
+
+PictureNames::PictureNames() : outer_(std::exchange(noting, this)) {}
+
+PictureNames::~PictureNames() { noting = outer_; }
+
+void PictureNames::Note(const std::string& name) {
+  if (std::ranges::find(names_, name) == names_.end()) names_.push_back(name);
+}
 
 std::shared_ptr<const Json> ParsePackJson(std::string_view text) {
   std::array<std::size_t, kDeepestNesting + 2> members{};
@@ -127,6 +137,7 @@ void Fields::To(Color& target) const {
 
 void Fields::To(Sprite& target) const {
   const auto name = As<std::string>();
+  if (noting) noting->Note(name);
   target = pack_ ? pack_->FindSprite(name) : Sprite();
   if (!target) target = Resources::FindSprite(name);
   if (!target) Reject("the name of a picture");

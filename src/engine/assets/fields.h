@@ -101,6 +101,22 @@ class Fields {
   std::vector<std::string>* unasked_ = nullptr;
 };
 
+// While one lasts, the names of the pictures that fields give on its thread are noted in it, each once.
+class PictureNames {
+ public:
+  PictureNames();
+  ~PictureNames();
+  PictureNames(const PictureNames&) = delete;
+  PictureNames& operator=(const PictureNames&) = delete;
+
+  const std::vector<std::string>& Names() const { return names_; }
+  void Note(const std::string& name);
+
+ private:
+  PictureNames* outer_;
+  std::vector<std::string> names_;
+};
+
 // Throws when the text is no JSON, or is nested absurdly deep.
 std::shared_ptr<const Json> ParsePackJson(std::string_view text);
 

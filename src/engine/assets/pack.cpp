@@ -4,6 +4,7 @@
 
 #include "engine/assets/blueprint.h"
 #include "engine/assets/engine_components.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/error.h"
 #include "engine/runtime.h"
@@ -134,23 +135,43 @@ std::optional<std::string> Pack::FindText(std::string_view name) {
   return entry ? Read(*entry) : std::nullopt;
 }
 
-Template<> Pack::FindTemplate(std::string_view name) {
+Pack::TemplateEntry* Pack::Parsed(std::string_view name) {
   TemplateEntry* entry = Find(templates_, name);
+  if (entry && !std::exchange(entry->isParsed, true)) entry->blueprint = Parse(*entry);
+  return entry && entry->blueprint ? entry : nullptr;
+}
+
+Template<> Pack::FindTemplate(std::string_view name) {
+  const TemplateEntry* entry = Parsed(name);
   if (!entry) return {};
-  if (!std::exchange(entry->isParsed, true)) entry->blueprint = Parse(*entry);
-  if (!entry->blueprint) return {};
   return [pack = shared_from_this(), blueprint = entry->blueprint](SceneObject& parent) {
     blueprint->Build(parent, *pack);
   };
 }
 
-// A trial copy finds the faults in the components' fields, so that a template that is handed out always builds.
-std::shared_ptr<const Blueprint> Pack::Parse(const Entry& entry) {
+// Found as a copy's fields find them: in the pack, then among the built-in ones.
+std::vector<Sprite> Pack::PicturesOf(std::string_view templateName) {
+  const TemplateEntry* entry = Parsed(templateName);
+  if (!entry) return {};
+  std::vector<Sprite> pictures;
+  for (const std::string& name : entry->pictures) {
+    Sprite sprite = FindSprite(name);
+    if (!sprite) sprite = Resources::FindSprite(name);
+    if (sprite) pictures.push_back(std::move(sprite));
+  }
+  return pictures;
+}
+
+// A trial copy finds the faults in the components' fields, so that a template that is handed out always builds. It
+// also tells which pictures the copies show.
+std::shared_ptr<const Blueprint> Pack::Parse(TemplateEntry& entry) {
   const auto text = Read(entry);
   if (!text) return nullptr;
   try {
     auto blueprint = std::make_shared<const Blueprint>(entry.name.substr(entry.name.rfind('/') + 1), *text);
+    const PictureNames noted;
     blueprint->Check(*this);
+    entry.pictures = noted.Names();
     return blueprint;
   } catch (const std::exception& error) {
     animations_.clear();  // Some are known by addresses in the JSON that has just gone.

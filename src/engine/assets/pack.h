@@ -39,6 +39,9 @@ class Pack : public std::enable_shared_from_this<Pack> {
   std::optional<std::string> FindText(std::string_view name);
   // A damaged template is logged, once, and counts as unknown.
   Template<> FindTemplate(std::string_view name);
+  // The pictures that copies of the template show as they are built, its own or built in; none for an unknown or
+  // damaged one. A picture that the game gives a copy later is not among them.
+  std::vector<Sprite> PicturesOf(std::string_view templateName);
   // For a piece of one of its templates.
   std::shared_ptr<const Animation> AnimationOf(const Json& json);
 
@@ -60,13 +63,15 @@ class Pack : public std::enable_shared_from_this<Pack> {
   struct TemplateEntry : Entry {
     bool isParsed = false;
     std::shared_ptr<const Blueprint> blueprint;
+    std::vector<std::string> pictures;  // Named by its copies' fields.
   };
   template <class Kind>
   using Shelf = std::map<std::string, Kind>;
 
   std::vector<const Entry*> Entries() const;
   std::optional<std::string> Read(const Entry& entry) const;
-  std::shared_ptr<const Blueprint> Parse(const Entry& entry);
+  TemplateEntry* Parsed(std::string_view name);
+  std::shared_ptr<const Blueprint> Parse(TemplateEntry& entry);
 
   FileReader read_;
   Shelf<ImageEntry> images_;

@@ -9,4 +9,8 @@ void Texture::Fill(platform::Bitmap bitmap) {
   picture_ = Platform().images.FromBitmap(std::move(bitmap));
 }
 
+void Texture::Prepare() const {
+  if (picture_) Platform().images.Prepare(*picture_);
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ class Texture {
   Vec2 Size() const { return size_; }
   const std::shared_ptr<const platform::Picture>& Picture() const { return picture_; }
   bool IsFilled() const { return picture_ != nullptr; }
+  // Asks for the picture to be made ready ahead of its first showing, on other threads.
+  void Prepare() const;
 
   // Takes the bitmap's size too. Every sprite on the texture shows it from now on.
   void Fill(platform::Bitmap bitmap);

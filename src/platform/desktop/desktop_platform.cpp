@@ -63,6 +63,7 @@ struct DesktopPlatform::Devices {
         device(dataFolder, ContentFolder() / "builtin", options.serverHost),
         store(dataFolder, options.warn),
         push(dataFolder),
+        images(!desktop.IsOffscreen()),
         window(WindowSize(options), !desktop.IsOffscreen()),
         webViews(window),
         remote(desktop, window, webViews) {}

@@ -1,6 +1,7 @@
 #include "platform/desktop/qt_images.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -91,19 +92,36 @@ class PixelPicture final : public QtPicture {
   mutable QImage pixels_;
 };
 
-// An SVG drawing, parsed when it is first needed.
+// An SVG drawing, parsed when it is first needed, or on another thread once prepared.
 class VectorPicture final : public QtPicture {
  public:
   explicit VectorPicture(std::string file) : file_(std::move(file)) {}
 
   QSizeF NaturalSize() const override { return Parsed().NaturalSize(); }
 
+  // Pixels of twice its size then stand in for the first size asked, which a drawing of many shapes takes tens of
+  // milliseconds to rasterise.
+  void Prepare() const override {
+    if (drawing_ || parsing_.valid()) return;
+    auto parsed = std::make_shared<std::promise<std::shared_ptr<Drawing>>>();
+    parsing_ = parsed->get_future();
+    StartStandIn([file = std::exchange(file_, {}), parsed] {
+      auto drawing = std::make_shared<Drawing>(file);
+      parsed->set_value(drawing);
+      const QSize size = StandInSize(drawing->NaturalSize());
+      return size.isEmpty() ? QImage() : drawing->Rendered(size);
+    });
+  }
+
  private:
   // Rendered by one thread at a time. A large drawing is rendered in strips of rows at once, each by a renderer of
   // its own: one with many shapes takes tens of milliseconds, and a renderer leaves out what lies beyond its strip.
   class Drawing {
    public:
-    explicit Drawing(const std::string& file) : file_(QByteArray::fromStdString(file)), renderer_(file_) {}
+    // On any thread; the renderer then belongs to the program's main thread, as it would when made there.
+    explicit Drawing(const std::string& file) : file_(QByteArray::fromStdString(file)), renderer_(file_) {
+      if (QCoreApplication* const program = QCoreApplication::instance()) renderer_.moveToThread(program->thread());
+    }
 
     QSizeF NaturalSize() {
       const std::lock_guard lock(mutex_);
@@ -148,7 +166,16 @@ class VectorPicture final : public QtPicture {
     QSvgRenderer renderer_;
   };
 
+  static QSize StandInSize(QSizeF natural) {
+    constexpr qreal kStandInScale = 2;
+    constexpr qreal kLargestStandInSide = 1024;
+    if (natural.isEmpty()) return {};
+    const qreal scale = std::min(kStandInScale, kLargestStandInSide / std::max(natural.width(), natural.height()));
+    return (natural * scale).toSize().expandedTo(QSize(1, 1));
+  }
+
   Drawing& Parsed() const {
+    if (parsing_.valid()) drawing_ = parsing_.get();
     if (!drawing_) drawing_ = std::make_shared<Drawing>(std::exchange(file_, {}));
     return *drawing_;
   }
@@ -160,6 +187,7 @@ class VectorPicture final : public QtPicture {
   }
 
   mutable std::string file_;
+  mutable std::future<std::shared_ptr<Drawing>> parsing_;
   mutable std::shared_ptr<Drawing> drawing_;
 };
 
@@ -171,6 +199,11 @@ std::shared_ptr<const QtPicture> PictureOf(std::string bytes) {
 }  // namespace
 
 std::shared_ptr<const Picture> QtImages::FromFile(std::string bytes) { return PictureOf(std::move(bytes)); }
+
+void QtImages::Prepare(const Picture& picture) {
+  if (!prepares_) return;
+  if (const auto* known = dynamic_cast<const QtPicture*>(&picture)) known->Prepare();
+}
 
 std::shared_ptr<const Picture> QtImages::FromBitmap(Bitmap bitmap) {
   return std::make_shared<PixelPicture>(ToImage(bitmap));

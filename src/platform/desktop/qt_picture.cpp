@@ -3,8 +3,10 @@
 #include <QThreadPool>
 #include <atomic>
 #include <cmath>
+#include <memory>
 
 #include "platform/desktop/kept_pool.h"
+#include "platform/desktop/picture_work.h"
 
 namespace platform::desktop {
 namespace {
@@ -35,6 +37,7 @@ QThreadPool& Rasterisers() {
 }
 
 std::atomic<int> madeAside = 0;
+std::atomic<int> madeOnTheSpot = 0;
 
 double AreaOf(QSize size) { return static_cast<double>(size.width()) * size.height(); }
 
@@ -52,6 +55,7 @@ const QtPicture::Kept& QtPicture::Made(QSize size) const {
   const auto now = std::chrono::steady_clock::now();
   std::erase_if(kept_, [now](const Kept& kept) { return now - kept.lastUsed > kKeptFor; });
   QImage pixels = Rasterise(size);
+  ++madeOnTheSpot;
   const bool isOpaque = !pixels.isNull() && HasNoTransparency(pixels);
   kept_.push_back({size, std::move(pixels), now, isOpaque});
   return kept_.back();
@@ -62,7 +66,8 @@ QImage QtPicture::Pixels(QSize size) const { return Made(size).pixels; }
 bool QtPicture::IsOpaque(QSize size) const { return Made(size).isOpaque; }
 
 std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
-  TakeMadeAside();
+  // Pixels that are still being made to stand in for the first size asked are nearer than any made afresh.
+  TakeMadeAside(kept_.empty());
   const Kept* kept = Found(size);
   if (!kept && kept_.empty()) {
     // Taken not to hide what lies below it, which spares looking at every pixel.
@@ -71,14 +76,20 @@ std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
       kept = Found(size);
     }
   }
-  if (!kept && !kept_.empty() && !aside_) {
-    if (Rasteriser rasterise = RasteriserAside()) StartAside(size, std::move(rasterise));
+  if (!kept && !kept_.empty() && !aside_.valid()) {
+    if (Rasteriser rasterise = RasteriserAside()) {
+      StartAside([size, rasterise = std::move(rasterise)] { return Kept{size, rasterise(size), {}, false}; }, false);
+    }
   }
-  if (!kept) kept = aside_ ? &Nearest(size) : &Made(size);
+  if (!kept) kept = aside_.valid() ? &Nearest(size) : &Made(size);
   return {kept->pixels, kept->isOpaque};
 }
 
 int QtPicture::MadeAside() { return madeAside; }
+
+int QtPicture::MadeOnTheSpot() { return madeOnTheSpot; }
+
+int PicturesMadeOnTheSpot() { return QtPicture::MadeOnTheSpot(); }
 
 const QtPicture::Kept& QtPicture::Nearest(QSize size) const {
   const auto farness = [size](const Kept& kept) { return std::abs(std::log(AreaOf(kept.size) / AreaOf(size))); };
@@ -87,28 +98,36 @@ const QtPicture::Kept& QtPicture::Nearest(QSize size) const {
   return nearest;
 }
 
-void QtPicture::StartAside(QSize size, Rasteriser rasterise) const {
-  aside_ = std::make_shared<Aside>();
-  Rasterisers().start([aside = aside_, size, rasterise = std::move(rasterise)] {
-    QImage pixels = rasterise(size);
-    const bool isOpaque = !pixels.isNull() && HasNoTransparency(pixels);
-    const std::lock_guard lock(aside->mutex);
-    aside->made = Kept{size, std::move(pixels), {}, isOpaque};
+// The task owns what it makes until the picture takes it, so that it may outlive the picture.
+void QtPicture::StartAside(std::function<Kept()> make, bool isStandIn) const {
+  auto task = std::make_shared<std::packaged_task<Kept()>>([make = std::move(make), isStandIn] {
+    Kept made = make();
+    // Pixels that stand in for others are taken not to hide what lies below them, as those read are.
+    made.isOpaque = !isStandIn && !made.pixels.isNull() && HasNoTransparency(made.pixels);
     ++madeAside;
+    return made;
   });
+  aside_ = task->get_future();
+  Rasterisers().start([task] { (*task)(); });
 }
 
-void QtPicture::TakeMadeAside() const {
-  if (!aside_) return;
-  std::optional<Kept> made;
-  {
-    const std::lock_guard lock(aside_->mutex);
-    made = std::move(aside_->made);
-  }
-  if (!made) return;
-  made->lastUsed = std::chrono::steady_clock::now();
-  kept_.push_back(std::move(*made));
-  aside_.reset();
+void QtPicture::StartStandIn(std::function<QImage()> make) const {
+  if (aside_.valid() || !kept_.empty()) return;
+  StartAside(
+      [make = std::move(make)] {
+        QImage pixels = make();
+        return Kept{pixels.size(), std::move(pixels), {}, false};
+      },
+      true);
+}
+
+void QtPicture::TakeMadeAside(bool waits) const {
+  if (!aside_.valid()) return;
+  if (!waits && aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Kept made = aside_.get();
+  if (made.size.isEmpty()) return;  // A drawing that turned out damaged.
+  made.lastUsed = std::chrono::steady_clock::now();
+  kept_.push_back(std::move(made));
 }
 
 QSize QtPicture::SettledSize(QSize exact, QSize stepped) const {

@@ -3,9 +3,7 @@
 #include <QImage>
 #include <chrono>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
+#include <future>
 #include <vector>
 
 #include "platform/images.h"
@@ -22,6 +20,9 @@ class QtPicture : public Picture {
   // Begins on another thread whatever slow reading the picture needs before it can be shown, so that a frame that
   // shows several new pictures reads them side by side.
   virtual void StartReading() const {}
+  // Begins on other threads all that the picture needs before it can be shown at any size without a frame waiting
+  // for it: reading it, and for a drawing, pixels to stand in for the size first asked (see `PixelsSoon`).
+  virtual void Prepare() const { StartReading(); }
 
   // The whole picture stretched over `size`, with premultiplied alpha.
   QImage Pixels(QSize size) const;
@@ -29,11 +30,13 @@ class QtPicture : public Picture {
   bool IsOpaque(QSize size) const;
   // Those pixels, and whether they hide what lies below them, once they are made. Until then, where the picture has
   // pixels of another size, those nearest in size, while pixels of `size` are made on another thread: a picture that
-  // changes its size then costs the frame nothing. A picture's first pixels are made at once, unless it has pixels to
-  // stand in for them.
+  // changes its size, or one that was prepared, then costs the frame nothing. A picture's first pixels are made at
+  // once, unless it has pixels to stand in for them; those that are still being made aside are waited for.
   std::pair<QImage, bool> PixelsSoon(QSize size) const;
   // How many times pixels were made on another thread, all told: they show when the frame is next prepared.
   static int MadeAside();
+  // How many times pixels were made on the thread that asked for them, all told: in a window, a frame waited for them.
+  static int MadeOnTheSpot();
   // `exact` once the picture has been asked for at that size a while, else `stepped`: a picture that settles at a size
   // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame.
   QSize SettledSize(QSize exact, QSize stepped) const;
@@ -45,6 +48,9 @@ class QtPicture : public Picture {
   using Rasteriser = std::function<QImage(QSize)>;
 
   static QImage Blank(QSize size);
+  // Makes on another thread pixels of whatever size `make` chooses, which stand in for any size asked for until
+  // those are made. It owns what it needs, as a rasteriser does.
+  void StartStandIn(std::function<QImage()> make) const;
 
  private:
   struct Kept {
@@ -53,17 +59,12 @@ class QtPicture : public Picture {
     std::chrono::steady_clock::time_point lastUsed;
     bool isOpaque;
   };
-  // What another thread hands back.
-  struct Aside {
-    std::mutex mutex;
-    std::optional<Kept> made;
-  };
-
   const Kept& Made(QSize size) const;
   Kept* Found(QSize size) const;
   const Kept& Nearest(QSize size) const;
-  void StartAside(QSize size, Rasteriser rasterise) const;
-  void TakeMadeAside() const;
+  void StartAside(std::function<Kept()> make, bool isStandIn) const;
+  // Takes what another thread has made, waiting for it if told to.
+  void TakeMadeAside(bool waits = false) const;
 
   virtual QImage Rasterise(QSize size) const = 0;
   // None for a picture that is only rasterised on the thread that paints.
@@ -72,7 +73,7 @@ class QtPicture : public Picture {
   virtual QImage StandIn() const { return {}; }
 
   mutable std::vector<Kept> kept_;
-  mutable std::shared_ptr<Aside> aside_;  // While pixels are made on another thread.
+  mutable std::future<Kept> aside_;  // While pixels are made on another thread, and until they are taken.
   struct Asked {
     QSize size;
     int times;

@@ -54,8 +54,17 @@ TEST_F(Assets, ATemplateBuildsWiredCopiesThatOutliveTheBundle) {
   EXPECT_THAT(bundle->AssetNames(), testing::UnorderedElementsAre("Flame", "Roar", "Torch"));
   EXPECT_EQ(bundle->FindClip("ROAR")->Length(), 1.5f);
   EXPECT_FALSE(bundle->FindTemplate("Flame"));
+  EXPECT_TRUE(bundle->PicturesOf("Flame").empty());
   const Template<Lamp> torch(bundle->FindTemplate("torch"));
+  // What its copies show, its own and built in, told without building one.
+  const auto pictures = bundle->PicturesOf("TORCH");
   bundle.reset();
+  const auto named = [&](std::string_view name) {
+    const auto found = std::ranges::find(pictures, name, &Sprite::name);
+    return found == pictures.end() ? Sprite() : *found;
+  };
+  EXPECT_EQ(pictures.size(), 2);
+  EXPECT_EQ(named("Glow").texture, Resources::FindSprite("Theme/Glow").texture);
 
   const auto first = torch.Instantiate();
   const auto second = torch.Instantiate();
@@ -64,6 +73,7 @@ TEST_F(Assets, ATemplateBuildsWiredCopiesThatOutliveTheBundle) {
   EXPECT_EQ(second->heat, 3);
   EXPECT_NE(first->flame, second->flame);
   EXPECT_EQ(first->flame->sprite.texture, second->flame->sprite.texture);
+  EXPECT_EQ(first->flame->sprite.texture, named("Flame").texture);
   EXPECT_EQ(second->flame->Object().Path(), "Torch(Clone)/Head/Fire");
   EXPECT_FALSE(second->flame->IsLive());
   EXPECT_EQ(second->flame->Bounds(), (Rect{-0.25f, 0, 0.5f, 2}));

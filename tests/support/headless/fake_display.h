@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -41,13 +42,16 @@ class FakeFonts final : public platform::Fonts {
   int paragraphsSet = 0;
 };
 
-// Reads and writes real PNG. It draws no SVG, and so decodes none.
+// Reads and writes real PNG. It draws no SVG, and so decodes none. It keeps which pictures it was asked to prepare.
 class FakeImages final : public platform::Images {
  public:
   std::shared_ptr<const platform::Picture> FromFile(std::string bytes) override;
   std::shared_ptr<const platform::Picture> FromBitmap(platform::Bitmap bitmap) override;
+  void Prepare(const platform::Picture& picture) override { prepared.insert(&picture); }
   std::optional<platform::Bitmap> Decode(std::string_view bytes) override;
   std::string EncodePng(const platform::Bitmap& bitmap) override;
+
+  std::set<const platform::Picture*> prepared;
 };
 
 // A PNG file of one colour, for a fake server to answer with.
