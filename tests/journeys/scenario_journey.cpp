@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "support/journey/journey.h"
@@ -40,4 +42,45 @@ TEST_F(ScenarioJourney, AChapterFromThePageIsSkippedAndEndsOnTheServersPage) {
   Tap("OK");
   WaitFor("最後まで読み終えました。");
   Shot("scenario-finished");
+}
+
+// The covers are large pictures that the server draws on demand, so they arrive after the page is first painted;
+// a shot, like the player, must see them rather than the paper they lie on.
+TEST_F(ScenarioJourney, TheStoriesPageShowsEachChaptersCoverInAShot) {
+  LaunchToMain();
+  Page("location.href = '/scenario'");
+  WaitUntil([&] { return Page("location.pathname") == "/scenario"; }, "the stories page");
+  WaitForQuiet();
+  WaitUntil([&] { return Page("[...document.images].every((image) => image.complete)") == true; }, "the covers");
+  const platform::Bitmap screen = Screenshot();
+  const float scale = platform::kDesignSize.x / Page("innerWidth").get<float>();
+  for (const int chapter : {1, 2}) {
+    const std::string button = fmt::format("#chapter{}", chapter);
+    // The middle of the chapter's cover and the paper just left of it, in page pixels from the middle of its button.
+    const engine::Json offsets = Page(fmt::format(R"((() => {{
+        const element = document.querySelector('{}'), button = element.getBoundingClientRect();
+        const cover = element.parentElement.querySelector('.cover').getBoundingClientRect();
+        const x = button.left + button.width / 2, y = button.top + button.height / 2;
+        return [cover.left + cover.width / 2 - x, cover.top + cover.height / 2 - y, cover.left - 6 - x];
+      }})())",
+                                                  button));
+    const platform::Vec2 origin = Locate(button);
+    const auto pixel = [&](float pageX, float pageY) {
+      const int x = static_cast<int>(origin.x + pageX * scale);
+      const int row = screen.height - static_cast<int>(origin.y - pageY * scale);
+      const auto first = screen.rgba.begin() + (row * screen.width + x) * 4;
+      return std::array<int, 3>{first[0], first[1], first[2]};
+    };
+    const float middleX = offsets[0], middleY = offsets[1];
+    const auto paper = pixel(offsets[2], middleY);
+    int farthest = 0;  // The largest difference of any channel from the paper, over the middle of the cover.
+    for (int dx = -40; dx <= 40; dx += 4) {
+      for (int dy = -20; dy <= 20; dy += 4) {
+        const auto seen = pixel(middleX + dx, middleY + dy);
+        for (int channel = 0; channel < 3; ++channel)
+          farthest = std::max(farthest, std::abs(seen[channel] - paper[channel]));
+      }
+    }
+    EXPECT_GT(farthest, 60) << "chapter " << chapter << "'s cover looks like the paper around it";
+  }
 }

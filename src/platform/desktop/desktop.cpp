@@ -33,14 +33,17 @@ void RequireDisplay() {
   }
 }
 
+void AddBrowserFlags(const QByteArray& flags) {
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + flags);
+}
+
 void GoOffscreen() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
   qputenv("ALSOFT_DRIVERS", "null");
-}
-
-void AddBrowserFlags(const QByteArray& flags) {
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + flags);
+  // The browser paints a large picture without it at first and puts it in once decoded, in a frame of its own that
+  // nothing asks for offscreen: a shot would show the page without it for good. Decoded where it is painted, it is in.
+  AddBrowserFlags("--disable-checker-imaging");
 }
 
 // The browser reads all this when the first web view is made.
