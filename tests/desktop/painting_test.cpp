@@ -215,6 +215,20 @@ TEST_F(Painting, APictureShownAtANewSizeIsRasterisedForItOnAnotherThread) {
   EXPECT_EQ(rasterFor(photo, 16), QSize(64, 64));
   waitForPixelsMadeAside(madeAside);
   EXPECT_LT(rasterFor(photo, 16).width(), 32);
+
+  // An outlined text likewise, its new pixels those that it would have made at once.
+  const Paragraph name{.runs = {{"真田の若武者", 24}}, .outlineWidth = 2, .outlineColor = kBlue};
+  const auto text = services.fonts.Set(name).picture;
+  const QSize small = rasterFor(text, 100);
+  madeAside = desktop::QtPicture::MadeAside();
+  EXPECT_EQ(rasterFor(text, 300), small);
+  waitForPixelsMadeAside(madeAside);
+  const auto large = [&](const std::shared_ptr<const Picture>& picture) {
+    const std::vector quads{Cover({0, 0, 300, 300}, picture)};
+    const desktop::Viewport viewport(QSizeF(kDesignSize.x, kDesignSize.y));
+    return desktop::PreparePatches(quads, viewport, desktop::Rasterising::Soon).front().pixels;
+  };
+  EXPECT_EQ(large(text), large(services.fonts.Set(name).picture));
 }
 
 // A window's pictures that the game says it is about to show are made ready on other threads, so that the frame that

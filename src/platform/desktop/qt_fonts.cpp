@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <optional>
 
 #include "platform/desktop/qt_conversions.h"
 #include "platform/desktop/qt_picture.h"
@@ -189,25 +190,56 @@ class TextPicture final : public QtPicture {
     return letters;
   }
 
-  QImage Rasterise(QSize size) const override {
+  // All that its pixels need, so that a text that changes its size can be rasterised on another thread.
+  struct Look {
+    std::vector<Letter> letters;
+    QSizeF natural;
+    float margin;
+    float outlineWidth;
+    QColor outlineColor;
+  };
+
+  const Look& LookOf() const {
+    if (!look_) look_ = Look{Letters(), NaturalSize(), margin_, outlineWidth_, outlineColor_};
+    return *look_;
+  }
+
+  // Paths share their data, and drawing one fills caches in it: another thread draws copies of its own.
+  static Look CopyOf(const Look& look) {
+    Look copy = look;
+    for (Letter& letter : copy.letters) {
+      QPainterPath shape;
+      shape.addPath(letter.shape);
+      shape.setFillRule(letter.shape.fillRule());
+      letter.shape = std::move(shape);
+    }
+    return copy;
+  }
+
+  static QImage Draw(const Look& look, QSize size) {
     QImage image = Blank(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / NaturalSize().width(), size.height() / NaturalSize().height());
-    painter.translate(margin_, margin_);
+    painter.scale(size.width() / look.natural.width(), size.height() / look.natural.height());
+    painter.translate(look.margin, look.margin);
     painter.scale(1 / kUnitsPerPixel, 1 / kUnitsPerPixel);
 
-    const std::vector<Letter> letters = Letters();
-    if (outlineWidth_ > 0) {
+    if (look.outlineWidth > 0) {
       // Where the outlines of neighbours overlap they must not add up.
       painter.setCompositionMode(QPainter::CompositionMode_Source);
-      const QPen pen(outlineColor_, 2 * outlineWidth_ * kUnitsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-      for (const Letter& letter : letters) painter.strokePath(letter.shape, pen);
+      const QPen pen(look.outlineColor, 2 * look.outlineWidth * kUnitsPerPixel, Qt::SolidLine, Qt::RoundCap,
+                     Qt::RoundJoin);
+      for (const Letter& letter : look.letters) painter.strokePath(letter.shape, pen);
       painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    for (const Letter& letter : letters) painter.fillPath(letter.shape, letter.color);
+    for (const Letter& letter : look.letters) painter.fillPath(letter.shape, letter.color);
     painter.end();
     return image;
+  }
+
+  QImage Rasterise(QSize size) const override { return Draw(LookOf(), size); }
+  Rasteriser RasteriserAside() const override {
+    return [look = CopyOf(LookOf())](QSize size) { return Draw(look, size); };
   }
 
   StyledText styled_;
@@ -216,6 +248,7 @@ class TextPicture final : public QtPicture {
   QColor outlineColor_;
   Vec2 size_{};
   float margin_ = 0;
+  mutable std::optional<Look> look_;  // Its letters' outlines are fetched when it is first painted.
 };
 
 }  // namespace
