@@ -404,10 +404,55 @@ TEST_F(Painting, TheBrushFaceLeavesNoLetterBlank) {
   }
 }
 
-QImage PaintedWhole(std::span<const desktop::Patch> patches) {
+QImage PaintedWhole(std::span<const desktop::Patch> patches,
+                    desktop::Perspective perspective = desktop::Perspective::Exact) {
   QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
-  desktop::PaintRaster(surface, patches, surface.rect());
+  desktop::PaintRaster(surface, patches, surface.rect(), nullptr, perspective);
   return surface;
+}
+
+int MostChannelDifference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                   std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// A window samples pictures in perspective seen by a level camera in fixed point: within a level or two of each channel
+// of the raster engine's own sampling, but for a few pixels whose centres lie on an edge.
+TEST_F(Painting, APictureInPerspectiveIsSampledQuicklyAsTheRasterEngineSamplesIt) {
+  const auto detailed = services.images.FromFile(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+      <defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/>
+      </linearGradient></defs><rect width="64" height="64" fill="url(#g)"/>
+      <circle cx="32" cy="32" r="20" fill="#0f0" fill-opacity="0.5"/><rect x="4" y="4" width="3" height="56"/></svg>)svg");
+  const auto inPerspective = [&](std::array<Vec2, 4> corners, std::array<float, 4> depths, Color tint = {}) {
+    Quad quad = Cover({}, detailed, tint);
+    for (std::size_t i = 0; i < corners.size(); ++i) quad.corners[i] = {corners[i], depths[i]};
+    return quad;
+  };
+  Quad light =
+      inPerspective({{{-80, 300}, {830, 300}, {600, 1100}, {150, 1100}}}, {1, 1, 2.5f, 2.5f}, kGreen.WithAlpha(0.6f));
+  light.blend = Blend::Additive;
+  const struct {
+    Quad quad;
+    int mostOffEdge;
+  } cases[] = {
+      {inPerspective({{{-100, 0}, {850, 0}, {500, 1000}, {250, 1000}}}, {1, 1, 3, 3}), 4},          // a level camera
+      {inPerspective({{{-120, 40}, {820, -30}, {530, 990}, {230, 1020}}}, {1, 1.1f, 3, 2.8f}), 0},  // a turned one
+      {inPerspective({{{300, 100}, {304, 100}, {420, 1200}, {419, 1200}}}, {1, 1, 2, 2}, kRed.WithAlpha(0.4f)), 0},
+      {light, 4},
+  };
+  const Quad backdrop = Cover({0, 0, 750, 1334}, nullptr, {0.2f, 0.1f, 0.1f});
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::vector<desktop::Patch> patches = Prepared({backdrop, cases[i].quad});
+    const QImage exact = PaintedWhole(patches), quick = PaintedWhole(patches, desktop::Perspective::Quick);
+    int off = 0;
+    for (int y = 0; y < exact.height(); ++y) {
+      for (int x = 0; x < exact.width(); ++x) {
+        const int difference = MostChannelDifference(exact.pixel(x, y), quick.pixel(x, y));
+        off += difference > 2;
+      }
+    }
+    EXPECT_LE(off, cases[i].mostOffEdge) << "case " << i;
+  }
 }
 
 // The window keeps the last frame's pixels and paints the next one again only where they differ.
@@ -447,13 +492,15 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
       movedSparks,  // many small ones move
       {},           // all go
   };
-  std::vector<desktop::Patch> shown = Prepared(frames.front());
-  QImage kept = PaintedWhole(shown);
-  for (std::size_t i = 1; i < frames.size(); ++i) {
-    std::vector<desktop::Patch> next = Prepared(frames[i]);
-    desktop::PaintRaster(kept, next, desktop::Damage(shown, next));
-    EXPECT_TRUE(kept == PaintedWhole(next)) << "frame " << i;
-    shown = std::move(next);
+  for (const auto perspective : {desktop::Perspective::Exact, desktop::Perspective::Quick}) {
+    std::vector<desktop::Patch> shown = Prepared(frames.front());
+    QImage kept = PaintedWhole(shown, perspective);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+      std::vector<desktop::Patch> next = Prepared(frames[i]);
+      desktop::PaintRaster(kept, next, desktop::Damage(shown, next), nullptr, perspective);
+      EXPECT_TRUE(kept == PaintedWhole(next, perspective)) << "frame " << i;
+      shown = std::move(next);
+    }
   }
 }
 
@@ -499,7 +546,7 @@ TEST_F(Painting, AFrameWhoseLowerPatchesAreKeptApartIsTheWholeFrame) {
   for (std::size_t i = 0; i < std::size(frames); ++i) {
     kept.Take(Prepared(frames[i].frame));
     kept.Paint();
-    EXPECT_TRUE(kept.Pixels() == PaintedWhole(Prepared(frames[i].frame))) << "frame " << i;
+    EXPECT_TRUE(kept.Pixels() == PaintedWhole(Prepared(frames[i].frame), desktop::Perspective::Quick)) << "frame " << i;
     EXPECT_EQ(kept.Layered() > 0, frames[i].isLayered) << "frame " << i;
   }
 }

@@ -53,12 +53,16 @@ void KeptRaster::Paint() {
   std::vector<RasterPainting> paintings;
   if (layered_ > 0) {
     if (layerPixels_.size() != pixels_.size()) layerPixels_ = QImage(pixels_.size(), kFormat);
-    paintings.push_back({.surface = &layerPixels_, .patches = layer_.Shown(), .within = layer_.Damage()});
+    paintings.push_back({.surface = &layerPixels_,
+                         .patches = layer_.Shown(),
+                         .within = layer_.Damage(),
+                         .perspective = Perspective::Quick});
   }
   paintings.push_back({.surface = &pixels_,
                        .patches = std::span(frame_.Shown()).subspan(layered_),
                        .within = Damage(),
-                       .under = layered_ > 0 ? &layerPixels_ : nullptr});
+                       .under = layered_ > 0 ? &layerPixels_ : nullptr,
+                       .perspective = Perspective::Quick});
   // The layer's strips are painted before the frame's strips over them.
   PaintRaster(paintings);
   layer_.Painted();

@@ -29,6 +29,7 @@ class KeptFrame {
 // Frames painted on the raster engine into pixels that it keeps. When a large patch changes over many that do not, as
 // a cut-in over the field, the patches below it are kept apart in a layer of their own: that is painted again only
 // where they change, and copied under the rest.
+// Pictures in perspective are sampled quickly.
 class KeptRaster {
  public:
   const QImage& Pixels() const { return pixels_; }

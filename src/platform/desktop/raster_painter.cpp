@@ -9,6 +9,7 @@
 
 #include "platform/desktop/damage.h"
 #include "platform/desktop/kept_pool.h"
+#include "platform/desktop/perspective_drawing.h"
 
 namespace platform::desktop {
 namespace {
@@ -108,7 +109,8 @@ bool TransformOf(const Patch& patch, const QRectF& source, QTransform& transform
   return transform.isInvertible();
 }
 
-void Draw(QPainter& painter, const Patch& patch) {
+// `within` is the part of the surface being painted.
+void Draw(QPainter& painter, const Patch& patch, const QRect& within, Perspective perspective) {
   const qreal width = patch.pixels.width(), height = patch.pixels.height();
   QRectF source(patch.part.x() * width, patch.part.y() * height, patch.part.width() * width,
                 patch.part.height() * height);
@@ -130,12 +132,19 @@ void Draw(QPainter& painter, const Patch& patch) {
 
   QTransform transform;
   if (!TransformOf(patch, source, transform)) return;
+  const bool isQuick = perspective == Perspective::Quick && transform.type() == QTransform::TxProject &&
+                       painter.transform().isIdentity();
+  if (isQuick &&
+      DrawInPerspective(painter, pixels, source.normalized(), transform, Outline(patch), within & patch.clip)) {
+    return;
+  }
   painter.setTransform(transform, true);
   painter.drawImage(source.normalized(), pixels, source.normalized());
 }
 
 // `bounds` are the patches' own, found once for a frame: it is painted in many parts.
-void PaintAll(QPainter& painter, std::span<const Patch> patches, std::span<const QRect> bounds, const QRect& within) {
+void PaintAll(QPainter& painter, std::span<const Patch> patches, std::span<const QRect> bounds, const QRect& within,
+              Perspective perspective) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setPen(Qt::NoPen);
   for (std::size_t i = 0; i < patches.size(); ++i) {
@@ -147,7 +156,7 @@ void PaintAll(QPainter& painter, std::span<const Patch> patches, std::span<const
     if (patch.pixels.isNull()) {
       Fill(painter, patch);
     } else {
-      Draw(painter, patch);
+      Draw(painter, patch, within, perspective);
     }
     painter.restore();
   }
@@ -275,7 +284,7 @@ void PaintStrip(std::span<const Planned> plans, std::size_t strip, Painters& pai
       QPainter& painter = painters.For(i);
       painter.setClipRect(band);
       Ground(painter, band, plans[i].painting.under);
-      PaintAll(painter, plans[i].painting.patches, plans[i].bounds, band);
+      PaintAll(painter, plans[i].painting.patches, plans[i].bounds, band, plans[i].painting.perspective);
     }
   }
 }
@@ -285,7 +294,7 @@ void PaintStrip(std::span<const Planned> plans, std::size_t strip, Painters& pai
 void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& viewport) {
   QPainter painter(&surface);
   const std::vector<Patch> patches = PreparePatches(quads, viewport);
-  PaintAll(painter, patches, BoundsOf(patches), surface.rect());
+  PaintAll(painter, patches, BoundsOf(patches), surface.rect(), Perspective::Exact);
   Tinted().EndPainting();
 }
 
@@ -313,8 +322,10 @@ void PaintRaster(std::span<const RasterPainting> paintings) {
   Tinted().EndPainting();
 }
 
-void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under) {
-  const RasterPainting painting{.surface = &surface, .patches = patches, .within = within, .under = under};
+void PaintRaster(QImage& surface, std::span<const Patch> patches, const QRegion& within, const QImage* under,
+                 Perspective perspective) {
+  const RasterPainting painting{
+      .surface = &surface, .patches = patches, .within = within, .under = under, .perspective = perspective};
   PaintRaster(std::span(&painting, 1));
 }
 

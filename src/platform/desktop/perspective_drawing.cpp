@@ -1,0 +1,200 @@
+#include "platform/desktop/perspective_drawing.h"
+
+#include <emmintrin.h>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace platform::desktop {
+namespace {
+
+// Places in the picture are in fixed point, with this many bits of a pixel.
+constexpr int kFractionBits = 16;
+constexpr qreal kFixedOne = 1 << kFractionBits;
+// Colours are mixed with weights in 256ths of a pixel, as the raster engine mixes them.
+constexpr int kWeightShift = kFractionBits - 8;
+constexpr int kWeightMask = 0xff;
+constexpr int kWholeWeight = 256;
+// Places are exact at every this many pixels of a row, counted from the surface's left edge.
+constexpr int kSpanBits = 4;
+constexpr int kSpan = 1 << kSpanBits;
+// The raster engine nudges a picture's transform by this much, in picture pixels, before it inverts it.
+constexpr qreal kNudge = 1.0 / 65536;
+// A transform keeps its depth along rows when it changes by less than this share across them.
+constexpr qreal kLevelWithin = 1e-6;
+// Places farther out than this, in picture pixels, are held to it: the picture's edge pixels stand for them anyway.
+constexpr qreal kFarthest = 1 << 24;
+// Pixels on either side of an outline's row that are sampled, so that whichever the painter fills has its colour.
+constexpr int kEdgeMargin = 1;
+// Below this many pixels to sample, setting up the samples and the fill costs more than it saves.
+constexpr int kLeastPixels = 4096;
+
+// A place in the picture, in fixed point.
+struct Place {
+  std::int64_t x;
+  std::int64_t y;
+};
+
+// Where a surface's pixels fall in a picture.
+class Inverse {
+ public:
+  explicit Inverse(const QTransform& transform)
+      : inverse_((QTransform::fromTranslate(kNudge, kNudge) * transform).inverted()) {}
+
+  // Where the centre of pixel (x, y) falls, a half pixel back, so that its whole part is the first of the four
+  // neighbours that are mixed and its fraction their weights.
+  Place At(int x, int y) const {
+    const qreal cx = x + 0.5, cy = y + 0.5;
+    const qreal fx = inverse_.m21() * cy + inverse_.m11() * cx + inverse_.dx();
+    const qreal fy = inverse_.m22() * cy + inverse_.m12() * cx + inverse_.dy();
+    const qreal fw = inverse_.m23() * cy + inverse_.m13() * cx + inverse_.m33();
+    const qreal iw = fw == 0 ? 1 : 1 / fw;
+    return {Fixed(fx * iw - 0.5), Fixed(fy * iw - 0.5)};
+  }
+
+  // Whether the depth, and so the scale, stays the same along each row of the area, as for a level camera: each row
+  // is then exactly affine, and fixed point between exact places rounds only where the raster engine's doubles do.
+  bool IsLevelAcross(const QRect& area) const {
+    qreal nearest = std::numeric_limits<qreal>::max();
+    for (const QPoint corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+      nearest = std::min(nearest, std::abs(inverse_.m23() * corner.y() + inverse_.m13() * corner.x() + inverse_.m33()));
+    }
+    return std::abs(inverse_.m13()) * area.width() <= kLevelWithin * nearest;
+  }
+
+ private:
+  static std::int64_t Fixed(qreal place) {
+    return static_cast<std::int64_t>(std::floor(std::clamp(place, -kFarthest, kFarthest) * kFixedOne));
+  }
+
+  QTransform inverse_;
+};
+
+// The picture's colour at a place, mixed from its four nearest pixels, held to its edges, in the raster engine's own
+// integer steps: each column mixed down first, then the two across.
+class Sampler {
+ public:
+  Sampler(const QImage& pixels, const QRect& bounds)
+      : first_(pixels.constBits()), stride_(pixels.bytesPerLine()), bounds_(bounds) {}
+
+  QRgb At(Place place) const {
+    const std::int64_t x = place.x >> kFractionBits, y = place.y >> kFractionBits;
+    const int left = Held(x, bounds_.left(), bounds_.right()), right = Held(x + 1, bounds_.left(), bounds_.right());
+    const QRgb* upper = Row(Held(y, bounds_.top(), bounds_.bottom()));
+    const QRgb* lower = Row(Held(y + 1, bounds_.top(), bounds_.bottom()));
+    const auto across = static_cast<short>((place.x >> kWeightShift) & kWeightMask);
+    const auto down = static_cast<short>((place.y >> kWeightShift) & kWeightMask);
+
+    const __m128i zero = _mm_setzero_si128();
+    // Each holds the left and the right pixel, a channel to 16 bits.
+    __m128i top = _mm_unpacklo_epi8(Pair(upper[left], upper[right]), zero);
+    __m128i bottom = _mm_unpacklo_epi8(Pair(lower[left], lower[right]), zero);
+    top = _mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(kWholeWeight - down)));
+    bottom = _mm_mullo_epi16(bottom, _mm_set1_epi16(down));
+    __m128i mixed = _mm_srli_epi16(_mm_add_epi16(top, bottom), 8);
+    // The left and right values of each channel side by side, multiplied by their weights and added.
+    mixed = _mm_unpacklo_epi16(mixed, _mm_srli_si128(mixed, 8));
+    const __m128i weights =
+        _mm_unpacklo_epi16(_mm_set1_epi16(static_cast<short>(kWholeWeight - across)), _mm_set1_epi16(across));
+    mixed = _mm_srli_epi32(_mm_madd_epi16(mixed, weights), 8);
+    mixed = _mm_packs_epi32(mixed, mixed);
+    return static_cast<QRgb>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+  }
+
+ private:
+  static int Held(std::int64_t value, int low, int high) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
+  }
+  static __m128i Pair(QRgb first, QRgb second) {
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second)));
+  }
+  const QRgb* Row(int y) const { return reinterpret_cast<const QRgb*>(first_ + static_cast<qsizetype>(y) * stride_); }
+
+  const uchar* first_;
+  qsizetype stride_;
+  QRect bounds_;
+};
+
+// The columns of a row, first and last.
+struct Columns {
+  int first;
+  int last;
+};
+
+// The columns of a convex outline whose pixels' centres on row `y` it may cover, widened by a margin; none when empty.
+Columns ColumnsOf(const QPolygonF& outline, int y) {
+  const qreal cy = y + 0.5;
+  qreal left = std::numeric_limits<qreal>::max(), right = std::numeric_limits<qreal>::lowest();
+  for (qsizetype i = 0; i < outline.size(); ++i) {
+    const QPointF from = outline[i], to = outline[(i + 1) % outline.size()];
+    if (std::min(from.y(), to.y()) > cy || std::max(from.y(), to.y()) < cy) continue;
+    const bool isLevel = from.y() == to.y();
+    const qreal x = isLevel ? from.x() : from.x() + (to.x() - from.x()) * (cy - from.y()) / (to.y() - from.y());
+    left = std::min({left, x, isLevel ? to.x() : x});
+    right = std::max({right, x, isLevel ? to.x() : x});
+  }
+  if (left > right) return {1, 0};
+  return {static_cast<int>(std::floor(left)) - kEdgeMargin, static_cast<int>(std::ceil(right)) + kEdgeMargin};
+}
+
+// Samples the columns of row `y` into `row`, which begins at column `origin`.
+void SampleRow(const Sampler& sampler, const Inverse& inverse, int y, Columns columns, int origin, QRgb* row) {
+  for (int start = columns.first & ~(kSpan - 1); start <= columns.last; start += kSpan) {
+    const Place from = inverse.At(start, y), to = inverse.At(start + kSpan, y);
+    const Place step{to.x - from.x, to.y - from.y};
+    for (int x = std::max(columns.first, start); x <= std::min(columns.last, start + kSpan - 1); ++x) {
+      const int along = x - start;
+      row[x - origin] =
+          sampler.At({from.x + ((step.x * along) >> kSpanBits), from.y + ((step.y * along) >> kSpanBits)});
+    }
+  }
+}
+
+// Each painting thread keeps the pixels that it samples into, grown as needed.
+QImage& Scratch(QSize size) {
+  thread_local QImage scratch;
+  if (scratch.width() < size.width() || scratch.height() < size.height()) {
+    scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
+  }
+  return scratch;
+}
+
+}  // namespace
+
+bool DrawInPerspective(QPainter& painter, const QImage& pixels, const QRectF& source, const QTransform& transform,
+                       const QPolygonF& outline, const QRect& within) {
+  const QRect area = outline.boundingRect().toAlignedRect() & within;
+  const QRect bounds = source.toAlignedRect() & pixels.rect();
+  if (area.isEmpty() || bounds.isEmpty() || !transform.isInvertible()) return false;
+  const Inverse inverse(transform);
+  if (!inverse.IsLevelAcross(area)) return false;
+  std::vector<Columns> rows;
+  int sampled = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const Columns columns = ColumnsOf(outline, y);
+    rows.push_back({std::max(columns.first, area.left()), std::min(columns.last, area.right())});
+    sampled += std::max(0, rows.back().last - rows.back().first + 1);
+  }
+  if (sampled < kLeastPixels) return false;
+
+  const Sampler sampler(pixels, bounds);
+  QImage& scratch = Scratch(area.size());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const Columns columns = rows[y - area.top()];
+    if (columns.first > columns.last) continue;
+    auto* row = reinterpret_cast<QRgb*>(scratch.scanLine(y - area.top()));
+    SampleRow(sampler, inverse, y, columns, area.left(), row);
+  }
+  // The painter fills the outline from the samples, copied one for one.
+  const QImage samples(scratch.bits(), area.width(), area.height(), scratch.bytesPerLine(), scratch.format());
+  painter.setBrushOrigin(area.topLeft());
+  painter.setBrush(samples);
+  painter.drawConvexPolygon(outline);
+  painter.setBrush(Qt::NoBrush);
+  return true;
+}
+
+}  // namespace platform::desktop
