@@ -380,6 +380,17 @@ TEST_F(Painting, NewPicturesOfOneFrameAllShow) {
   }
 }
 
+// The read-outs of one blow on several participants are outlined once.
+TEST_F(Painting, LabelsThatReadTheSameShareOnePicture) {
+  const Paragraph damage{.runs = {{"280", 30, kRed}}, .outlineWidth = 2};
+  Paragraph plain = damage;
+  plain.outlineWidth = 0;
+  const auto first = services.fonts.Set(damage);
+  EXPECT_EQ(services.fonts.Set(damage).picture, first.picture);
+  EXPECT_NE(services.fonts.Set(plain).picture, first.picture);
+  EXPECT_EQ(services.fonts.Set(plain).size, first.size);
+}
+
 TEST_F(Painting, TextWrapsByTheJapaneseRules) {
   const struct {
     std::string text;

@@ -102,6 +102,7 @@ class Player : public Component {
   Sequence ShowMoveDamage(Ref<PlayerModel> model, Shared<NetworkData::MovePlayer> record, float delay);
   Sequence IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult);
   Sequence IEShowActionResult(Shared<NetworkData::ActionPlayer> actionPlayer);
+  void PrepareMoves(const Records<NetworkData::MovePlayer>& movePlayers);
   void PrepareReplay(const Records<NetworkData::ActionPlayer>& actionPlayers);
   // Whether the client is in step with the server; the warning icon shows while it is not.
   bool CheckInStep();

@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "battle/presentation/effect_factory.h"
 #include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/vexa_main_cam.h"
@@ -57,7 +58,17 @@ bool Player::CheckInStep() {
 
 void Player::Move(const Shared<NetworkData::MoveEvent>& moveResult) {
   if (!IsTutorial) TakeTurn(moveResult->turn, moveResult->turnNumber);
+  PrepareMoves(moveResult->movePlayers);
   Run(IEMove(moveResult));
+}
+
+// A move's replay shows no more than hits and recoveries.
+void Player::PrepareMoves(const Records<NetworkData::MovePlayer>& movePlayers) {
+  preparedPictures_.clear();
+  if (movePlayers.OrEmpty().empty()) return;
+  for (const char* effect : {kHitEffect, PlayerModel::DEFAULT_HEALING_EFFECT}) {
+    std::ranges::move(EffectFactory::PrepareBundleTemplate(effect), std::back_inserter(preparedPictures_));
+  }
 }
 
 // Each record and each closing step is a sequence of its own, so whatever fails, the next phase is asked for.

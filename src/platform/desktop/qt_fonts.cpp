@@ -255,7 +255,16 @@ class TextPicture final : public QtPicture {
 
 TextBlock QtFonts::Set(const Paragraph& paragraph) {
   if (paragraph.runs.empty()) return {};
-  const auto picture = std::make_shared<const TextPicture>(paragraph);
+  std::erase_if(recent_, [](const auto& entry) { return entry.second.expired(); });
+  const auto found = std::ranges::find(recent_, paragraph, &decltype(recent_)::value_type::first);
+  std::shared_ptr<const TextPicture> picture;
+  if (found != recent_.end()) picture = std::static_pointer_cast<const TextPicture>(found->second.lock());
+  if (!picture) {
+    constexpr std::size_t kMostRecent = 256;
+    picture = std::make_shared<const TextPicture>(paragraph);
+    if (recent_.size() == kMostRecent) recent_.erase(recent_.begin());
+    recent_.emplace_back(paragraph, picture);
+  }
   return {picture->Size(), picture->Margin(), picture};
 }
 

@@ -53,7 +53,7 @@ QtPicture::Kept* QtPicture::Found(QSize size) const {
 const QtPicture::Kept& QtPicture::Made(QSize size) const {
   if (const Kept* kept = Found(size)) return *kept;
   const auto now = std::chrono::steady_clock::now();
-  std::erase_if(kept_, [now](const Kept& kept) { return now - kept.lastUsed > kKeptFor; });
+  ForgetUnused(now);
   QImage pixels = Rasterise(size);
   ++madeOnTheSpot;
   const bool isOpaque = !pixels.isNull() && HasNoTransparency(pixels);
@@ -127,7 +127,12 @@ void QtPicture::TakeMadeAside(bool waits) const {
   Kept made = aside_.get();
   if (made.size.isEmpty()) return;  // A drawing that turned out damaged.
   made.lastUsed = std::chrono::steady_clock::now();
+  ForgetUnused(made.lastUsed);
   kept_.push_back(std::move(made));
+}
+
+void QtPicture::ForgetUnused(std::chrono::steady_clock::time_point now) const {
+  std::erase_if(kept_, [now](const Kept& kept) { return now - kept.lastUsed > kKeptFor; });
 }
 
 QSize QtPicture::SettledSize(QSize exact, QSize stepped) const {

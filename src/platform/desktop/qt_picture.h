@@ -63,6 +63,8 @@ class QtPicture : public Picture {
   Kept* Found(QSize size) const;
   const Kept& Nearest(QSize size) const;
   void StartAside(std::function<Kept()> make, bool isStandIn) const;
+  // Sizes that have not been shown for a while make way for another.
+  void ForgetUnused(std::chrono::steady_clock::time_point now) const;
   // Takes what another thread has made, waiting for it if told to.
   void TakeMadeAside(bool waits = false) const;
 
