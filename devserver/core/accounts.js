@@ -1,7 +1,7 @@
 // Players by device id, kept in memory. The device is the account: one is made on first use.
 
 const FIRST_PLAYER_ID = 1001;
-const NAMES = ['真田の若武者', '甲斐の虎丸', '越後の雪姫', '尾張の風来坊', '奥州の独眼', '薩摩の隼人'];
+const NAMES = ['真田の若武者', '甲斐の虎丸', '越後の槍丸', '尾張の風来坊', '奥州の独眼', '薩摩の隼人'];
 
 const sliceFactories = new Map();
 
