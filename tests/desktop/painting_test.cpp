@@ -256,7 +256,16 @@ TEST_F(Painting, APreparedDrawingMakesNoPixelsInTheFrameThatFirstShowsIt) {
   EXPECT_TRUE(firstFrame(damaged).isEmpty());
   EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
 
-  // One that nobody prepared, or that an offscreen game's images were asked to, is rasterised in the frame.
+  // One shown before its stand-in is made, as one prepared too late, is rasterised in the frame, as are one that
+  // nobody prepared and one that an offscreen game's images were asked to prepare.
+  std::string rings = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="50">)";
+  for (int ring = 0; ring < 3000; ++ring) rings += R"(<circle cx="20" cy="25" r="17" fill="none" stroke="#f80"/>)";
+  const auto late = windows.FromFile(rings + "</svg>");
+  windows.Prepare(*late);
+  const QSize lateSize = firstFrame(late);  // The stand-in only if it was made while the drawing was parsed here.
+  EXPECT_THAT(lateSize, testing::AnyOf(QSize(320, 400), QSize(80, 100)));
+  if (lateSize == QSize(320, 400)) ++onTheSpot;
+  EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
   const auto unprepared = windows.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
   const auto offscreen = Flag();
   services.images.Prepare(*offscreen);

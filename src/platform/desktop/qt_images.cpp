@@ -105,7 +105,7 @@ class VectorPicture final : public QtPicture {
     if (drawing_ || parsing_.valid()) return;
     auto parsed = std::make_shared<std::promise<std::shared_ptr<Drawing>>>();
     parsing_ = parsed->get_future();
-    StartStandIn([file = std::exchange(file_, {}), parsed] {
+    StartStandIn([file = file_, parsed] {
       auto drawing = std::make_shared<Drawing>(file);
       parsed->set_value(drawing);
       const QSize size = StandInSize(drawing->NaturalSize());
@@ -174,8 +174,12 @@ class VectorPicture final : public QtPicture {
     return (natural * scale).toSize().expandedTo(QSize(1, 1));
   }
 
+  // One prepared that is not parsed yet may wait behind others: it is then parsed here, as if unprepared.
   Drawing& Parsed() const {
-    if (parsing_.valid()) drawing_ = parsing_.get();
+    if (parsing_.valid() && parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      auto prepared = parsing_.get();
+      if (!drawing_) drawing_ = std::move(prepared);
+    }
     if (!drawing_) drawing_ = std::make_shared<Drawing>(std::exchange(file_, {}));
     return *drawing_;
   }

@@ -66,8 +66,7 @@ QImage QtPicture::Pixels(QSize size) const { return Made(size).pixels; }
 bool QtPicture::IsOpaque(QSize size) const { return Made(size).isOpaque; }
 
 std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
-  // Pixels that are still being made to stand in for the first size asked are nearer than any made afresh.
-  TakeMadeAside(kept_.empty());
+  TakeMadeAside();
   const Kept* kept = Found(size);
   if (!kept && kept_.empty()) {
     // Taken not to hide what lies below it, which spares looking at every pixel.
@@ -81,7 +80,8 @@ std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
       StartAside([size, rasterise = std::move(rasterise)] { return Kept{size, rasterise(size), {}, false}; }, false);
     }
   }
-  if (!kept) kept = aside_.valid() ? &Nearest(size) : &Made(size);
+  // Stand-ins that are not made yet may wait behind others: the first pixels are then made at once, as unprepared.
+  if (!kept) kept = aside_.valid() && !kept_.empty() ? &Nearest(size) : &Made(size);
   return {kept->pixels, kept->isOpaque};
 }
 
@@ -121,9 +121,8 @@ void QtPicture::StartStandIn(std::function<QImage()> make) const {
       true);
 }
 
-void QtPicture::TakeMadeAside(bool waits) const {
-  if (!aside_.valid()) return;
-  if (!waits && aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+void QtPicture::TakeMadeAside() const {
+  if (!aside_.valid() || aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   Kept made = aside_.get();
   if (made.size.isEmpty()) return;  // A drawing that turned out damaged.
   made.lastUsed = std::chrono::steady_clock::now();

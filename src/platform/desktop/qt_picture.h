@@ -31,7 +31,7 @@ class QtPicture : public Picture {
   // Those pixels, and whether they hide what lies below them, once they are made. Until then, where the picture has
   // pixels of another size, those nearest in size, while pixels of `size` are made on another thread: a picture that
   // changes its size, or one that was prepared, then costs the frame nothing. A picture's first pixels are made at
-  // once, unless it has pixels to stand in for them; those that are still being made aside are waited for.
+  // once, unless it has pixels to stand in for them.
   std::pair<QImage, bool> PixelsSoon(QSize size) const;
   // How many times pixels were made on another thread, all told: they show when the frame is next prepared.
   static int MadeAside();
@@ -65,8 +65,8 @@ class QtPicture : public Picture {
   void StartAside(std::function<Kept()> make, bool isStandIn) const;
   // Sizes that have not been shown for a while make way for another.
   void ForgetUnused(std::chrono::steady_clock::time_point now) const;
-  // Takes what another thread has made, waiting for it if told to.
-  void TakeMadeAside(bool waits = false) const;
+  // Takes what another thread has made, if it is done.
+  void TakeMadeAside() const;
 
   virtual QImage Rasterise(QSize size) const = 0;
   // None for a picture that is only rasterised on the thread that paints.
