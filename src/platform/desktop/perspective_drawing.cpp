@@ -1,12 +1,16 @@
 #include "platform/desktop/perspective_drawing.h"
 
-#include <emmintrin.h>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+// The colours are mixed a pixel at a time in vector registers; without them the raster engine's own drawing is as
+// quick.
+#if defined(__SSE2__)
+#include <emmintrin.h>
 
 namespace platform::desktop {
 namespace {
@@ -198,3 +202,16 @@ bool DrawInPerspective(QPainter& painter, const QImage& pixels, const QRectF& so
 }
 
 }  // namespace platform::desktop
+
+#else
+
+namespace platform::desktop {
+
+bool DrawInPerspective(QPainter& /*painter*/, const QImage& /*pixels*/, const QRectF& /*source*/,
+                       const QTransform& /*transform*/, const QPolygonF& /*outline*/, const QRect& /*within*/) {
+  return false;
+}
+
+}  // namespace platform::desktop
+
+#endif

@@ -18,7 +18,8 @@ namespace platform::desktop {
 // edges. A pixel may differ from the raster engine's by a level of a channel where rounding falls the other way, and a
 // pixel whose centre lies on the outline, a few in a thousand along it, may be filled or not; each depends only on its
 // place, so that a surface painted in parts is the surface painted whole. Tells false, having drawn nothing, where the
-// depth changes along rows, or where too few pixels lie within for it to save time, as along a thin line.
+// depth changes along rows, where too few pixels lie within for it to save time, as along a thin line, or where the
+// processor lacks the vector instructions (SSE2) that mix the colours quickly.
 bool DrawInPerspective(QPainter& painter, const QImage& pixels, const QRectF& source, const QTransform& transform,
                        const QPolygonF& outline, const QRect& within);
 
