@@ -70,19 +70,23 @@ double ProcessCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-bool ReplaysAnAction() {
+// From the action turn's countdown to the next turn's: its input, if any, its replay and the start of the next phase.
+bool IsInTheActionTurn() {
   const TurnState& turns = BattleLink::Turns();
-  return turns.clientCurrentTurn == kActionTurn && turns.clientPhase == GroupBattlePhase::EndCountdown;
+  return turns.clientCurrentTurn == kActionTurn &&
+         (turns.clientPhase == GroupBattlePhase::StartCountdown || turns.clientPhase == GroupBattlePhase::EndCountdown);
 }
 
 // The dev server's heaviest scripted turn: ten participants, four deadlies, skills and a blast that each strike all
-// five foes and a castle with every read-out. Each frame from the end of the turn's countdown to the next input is
-// timed; the bundles are on the device but used for the first time.
+// five foes and a castle with every read-out, in a window of the screen's own size. Every frame of the turn is timed,
+// from the one whose update begins it to the one whose update ends it; the bundles are on the device but used for the
+// first time.
 void HeaviestScriptedTurn(benchmark::State& state) {
   std::optional<support::VirtualDisplay> display;
   if (support::VirtualDisplay::IsAvailable()) display.emplace();
   platform::Desktop desktop(display ? platform::Desktop::Display::Real : platform::Desktop::Display::Offscreen);
-  journey::Driver driver(desktop, {});
+  journey::Driver driver(desktop, {.window = app::WindowSize{.width = static_cast<int>(kScreenWidth),
+                                                             .height = static_cast<int>(kScreenHeight)}});
   driver.patience = std::chrono::minutes(5);
   driver.Server().Post("switches", {{"matchPace", 0}, {"matchBotsChat", false}, {"showcaseScenes", {"melee"}}});
 
@@ -94,28 +98,41 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   std::vector<double> frameCpus;
   double cpuSeconds = 0;
   int madeInFrames = 0;
+  int textsMadeInFrames = 0;
   for ([[maybe_unused]] auto run : state) {
     driver.LaunchToRoom("showcase-bench");
-    driver.WaitUntil(ReplaysAnAction, "the action turn's replay");
-    const double cpuBefore = bench::OwnUsage().cpuSeconds;
-    const int madeBefore = platform::desktop::PicturesMadeOnTheSpot();
-    while (ReplaysAnAction()) {
+    const auto deadline = std::chrono::steady_clock::now() + driver.patience;
+    bool hasBegun = false;
+    bool hasEnded = false;
+    while (!hasEnded) {
+      if (driver.HasQuit() || std::chrono::steady_clock::now() > deadline) {
+        state.SkipWithError("the action turn did not come and end");
+        break;
+      }
       const double cpuAtStart = ProcessCpuSeconds();
+      const double usageAtStart = bench::OwnUsage().cpuSeconds;
+      const int madeAtStart = platform::desktop::PicturesMadeOnTheSpot();
+      const int textsAtStart = platform::desktop::TextsMadeOnTheSpot();
       driver.Frames(1);
       // The window paints when the desktop's events are handled; it is done here, so that it is timed.
       const auto start = std::chrono::steady_clock::now();
       desktop.HandleEvents();
       const std::chrono::duration<double> paint = std::chrono::steady_clock::now() - start;
+      // The frames of the move turn are not timed; the one whose update ends the action turn is.
+      hasBegun = hasBegun || IsInTheActionTurn();
+      if (!hasBegun) continue;
+      hasEnded = !IsInTheActionTurn();
       const auto cost = driver.LastFrameCost();
       updates.push_back(cost.update);
       paints.push_back(paint.count());
       frames.push_back(cost.update + cost.present + paint.count());
       frameCpus.push_back(ProcessCpuSeconds() - cpuAtStart);
+      cpuSeconds += bench::OwnUsage().cpuSeconds - usageAtStart;
+      madeInFrames += platform::desktop::PicturesMadeOnTheSpot() - madeAtStart;
+      textsMadeInFrames += platform::desktop::TextsMadeOnTheSpot() - textsAtStart;
       overdraws.push_back(Overdraw(driver.LastDrawList()));
       quads.push_back(static_cast<double>(driver.LastDrawList().quads.size()));
     }
-    cpuSeconds += bench::OwnUsage().cpuSeconds - cpuBefore;
-    madeInFrames += platform::desktop::PicturesMadeOnTheSpot() - madeBefore;
     driver.CloseGame();
   }
   // The work that a frame costs, on all of the game's threads, whatever the machine's load.
@@ -134,9 +151,11 @@ void HeaviestScriptedTurn(benchmark::State& state) {
   state.counters["p99_overdraw"] = Percentile(overdraws, 0.99);
   state.counters["p99_quads"] = Percentile(quads, 0.99);
   state.counters["real_window"] = display ? 1 : 0;
-  // Pictures whose pixels a frame waited for, texts among them: those that the turn shows for the first time are
-  // made ready before it, and a change of size is made on another thread.
-  state.counters["made_in_frames"] = madeInFrames;
+  // Pictures whose pixels a frame waited for: those of files that the turn shows for the first time, as its bundles'
+  // cut-ins, card, aura and hits, are made ready before it, and a change of size is made on another thread. A text
+  // that is new, as a read-out's, is laid out and rasterised in the frame that first shows it.
+  state.counters["files_made_in_frames"] = madeInFrames - textsMadeInFrames;
+  state.counters["texts_made_in_frames"] = textsMadeInFrames;
   state.counters["peak_mb"] = bench::OwnUsage().peakMegabytes;
 }
 BENCHMARK(HeaviestScriptedTurn)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -152,6 +152,7 @@ class TextPicture final : public QtPicture {
   Vec2 Size() const { return size_; }
   float Margin() const { return margin_; }
   QSizeF NaturalSize() const override { return {size_.x + 2 * margin_, size_.y + 2 * margin_}; }
+  bool IsText() const override { return true; }
 
  private:
   struct Letter {

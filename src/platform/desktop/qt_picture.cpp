@@ -38,6 +38,7 @@ QThreadPool& Rasterisers() {
 
 std::atomic<int> madeAside = 0;
 std::atomic<int> madeOnTheSpot = 0;
+std::atomic<int> textsMadeOnTheSpot = 0;
 
 double AreaOf(QSize size) { return static_cast<double>(size.width()) * size.height(); }
 
@@ -56,6 +57,7 @@ const QtPicture::Kept& QtPicture::Made(QSize size) const {
   ForgetUnused(now);
   QImage pixels = Rasterise(size);
   ++madeOnTheSpot;
+  if (IsText()) ++textsMadeOnTheSpot;
   const bool isOpaque = !pixels.isNull() && HasNoTransparency(pixels);
   kept_.push_back({size, std::move(pixels), now, isOpaque});
   return kept_.back();
@@ -89,7 +91,11 @@ int QtPicture::MadeAside() { return madeAside; }
 
 int QtPicture::MadeOnTheSpot() { return madeOnTheSpot; }
 
+int QtPicture::TextsMadeOnTheSpot() { return textsMadeOnTheSpot; }
+
 int PicturesMadeOnTheSpot() { return QtPicture::MadeOnTheSpot(); }
+
+int TextsMadeOnTheSpot() { return QtPicture::TextsMadeOnTheSpot(); }
 
 const QtPicture::Kept& QtPicture::Nearest(QSize size) const {
   const auto farness = [size](const Kept& kept) { return std::abs(std::log(AreaOf(kept.size) / AreaOf(size))); };

@@ -17,6 +17,8 @@ class QtPicture : public Picture {
   virtual QSizeF NaturalSize() const = 0;
   // Whether more pixels than the natural size show more detail.
   virtual bool IsScalable() const { return true; }
+  // Whether it is a text's, which the game lays out as it goes, rather than a file's.
+  virtual bool IsText() const { return false; }
   // Begins on another thread whatever slow reading the picture needs before it can be shown, so that a frame that
   // shows several new pictures reads them side by side.
   virtual void StartReading() const {}
@@ -37,6 +39,8 @@ class QtPicture : public Picture {
   static int MadeAside();
   // How many times pixels were made on the thread that asked for them, all told: in a window, a frame waited for them.
   static int MadeOnTheSpot();
+  // Of those, how many were texts'.
+  static int TextsMadeOnTheSpot();
   // `exact` once the picture has been asked for at that size a while, else `stepped`: a picture that settles at a size
   // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame.
   QSize SettledSize(QSize exact, QSize stepped) const;
