@@ -9,6 +9,7 @@
 #include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/kept_frame.h"
+#include "platform/desktop/qt_conversions.h"
 #include "platform/desktop/qt_images.h"
 #include "platform/desktop/qt_picture.h"
 #include "platform/desktop/raster_painter.h"
@@ -475,6 +476,52 @@ TEST_F(Painting, APictureInPerspectiveIsSampledQuicklyAsTheRasterEngineSamplesIt
   }
 }
 
+// Each channel of a tinted picture's pixels is multiplied by the tint's, rounded down, whether the frame is painted on
+// one thread or tinted and painted on several.
+TEST_F(Painting, ATintedPictureShowsItsPixelsTimesTheTint) {
+  const auto levels = [&](int width, int height) {
+    Bitmap bitmap{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int alpha = y % 5 == 0 ? (x * 7 + y) % 256 : 255;
+        bitmap.rgba.insert(bitmap.rgba.end(),
+                           {static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(y % 256),
+                            static_cast<std::uint8_t>((x + y) % 256), static_cast<std::uint8_t>(alpha)});
+      }
+    }
+    return services.images.FromFile(services.images.EncodePng(bitmap));
+  };
+  const auto screen = levels(750, 1334), part = levels(256, 300);
+  const struct {
+    Quad quad;
+    QRect shown;
+  } cases[] = {
+      // Large enough to be tinted on several threads.
+      {Cover({0, 0, 750, 1334}, screen, {0.6f, 0.3f, 0.9f}), {0, 0, 750, 1334}},
+      {Cover({0, 0, 750, 1334}, screen, {1, 0.5f, 0}), {0, 0, 750, 1334}},
+      {Cover({100, 200, 256, 300}, part, {0.2f, 1, 0.7f}), {100, 834, 256, 300}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::vector<desktop::Patch> patches = Prepared({cases[i].quad});
+    ASSERT_EQ(patches.size(), 1u);
+    const desktop::Patch& patch = patches.front();
+    ASSERT_EQ(QRect(patch.corners[3].toPoint(), patch.pixels.size()), cases[i].shown) << "case " << i;
+    QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
+    desktop::PaintRaster(surface, patches, surface.rect());
+
+    const QColor tint = desktop::ToQt(patch.tint);
+    // Over black, which stays opaque.
+    QImage expected = patch.pixels.convertToFormat(surface.format());
+    for (int y = 0; y < expected.height(); ++y) {
+      for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(expected.scanLine(y)), expected.width())) {
+        pixel =
+            qRgb(qRed(pixel) * tint.red() / 255, qGreen(pixel) * tint.green() / 255, qBlue(pixel) * tint.blue() / 255);
+      }
+    }
+    EXPECT_TRUE(surface.copy(cases[i].shown) == expected) << "case " << i;
+  }
+}
+
 // The window keeps the last frame's pixels and paints the next one again only where they differ.
 TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
   const auto flag = Flag();
@@ -522,6 +569,12 @@ TEST_F(Painting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
       shown = std::move(next);
     }
   }
+
+  // Damage in two parts near each other is painted as one band, with what lies between them.
+  const std::vector<desktop::Patch> between = Prepared({backdrop, Cover({220, 400, 20, 10}, flag, kBlue)});
+  QImage kept = PaintedWhole(between);
+  desktop::PaintRaster(kept, between, QRegion(200, 920, 15, 15) + QRegion(245, 920, 15, 15));
+  EXPECT_TRUE(kept == PaintedWhole(between));
 }
 
 // What lies below a large patch that changes, as the field under a cut-in, is kept in a layer of its own.

@@ -4,8 +4,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/desktop/damage.h"
 #include "platform/desktop/kept_pool.h"
@@ -28,38 +30,100 @@ constexpr int kMostThreads = 8;
 // Corners that are this near to a parallelogram's, in pixels, make one.
 constexpr qreal kParallelWithin = 1e-3;
 
-QImage Multiplied(QImage pixels, const QColor& tint) {
-  const int red = tint.red(), green = tint.green(), blue = tint.blue();
-  auto* first = reinterpret_cast<QRgb*>(pixels.bits());
-  for (QRgb& pixel : std::span(first, pixels.sizeInBytes() / sizeof(QRgb))) {
-    pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255, qAlpha(pixel));
+// Multiplies each colour channel of premultiplied pixels by a tint's, rounding down, through a table for each channel.
+class Tinting {
+ public:
+  explicit Tinting(const QColor& tint) {
+    for (std::uint32_t level = 0; level < kLevels; ++level) {
+      red_[level] = level * tint.red() / 255 << 16;
+      green_[level] = level * tint.green() / 255 << 8;
+      blue_[level] = level * tint.blue() / 255;
+    }
   }
-  return pixels;
+
+  void Rows(uchar* first, qsizetype bytesPerLine, int width, int rows) const {
+    for (int y = 0; y < rows; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(first + y * bytesPerLine);
+      for (QRgb& pixel : std::span(row, width)) {
+        pixel = (pixel & 0xff000000u) | red_[pixel >> 16 & 0xff] | green_[pixel >> 8 & 0xff] | blue_[pixel & 0xff];
+      }
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kLevels = 256;
+  std::array<std::uint32_t, kLevels> red_{}, green_{}, blue_{};
+};
+
+int MostThreads() { return std::clamp(QThread::idealThreadCount(), 1, kMostThreads); }
+
+QThreadPool& PaintingPool() {
+  static QThreadPool* const pool = NewKeptPool(MostThreads() - 1);
+  return *pool;
 }
 
-// Tinted copies of the parts of pictures that were drawn lately: a frame mostly tints what the last one did.
+// Runs `task` for each of `tasks` on up to `threads` threads, this one among them, taking them in order.
+void ShareOut(std::size_t tasks, int threads, const std::function<void(std::size_t)>& task) {
+  std::atomic<std::size_t> next = 0;
+  const auto takeTheRest = [&] {
+    for (std::size_t taken = next++; taken < tasks; taken = next++) task(taken);
+  };
+  for (int helper = 1; helper < threads && static_cast<std::size_t>(helper) < tasks; ++helper) {
+    PaintingPool().start(takeTheRest);
+  }
+  takeTheRest();
+  PaintingPool().waitForDone();
+}
+
+int ThreadsFor(double work) { return std::clamp(static_cast<int>(work / kLeastThreadWork), 1, MostThreads()); }
+
+// The part of a picture that a patch shows, tinted as it is shown.
+struct TintedPart {
+  const QImage* pixels;
+  QRect used;
+  QColor tint;
+};
+
+// Tinted copies of the parts of pictures that were drawn lately: a frame mostly tints what the last one did. Those of a
+// frame are looked up at once, before it is painted; those that are new are made then, their rows shared out among
+// threads, since a cut-in that fades in a colour asks for a new copy of a whole screen's pixels in each frame.
 class TintedCopies {
  public:
-  QImage Of(const QImage& pixels, QRect used, const QColor& tint) {
-    const std::lock_guard lock(mutex_);
-    const Key key{pixels.cacheKey(), tint.rgb(), used};
-    const auto found = std::ranges::find(kept_, key, &Kept::key);
-    if (found != kept_.end()) {
-      found->lastPainting = painting_;
-      return found->copy;
+  std::vector<QImage> Of(std::span<const TintedPart> parts) {
+    std::vector<QImage> copies(parts.size());
+    std::vector<std::size_t> missing;  // The first part asked for of each copy that is to be made.
+    {
+      const std::lock_guard lock(mutex_);
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto found = kept_.find(KeyOf(parts[i]));
+        if (found != kept_.end()) {
+          found->second.lastPainting = painting_;
+          copies[i] = found->second.copy;
+        } else if (std::ranges::none_of(missing,
+                                        [&](std::size_t first) { return KeyOf(parts[first]) == KeyOf(parts[i]); })) {
+          missing.push_back(i);
+        }
+      }
     }
-    kept_.push_back({key, Multiplied(pixels.copy(used), tint), painting_});
-    return kept_.back().copy;
+    if (missing.empty()) return copies;
+    Make(parts, missing, copies);
+    const std::lock_guard lock(mutex_);
+    for (std::size_t first : missing) kept_.insert_or_assign(KeyOf(parts[first]), Kept{copies[first], painting_});
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (copies[i].isNull()) copies[i] = kept_.at(KeyOf(parts[i])).copy;
+    }
+    return copies;
   }
 
   void EndPainting() {
     const std::lock_guard lock(mutex_);
     ++painting_;
-    std::erase_if(kept_, [this](const Kept& kept) { return painting_ - kept.lastPainting > kKeptForPaintings; });
+    std::erase_if(kept_, [this](const auto& kept) { return painting_ - kept.second.lastPainting > kKeptForPaintings; });
   }
 
  private:
   static constexpr int kKeptForPaintings = 30;
+  static constexpr int kRowsATask = 32;
 
   struct Key {
     qint64 pixels;
@@ -67,14 +131,50 @@ class TintedCopies {
     QRect used;
     bool operator==(const Key&) const = default;
   };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return qHashMulti(0, key.pixels, key.tint, key.used.x(), key.used.y(), key.used.width(), key.used.height());
+    }
+  };
   struct Kept {
-    Key key;
     QImage copy;
     int lastPainting;
   };
+  // Rows of one copy to tint.
+  struct Task {
+    uchar* first;
+    qsizetype bytesPerLine;
+    int width, rows;
+    const Tinting* tinting;
+  };
 
-  std::mutex mutex_;  // Bands of a frame are painted at once.
-  std::vector<Kept> kept_;
+  static Key KeyOf(const TintedPart& part) { return {part.pixels->cacheKey(), part.tint.rgb(), part.used}; }
+
+  // Each copy's pixels are written before it is shared with any other image.
+  static void Make(std::span<const TintedPart> parts, std::span<const std::size_t> missing,
+                   std::vector<QImage>& copies) {
+    std::vector<Tinting> tintings;
+    tintings.reserve(missing.size());
+    std::vector<Task> tasks;
+    double work = 0;
+    for (std::size_t first : missing) {
+      QImage& copy = copies[first] = parts[first].pixels->copy(parts[first].used);
+      const Tinting& tinting = tintings.emplace_back(parts[first].tint);
+      uchar* bits = copy.bits();
+      for (int y = 0; y < copy.height(); y += kRowsATask) {
+        tasks.push_back({bits + y * copy.bytesPerLine(), copy.bytesPerLine(), copy.width(),
+                         std::min(kRowsATask, copy.height() - y), &tinting});
+      }
+      work += static_cast<double>(copy.width()) * copy.height();
+    }
+    ShareOut(tasks.size(), ThreadsFor(work), [&](std::size_t i) {
+      const Task& task = tasks[i];
+      task.tinting->Rows(task.first, task.bytesPerLine, task.width, task.rows);
+    });
+  }
+
+  std::mutex mutex_;  // Offscreen painting and the window may paint at once.
+  std::unordered_map<Key, Kept, KeyHash> kept_;
   int painting_ = 0;
 };
 
@@ -109,19 +209,46 @@ bool TransformOf(const Patch& patch, const QRectF& source, QTransform& transform
   return transform.isInvertible();
 }
 
-// `within` is the part of the surface being painted.
-void Draw(QPainter& painter, const Patch& patch, const QRect& within, Perspective perspective) {
+// What a patch draws from: its pixels, tinted as it is shown, and the part of them that it shows.
+struct Source {
+  QImage pixels;
+  QRectF part;
+};
+
+QRectF PartOf(const Patch& patch) {
   const qreal width = patch.pixels.width(), height = patch.pixels.height();
-  QRectF source(patch.part.x() * width, patch.part.y() * height, patch.part.width() * width,
-                patch.part.height() * height);
-  QImage pixels = patch.pixels;
-  const QColor tint = ToQt(patch.tint);
-  if (tint.rgb() != QColor(Qt::white).rgb()) {
-    const QRect used = source.normalized().toAlignedRect() & pixels.rect();
-    pixels = Tinted().Of(pixels, used, tint);
-    source.translate(-used.topLeft());
+  return {patch.part.x() * width, patch.part.y() * height, patch.part.width() * width, patch.part.height() * height};
+}
+
+bool IsTinted(const Patch& patch) { return ToQt(patch.tint).rgb() != QColor(Qt::white).rgb(); }
+
+QRect UsedOf(const Patch& patch) { return PartOf(patch).normalized().toAlignedRect() & patch.pixels.rect(); }
+
+// The sources of the patches that are `painted`; the others' are left null.
+std::vector<Source> SourcesOf(std::span<const Patch> patches, const std::vector<bool>& painted) {
+  std::vector<Source> sources(patches.size());
+  std::vector<TintedPart> tinted;
+  std::vector<std::size_t> tintedPatches;
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    const Patch& patch = patches[i];
+    if (!painted[i] || patch.pixels.isNull()) continue;
+    sources[i] = {patch.pixels, PartOf(patch)};
+    if (!IsTinted(patch)) continue;
+    const QRect used = UsedOf(patch);
+    sources[i].part.translate(-used.topLeft());
+    tinted.push_back({&patch.pixels, used, ToQt(patch.tint)});
+    tintedPatches.push_back(i);
   }
-  painter.setOpacity(tint.alphaF());
+  std::vector<QImage> copies = Tinted().Of(tinted);
+  for (std::size_t i = 0; i < copies.size(); ++i) sources[tintedPatches[i]].pixels = std::move(copies[i]);
+  return sources;
+}
+
+// `within` is the part of the surface being painted.
+void Draw(QPainter& painter, const Patch& patch, const Source& from, const QRect& within, Perspective perspective) {
+  const QImage& pixels = from.pixels;
+  const QRectF& source = from.part;
+  painter.setOpacity(ToQt(patch.tint).alphaF());
 
   const QRectF target(patch.corners[3], patch.corners[1]);
   if (patch.isUpright && target.isValid() && source.isValid()) {
@@ -142,31 +269,42 @@ void Draw(QPainter& painter, const Patch& patch, const QRect& within, Perspectiv
   painter.drawImage(source.normalized(), pixels, source.normalized());
 }
 
-// `bounds` are the patches' own, found once for a frame: it is painted in many parts.
-void PaintAll(QPainter& painter, std::span<const Patch> patches, std::span<const QRect> bounds, const QRect& within,
-              Perspective perspective) {
+// A frame's patches, with what is found once for the frame: it is painted in many parts.
+struct Prepared {
+  std::span<const Patch> patches;
+  std::vector<QRect> bounds;
+  std::vector<Source> sources;
+};
+
+void PaintAll(QPainter& painter, const Prepared& prepared, const QRect& within, Perspective perspective) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setPen(Qt::NoPen);
-  for (std::size_t i = 0; i < patches.size(); ++i) {
-    if (!bounds[i].intersects(within)) continue;
-    const Patch& patch = patches[i];
+  for (std::size_t i = 0; i < prepared.patches.size(); ++i) {
+    if (!prepared.bounds[i].intersects(within)) continue;
+    const Patch& patch = prepared.patches[i];
     painter.save();
     painter.setClipRect(patch.clip, Qt::IntersectClip);
     if (patch.blend == Blend::Additive) painter.setCompositionMode(QPainter::CompositionMode_Plus);
     if (patch.pixels.isNull()) {
       Fill(painter, patch);
     } else {
-      Draw(painter, patch, within, perspective);
+      Draw(painter, patch, prepared.sources[i], within, perspective);
     }
     painter.restore();
   }
 }
 
-std::vector<QRect> BoundsOf(std::span<const Patch> patches) {
-  std::vector<QRect> bounds;
-  bounds.reserve(patches.size());
-  for (const Patch& patch : patches) bounds.push_back(Bounds(patch));
-  return bounds;
+// Only the patches that lie over some of the `bands` to paint are made ready to be painted.
+Prepared Prepare(std::span<const Patch> patches, std::span<const QRect> bands) {
+  Prepared prepared{.patches = patches};
+  prepared.bounds.reserve(patches.size());
+  std::vector<bool> painted(patches.size());
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    const QRect& bounds = prepared.bounds.emplace_back(Bounds(patches[i]));
+    painted[i] = std::ranges::any_of(bands, [&](const QRect& band) { return band.intersects(bounds); });
+  }
+  prepared.sources = SourcesOf(patches, painted);
+  return prepared;
 }
 
 double AreaOf(const QRect& rect) { return static_cast<double>(rect.width()) * rect.height(); }
@@ -196,19 +334,22 @@ std::vector<QRect> BandsOf(const QRegion& strip) {
 struct Planned {
   const RasterPainting& painting;
   uchar* pixels;  // The surface's own, shared with no other image.
-  std::vector<QRect> bounds;
   std::vector<std::vector<QRect>> strips;
+  Prepared prepared;
 };
 
 Planned Plan(const RasterPainting& painting) {
   QImage& surface = *painting.surface;
-  Planned planned{.painting = painting, .pixels = surface.bits(), .bounds = BoundsOf(painting.patches)};
+  Planned planned{.painting = painting, .pixels = surface.bits()};
   planned.strips.resize((surface.height() + kStripRows - 1) / kStripRows);
   const QRect bounds = painting.within.boundingRect() & surface.rect();
+  std::vector<QRect> bands;
   for (int strip = bounds.top() / kStripRows; !bounds.isEmpty() && strip * kStripRows <= bounds.bottom(); ++strip) {
     const QRect rows(bounds.left(), strip * kStripRows, bounds.width(), kStripRows);
     planned.strips[strip] = BandsOf(painting.within & (rows & bounds));
+    bands.insert(bands.end(), planned.strips[strip].begin(), planned.strips[strip].end());
   }
+  planned.prepared = Prepare(painting.patches, bands);
   return planned;
 }
 
@@ -217,7 +358,7 @@ double WorkOf(const Planned& planned, std::size_t strip) {
   double work = 0;
   for (const QRect& band : planned.strips[strip]) {
     work += AreaOf(band);
-    for (const QRect& patch : planned.bounds) work += AreaOf(patch & band);
+    for (const QRect& patch : planned.prepared.bounds) work += AreaOf(patch & band);
   }
   return work;
 }
@@ -238,13 +379,6 @@ std::vector<Strip> StripsToPaint(std::span<const Planned> plans) {
   }
   std::ranges::sort(strips, std::greater{}, &Strip::work);
   return strips;
-}
-
-int MostThreads() { return std::clamp(QThread::idealThreadCount(), 1, kMostThreads); }
-
-QThreadPool& PaintingPool() {
-  static QThreadPool* const pool = NewKeptPool(MostThreads() - 1);
-  return *pool;
 }
 
 // A thread's painters, one for each surface, begun when first needed: making one costs more than painting a small
@@ -284,7 +418,7 @@ void PaintStrip(std::span<const Planned> plans, std::size_t strip, Painters& pai
       QPainter& painter = painters.For(i);
       painter.setClipRect(band);
       Ground(painter, band, plans[i].painting.under);
-      PaintAll(painter, plans[i].painting.patches, plans[i].bounds, band, plans[i].painting.perspective);
+      PaintAll(painter, plans[i].prepared, band, plans[i].painting.perspective);
     }
   }
 }
@@ -294,7 +428,8 @@ void PaintStrip(std::span<const Planned> plans, std::size_t strip, Painters& pai
 void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& viewport) {
   QPainter painter(&surface);
   const std::vector<Patch> patches = PreparePatches(quads, viewport);
-  PaintAll(painter, patches, BoundsOf(patches), surface.rect(), Perspective::Exact);
+  const QRect whole = surface.rect();
+  PaintAll(painter, Prepare(patches, std::span(&whole, 1)), whole, Perspective::Exact);
   Tinted().EndPainting();
 }
 
@@ -307,7 +442,7 @@ void PaintRaster(std::span<const RasterPainting> paintings) {
   const std::vector<Strip> strips = StripsToPaint(plans);
   double work = 0;
   for (const Strip& strip : strips) work += strip.work;
-  const int threads = std::clamp(static_cast<int>(work / kLeastThreadWork), 1, MostThreads());
+  const int threads = ThreadsFor(work);
   std::atomic<std::size_t> next = 0;
   const auto paintTheRest = [&] {
     Painters painters(plans);
