@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 #include <QEvent>
 #include <QLoggingCategory>
@@ -19,6 +23,17 @@ void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString
   if (type != QtFatalMsg) return;
   std::fprintf(stderr, "vexa: cannot open the display \"%s\"\n", qgetenv("DISPLAY").constData());
   std::_Exit(EXIT_FAILURE);
+}
+
+// The painter and the picture readers and rasterisers run on many threads, and the allocator gives each thread that
+// allocates at once a heap of its own, which keeps whatever was freed in it: through a battle's busiest turn that
+// grew the process by tens of megabytes. A few heaps serve them as well. (Mapping every large block on its own, so
+// that it is given back once freed, saved as much again but cost each frame of that turn a tenth more work.)
+void KeepTheHeapsFew() {
+#ifdef __GLIBC__
+  constexpr int kMostHeaps = 2;
+  mallopt(M_ARENA_MAX, kMostHeaps);
+#endif
 }
 
 // Prints Qt's messages, except the browser's remarks on the way it was told to start.
@@ -89,6 +104,7 @@ class InputWatch final : public QObject {
 }  // namespace
 
 Desktop::Desktop(Display display) : display_(display) {
+  KeepTheHeapsFew();
   if (IsOffscreen()) GoOffscreen();
   RequireDisplay();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

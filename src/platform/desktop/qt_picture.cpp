@@ -11,8 +11,10 @@
 namespace platform::desktop {
 namespace {
 
-// A size that has not been shown for this long makes way when another is needed.
-constexpr std::chrono::seconds kKeptFor{20};
+// A size that has not been shown for this long makes way when another is needed. A picture that grows or shrinks
+// passes through many sizes, and a turn's effects show many pictures: kept longer, they hold tens of megabytes that
+// nothing shows. One shown again at a size it gave up is made again aside, its nearest size standing in meanwhile.
+constexpr std::chrono::seconds kKeptFor{2};
 // Sizes that a picture was asked for and not rasterised at, in case they are asked for again.
 constexpr std::size_t kSizesRemembered = 8;
 // A picture is taken to have settled at a size once asked for it this often: one that only passes through a size on
