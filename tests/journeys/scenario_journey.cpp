@@ -45,16 +45,17 @@ TEST_F(ScenarioJourney, AChapterFromThePageIsSkippedAndEndsOnTheServersPage) {
 }
 
 // The covers are large pictures that the server draws on demand, so they arrive after the page is first painted;
-// a shot, like the player, must see them rather than the paper they lie on.
+// a shot, like the player, must see them rather than the paper they lie on. The browser puts a decoded picture in
+// with a frame of its own, so the shot is taken again until it has come or the driver's patience runs out.
 TEST_F(ScenarioJourney, TheStoriesPageShowsEachChaptersCoverInAShot) {
   LaunchToMain();
   Page("location.href = '/scenario'");
   WaitUntil([&] { return Page("location.pathname") == "/scenario"; }, "the stories page");
   WaitForQuiet();
   WaitUntil([&] { return Page("[...document.images].every((image) => image.complete)") == true; }, "the covers");
-  const platform::Bitmap screen = Screenshot();
   const float scale = platform::kDesignSize.x / Page("innerWidth").get<float>();
-  for (const int chapter : {1, 2}) {
+  // The largest difference of any channel from the paper just left of the chapter's cover, over its middle.
+  const auto coverContrast = [&](const platform::Bitmap& screen, int chapter) {
     const std::string button = fmt::format("#chapter{}", chapter);
     // The middle of the chapter's cover and the paper just left of it, in page pixels from the middle of its button.
     const engine::Json offsets = Page(fmt::format(R"((() => {{
@@ -73,7 +74,7 @@ TEST_F(ScenarioJourney, TheStoriesPageShowsEachChaptersCoverInAShot) {
     };
     const float middleX = offsets[0], middleY = offsets[1];
     const auto paper = pixel(offsets[2], middleY);
-    int farthest = 0;  // The largest difference of any channel from the paper, over the middle of the cover.
+    int farthest = 0;
     for (int dx = -40; dx <= 40; dx += 4) {
       for (int dy = -20; dy <= 20; dy += 4) {
         const auto seen = pixel(middleX + dx, middleY + dy);
@@ -81,6 +82,13 @@ TEST_F(ScenarioJourney, TheStoriesPageShowsEachChaptersCoverInAShot) {
           farthest = std::max(farthest, std::abs(seen[channel] - paper[channel]));
       }
     }
-    EXPECT_GT(farthest, 60) << "chapter " << chapter << "'s cover looks like the paper around it";
-  }
+    return farthest;
+  };
+  constexpr int kCoverContrast = 60;
+  WaitUntil(
+      [&] {
+        const platform::Bitmap screen = Screenshot();
+        return coverContrast(screen, 1) > kCoverContrast && coverContrast(screen, 2) > kCoverContrast;
+      },
+      "both chapters' covers in a shot, rather than the paper they lie on");
 }
