@@ -35,6 +35,16 @@ class CastleTest : public BattleTest {
     passive->value1 = hp;
     return passive;
   }
+  // Gives the number of icons in each row.
+  std::size_t GiveBothCastlesAFullRowOfStatuses() const {
+    const Records<NetworkData::Passive> statuses{
+        PassiveOf("reraise"), PassiveOf("castleReflect"), PassiveOf("damage_reduction"),
+        PassiveOf("comboUp"), PassiveOf("flame"),         PassiveOf("unrecovery")};
+    for (const auto& list : {Header().team1StatusIconList, Header().team2StatusIconList}) {
+      list->UpdateCastleStatusList(statuses);
+    }
+    return statuses.size();
+  }
   // Gives the game seconds that it took.
   double Update(Records<ActionGroup> records) {
     const double start = Time::Now();
@@ -214,12 +224,7 @@ TEST_F(CastleTest, ARepeatedOrMissingGroupSpoilsNoOtherCastle) {
 
 TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameItsStatusesAndTheClockInSight) {
   Begin();
-  const Records<NetworkData::Passive> statuses{
-      PassiveOf("reraise"), PassiveOf("castleReflect"), PassiveOf("damage_reduction"),
-      PassiveOf("comboUp"), PassiveOf("flame"),         PassiveOf("unrecovery")};
-  for (const auto& list : {Header().team1StatusIconList, Header().team2StatusIconList}) {
-    list->UpdateCastleStatusList(statuses);
-  }
+  const std::size_t statuses = GiveBothCastlesAFullRowOfStatuses();
   Update({ActionGroup{.id = 1, .hp = 1000, .isPenaltyDamage = true},
           ActionGroup{.id = 2, .hp = 1000, .isPenaltyDamage = true}});
   Step();
@@ -233,8 +238,43 @@ TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameItsStatusesAndTheClockInSig
     EXPECT_TRUE(apart(notice, Header().backImage->Object())) << side << ", the clock";
     const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
     const auto icons = list->Object().GetAllInChildren<StatusIcon>();
-    EXPECT_EQ(icons.size(), statuses.size());
+    EXPECT_EQ(icons.size(), statuses);
     for (const auto& icon : icons) EXPECT_TRUE(apart(notice, icon->Object())) << side;
+  }
+}
+
+// A rising change is read whole beside the castle's statuses, the side's gauge and the share of the damage, from where
+// it starts to where it stops.
+TEST_F(CastleTest, AChangeOfACastleRisesClearOfItsStatusesAndTheHeadersNumbers) {
+  Begin();
+  const std::size_t statuses = GiveBothCastlesAFullRowOfStatuses();
+  Hit(Blue(), -900);
+  Hit(Red(), 400);
+  const auto letters = [](const Ref<Text>& text) {
+    const Rect box = ScreenRectOf(text->Object());
+    const Rect area = text->LetterArea();
+    const Rect local = text->Object().LocalRect();
+    return Rect{box.x + area.x - local.x, box.y + area.y - local.y, area.width, area.height};
+  };
+  for (const double after : {0.0, 0.95}) {
+    StepSeconds(after);
+    Step();
+    for (const int side : {0, 1}) {
+      SCOPED_TRACE(fmt::format("side {} after {} s", side, after));
+      const Ref<Text>& change = Header().castleHpChangeTexts[side];
+      ASSERT_TRUE(change->Object().IsActiveInScene());
+      const Rect shown = letters(change);
+      const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
+      const auto icons = list->Object().GetAllInChildren<StatusIcon>();
+      ASSERT_EQ(icons.size(), statuses);
+      for (const auto& icon : icons) EXPECT_TRUE(shown.Intersection(ScreenRectOf(icon->Object())).IsEmpty());
+      const Ref<Text> caption = Header().Object().FindChild("Share")->FindChild("Caption")->Get<Text>();
+      for (const Ref<Text>& number :
+           {Header().gauge[side]->valueText, Header().castleTotalDamageTexts[side], caption}) {
+        EXPECT_TRUE(shown.Intersection(letters(number)).IsEmpty()) << number->GetText();
+      }
+      EXPECT_TRUE(shown.Intersection(ScreenRectOf(Header().backImage->Object())).IsEmpty()) << "the clock";
+    }
   }
 }
 

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/presentation/all_time_count_down.h"
+#include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
 #include "battle/presentation/stage_ui.h"
+#include "battle/presentation/ui_count_down.h"
 #include "battle/rules/battle_link.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
@@ -298,6 +300,12 @@ TEST_F(MatchJourney, ALostServerShowsTheErrorWhoseButtonLeadsToMyPage) {
   WaitForHold("input");
   Server().Stop();
   WaitFor("マイページに戻ります。");
+  // Under the message the turn stands still: the input's count is gone and the match's clock keeps its time.
+  const Text& clock = *MenuManager::Instance()->HeaderMenu->timeCount->timeText;
+  const std::string stoppedAt = clock.GetText();
+  Seconds(2);
+  EXPECT_FALSE(StageUI::Instance()->uiCountDown->Object().Get<Image>()->IsEnabled());
+  EXPECT_EQ(clock.GetText(), stoppedAt);
   Shot("match-lost-server");
   Tap("OK");
   WaitForScene("Main");

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/presentation/all_time_count_down.h"
 #include "battle/presentation/flick_arrow.h"
+#include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
 #include "battle/presentation/stage_ui.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/core/shell_link.h"
 #include "foundation/records/json_utility.h"
 #include "platform/preferences.h"
@@ -315,18 +318,21 @@ TEST_F(Connection, TheEndOfTheGameForgetsTheMatchAndOpensTheResult) {
 }
 
 // The server may end the match while the player still chooses an action: nothing of the choice stays under the result.
+const Image& InputDigit() { return *StageUI::Instance()->uiCountDown->Object().Get<Image>(); }
+std::ptrdiff_t LitCells() {
+  return std::ranges::count_if(StageUI::Instance()->AllPanelList,
+                               [](const auto& panel) { return panel->tileRenderer->IsEnabled(); });
+}
+
 TEST_F(Connection, TheEndOfTheGameDuringTheInputTakesTheInputAway) {
   Enter();
   AnswerRoomStatus();
   FillRoom();
   EndMatchmaking();
   BeginFirstTurn("A");
-  const auto& digit = *StageUI::Instance()->uiCountDown->Object().Get<Image>();
+  const auto& digit = InputDigit();
   const auto& arrows = FlickArrow::Instance()->Object();
-  const auto litCells = [] {
-    return std::ranges::count_if(StageUI::Instance()->AllPanelList,
-                                 [](const auto& panel) { return panel->tileRenderer->IsEnabled(); });
-  };
+  const auto litCells = LitCells;
   // A skill's explanation, over the attack's reach.
   Player::Instance()->UserPlayer->MyRightWeaponMaster = Master::Weapon{.name = "一閃"};
   MenuManager::Instance()->StatusMenu->OnPushRightSkillButton();
@@ -342,6 +348,27 @@ TEST_F(Connection, TheEndOfTheGameDuringTheInputTakesTheInputAway) {
   EXPECT_FALSE(explanation.IsActiveInScene());
   EXPECT_EQ(litCells(), 0);
   EXPECT_TRUE(MenuManager::Instance()->ResultMenu()->Object().IsActiveInScene());
+}
+
+// Without its server the turn cannot go on: under the message, the count, the lit cells and the match's clock stop.
+TEST_F(Connection, ALostConnectionDuringTheInputStopsItsCountAndTheClock) {
+  Enter();
+  AnswerRoomStatus();
+  FillRoom();
+  EndMatchmaking();
+  BeginFirstTurn("M");
+  const Text& clock = *MenuManager::Instance()->HeaderMenu->timeCount->timeText;
+  ASSERT_TRUE(InputDigit().IsEnabled());
+  ASSERT_GT(LitCells(), 0);
+
+  GameServer().Close();
+  StepUntilSeen("マイページに戻ります。");
+  const std::string stoppedAt = clock.GetText();
+  StepSeconds(3);
+  EXPECT_FALSE(InputDigit().IsEnabled());
+  EXPECT_EQ(LitCells(), 0);
+  EXPECT_EQ(clock.GetText(), stoppedAt);
+  EXPECT_TRUE(Sees(kLostConnection));
 }
 
 TEST_F(Connection, AnUnreadableEndOfTheGameLeadsBackToMyPage) {

@@ -19,6 +19,9 @@ constexpr float kCastleGaugeInset = 78;
 constexpr float kRebornIconSize = 60;
 constexpr float kNameInset = kCastleGaugeInset + 6;
 constexpr float kPenaltyNoticeInset = 192;
+constexpr Vec2 kHpChangeSize{170, 44};
+constexpr float kHpChangeInset = 96;
+constexpr float kHpChangeTop = 126;
 
 // One half of the header. The two mirror each other.
 struct Side {
@@ -80,8 +83,9 @@ void BuildSide(HeaderPresenter& header, Ui root, const Side& side) {
   header.reboonLists[i] = reborn.Add<ReboonIconList>();
   header.reboonLists[i]->reverse = i == 1;
 
-  const auto change = half.Text("HpChange", theme::kNumber.Sized(42).Outlined(4)).Hidden();
-  header.castleHpChangeTexts[i] = side.In(change, kCastleGaugeInset).Top(80).Size(kCastleGaugeSize.x, 56);
+  // It rises over the share bar, between the side's total and the caption, and stops under the castle's statuses.
+  const auto change = half.Text("HpChange", theme::kNumber.Sized(kHpChangeSize.y - 6).Outlined(4)).Hidden();
+  header.castleHpChangeTexts[i] = side.In(change, kHpChangeInset).Top(kHpChangeTop).Size(kHpChangeSize);
 }
 
 // A tug of war between the castle damage that the two groups have dealt.

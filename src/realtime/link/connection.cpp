@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/presentation/header_presenter.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/rules/player.h"
 #include "battle/rules/stage_builder.h"
@@ -89,6 +90,13 @@ void Connection::OnOpen(const SocketEvent&) {
 void Connection::OnError(const SocketEvent& event) {
   if (std::exchange(showed_socket_error, true) || event.data.is_null()) return;
   Log::Error("Socket error: {}", event.Text());
+}
+
+// Nothing that the player chooses can reach the server any more: the choice and the clocks stop under the message.
+void Connection::OnClose() {
+  if (std::exchange(isError, true)) return;
+  if (Turns().clientPhase == GroupBattlePhase::StartCountdown) CloseInput();
+  manager->HeaderMenu->TimerStop();
 }
 
 // A message that is already up is left to be read and closed first, so that only this one leads away.

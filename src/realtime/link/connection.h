@@ -55,7 +55,7 @@ class Connection : public BattleLink {
   void OnOpen(const SocketEvent& event);
   void OnError(const SocketEvent& event);
   // For the rest of the scene, whether the socket opens again or not.
-  void OnClose() { isError = true; }
+  void OnClose();
   void ShowLostConnection();
   void Later(float seconds, std::function<void()> action);
 
