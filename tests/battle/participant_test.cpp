@@ -6,9 +6,11 @@
 #include "battle/presentation/chat_text.h"
 #include "battle/presentation/damage_display.h"
 #include "battle/presentation/job_icon.h"
+#include "battle/presentation/legible_name.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/player_info_presenter.h"
 #include "battle/presentation/status_icon_list.h"
+#include "battle/presentation/vexa_main_cam.h"
 #include "battle/rules/job_lib.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -121,8 +123,8 @@ TEST_F(ParticipantTest, ABubbleAtTheEdgeOfTheFieldStaysOnTheScreen) {
   EXPECT_NEAR(OnScreen(tail, tail.LocalRect()).Center().x, speaker, 6);
 }
 
-// Over the whole field a name is still read at half the screen's pixels, also on two lines. Beside a neighbour, or
-// one row behind it, it stands clear of the neighbour's name and over its crystal and bars.
+// Over the whole field a name is still read at half the screen's pixels, also on two lines and however it has grown.
+// Beside a neighbour, or one row behind it, it stands clear of the neighbour's name and over its crystal and bars.
 TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   roster[0]->name = "赤鬼の直政";  // (2, 4)
   roster[1]->name = "白雪";
@@ -134,7 +136,10 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   const Rect beside = OnScreen(*Model(kEnemy).nameLabel);
 
   EXPECT_GE(inFront.height, kReadableAtFullSize);
-  EXPECT_GE(twoLines.height, 1.8f * inFront.height);
+  const auto ownHeight = [](PlayerModel& model) {
+    return model.nameLabel->Object().Get<LegibleName>()->Letters().height;
+  };
+  EXPECT_GE(ownHeight(User()), 1.8f * ownHeight(Model(kAlly))) << "two lines";
   EXPECT_LT(inFront.Max().y, twoLines.Min().y);
   EXPECT_TRUE(twoLines.Intersection(beside).IsEmpty());
   const auto plate = [](const Ref<Image>& part) { return OnScreen(part->Object(), part->Object().LocalRect()); };
@@ -145,6 +150,32 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
        {&*Model(kAlly).RedCrystal, &*Model(kAlly).BlueCrystal, &Model(kAlly).healthBarFore->Object()}) {
     EXPECT_LT(HighestOrder(*below), names) << below->name;
   }
+}
+
+// Far off, a name with room about it grows until its letters are read on a small screen too, and its bubble stands on
+// it still; close up it keeps its own size.
+TEST_F(ParticipantTest, AFarOffNameWithRoomGrowsAndCloseUpKeepsItsSize) {
+  roster[0]->name = "赤鬼の直政";
+  roster[1]->x = 6;
+  roster[1]->y = 8;
+  roster[2]->x = 8;
+  Begin();
+  const LegibleName& name = *User().nameLabel->Object().Get<LegibleName>();
+  const float ownLetter = name.LetterHeight();
+  ASSERT_LT(ownLetter, LegibleNames::kLeastLetterHeight) << "the whole field is seen";
+  EXPECT_GT(name.Growth(), 1);
+  EXPECT_NEAR(ownLetter * name.Growth(),
+              std::min(LegibleNames::kLeastLetterHeight, ownLetter * LegibleNames::kMostGrowth), 0.5f);
+  const Rect letters = OnScreen(*User().nameLabel);
+  EXPECT_NEAR(letters.Min().y, name.Foot().y, 8) << "it grows up from its bottom line";
+  const float bubble = Camera::Main()->WorldToScreen(User().chatText->Object().Position()).y;
+  EXPECT_GE(bubble, letters.Max().y);
+
+  VexaMainCam::Instance()->ZoomTo(User().GetMovablePanels());
+  StepSeconds(2);
+  ASSERT_GE(name.LetterHeight(), LegibleNames::kLeastLetterHeight);
+  EXPECT_EQ(name.Growth(), 1);
+  EXPECT_EQ(User().nameLabel->Object().LocalScale(), Vec3(1));
 }
 
 TEST_F(ParticipantTest, SkillsAndDeadliesAskForTheirEp) {

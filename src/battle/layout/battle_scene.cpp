@@ -6,6 +6,7 @@
 #include "battle/layout/hud.h"
 #include "battle/layout/participant.h"
 #include "battle/layout/screen_plan.h"
+#include "battle/presentation/legible_name.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/stage_ui.h"
@@ -77,6 +78,7 @@ BattleScene BuildBattle(SceneObject& scene) {
   const auto player = scene.AddChild("Player").Add<Player>();
   player->playerTemplate = BuildParticipant;
   player->Kurovane = Resources::LoadSprite("Figures/GuideAvatar");
+  player->Object().Add<LegibleNames>();
 
   Ui canvas = Ui(scene).Canvas("Canvas", screen_order::kHud);
   canvas.Add<ScreenScaler>()->content = canvas.Object();

@@ -8,6 +8,7 @@
 #include "battle/presentation/effect_helpers.h"
 #include "battle/presentation/gauges.h"
 #include "battle/presentation/job_icon.h"
+#include "battle/presentation/legible_name.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "battle/rules/player_model.h"
@@ -122,8 +123,14 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
 constexpr Vec2 kNameBox{96, 64};
 constexpr TextStyle kNameOverCell =
     kName.Overflowing(Overflow::WrapAndShrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
+// It stands on its bottom line, from which it grows when the camera is far off.
 Ref<Text> BuildName(Ui names) {
-  return names.Text("Name", kNameOverCell).Size(kNameBox).Y(kNameBottom + kNameBox.y / 2);
+  const auto name = names.Text("Name", kNameOverCell).Size(kNameBox).Y(0);
+  AnchoredRect place = name.Object().Anchoring();
+  place.pivot.y = 0;
+  place.position.y = kNameBottom;
+  name.Object().SetAnchoring(place);
+  return name;
 }
 
 // The tail points down at the top of the name's box, so that the bubble never covers its own plate.
@@ -199,7 +206,14 @@ Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
     sprites.back()->shineLocation = 0.5f;
     sprites.back()->Object().Add<CrownSkillEffect>();
   }
-  model->chatText = BuildChatText(AddAt(billboard, "Chat", {0, kBubbleHeight, 0}));
+  SceneObject& chat = AddAt(billboard, "Chat", {0, kBubbleHeight, 0});
+  model->chatText = BuildChatText(chat);
   model->chatText->autoDestroy = false;
+
+  // Grown by the registry's `LegibleNames` when the camera stands far off.
+  const auto legible = model->nameLabel->Object().Add<LegibleName>();
+  legible->above = chat;
+  legible->aboveHeight = kBubbleHeight;
+  legible->nameHeight = kNameBox.y * kUnitsPerPixel;
   return model;
 }

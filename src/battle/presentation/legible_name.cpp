@@ -1,0 +1,96 @@
+#include "battle/presentation/legible_name.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/rules/player.h"
+#include "battle/rules/player_model.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+// Smaller steps than this are not seen, and would only cost the text its layout again.
+constexpr float kLeastStep = 0.01f;
+constexpr int kSearchSteps = 10;
+
+struct Shown {
+  Ref<LegibleName> name;
+  Rect letters;
+  Vec2 foot;
+  float growth;
+};
+
+// Its letters, grown about the middle of its bottom line, with half the gap about them.
+Rect Grown(const Shown& shown, float growth) {
+  const Vec2 least = shown.foot + (shown.letters.Min() - shown.foot) * growth - Vec2(LegibleNames::kGap / 2);
+  const Vec2 most = shown.foot + (shown.letters.Max() - shown.foot) * growth + Vec2(LegibleNames::kGap / 2);
+  return Rect::Between(least, most);
+}
+
+bool Meet(const Shown& a, float growthOfA, const Shown& b, float growthOfB) {
+  return !Grown(a, growthOfA).Intersection(Grown(b, growthOfB)).IsEmpty();
+}
+
+// Takes back the same share of what each of two names would grow until they keep apart; nothing of two that meet at
+// their own sizes already.
+void KeepApart(Shown& a, Shown& b) {
+  const auto at = [&](float share, float growth) { return 1 + (growth - 1) * share; };
+  if (!Meet(a, a.growth, b, b.growth)) return;
+  float apart = 0;
+  float meet = 1;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const float middle = (apart + meet) / 2;
+    (Meet(a, at(middle, a.growth), b, at(middle, b.growth)) ? meet : apart) = middle;
+  }
+  a.growth = at(apart, a.growth);
+  b.growth = at(apart, b.growth);
+}
+
+}  // namespace
+
+void LegibleName::Grow(float growth) {
+  // Back to its own size exactly, whatever the step.
+  if (growth == growth_ || (std::abs(growth - growth_) < kLeastStep && growth != 1)) return;
+  growth_ = growth;
+  Object().SetLocalScale(Vec3(growth, growth, 1));
+  if (above) above->SetLocalPosition({0, aboveHeight + nameHeight * (growth - 1), 0});
+}
+
+// The name is scaled about its own origin, the middle of its bottom line, so a point at its own size lies at that
+// point shrunk by the growth.
+Vec2 LegibleName::OnScreen(Vec2 localPoint) const {
+  return Vec2(Camera::Main()->WorldToScreen(Object().ToWorld({localPoint / growth_, 0})));
+}
+
+Rect LegibleName::Letters() const {
+  const Rect area = Object().Get<Text>()->LetterArea();
+  const Vec2 a = OnScreen(area.Min());
+  const Vec2 b = OnScreen(area.Max());
+  return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+Vec2 LegibleName::Foot() const { return OnScreen(Vec2(0)); }
+
+float LegibleName::LetterHeight() const {
+  return glm::length(OnScreen({0, Object().Get<Text>()->Style().size}) - Foot());
+}
+
+void LegibleNames::OnLateUpdate() {
+  const auto player = Object().Get<Player>();
+  if (!player || !Camera::Main()) return;
+  std::vector<Shown> shown;
+  for (const auto& [id, model] : player->Players) {
+    if (!model || !model->nameLabel || !model->nameLabel->Object().IsActiveInScene()) continue;
+    const auto name = model->nameLabel->Object().Get<LegibleName>();
+    if (!name) continue;
+    const float letter = name->LetterHeight();
+    if (letter <= 0) continue;
+    shown.push_back({name, name->Letters(), name->Foot(), std::clamp(kLeastLetterHeight / letter, 1.0f, kMostGrowth)});
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) KeepApart(shown[i], shown[j]);
+  }
+  for (const Shown& each : shown) each.name->Grow(each.growth);
+}

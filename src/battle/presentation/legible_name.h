@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// A name over a figure that may grow up from its bottom line, taking along what stands on its top line.
+class LegibleName : public Component {
+ public:
+  Ref<SceneObject> above;  // Such as its figure's speech bubble.
+  float aboveHeight = 0;   // Where `above` stands, in its parent's units, while the name keeps its own size.
+  float nameHeight = 0;    // The name's own height in the same units.
+
+  float Growth() const { return growth_; }
+  void Grow(float growth);
+
+  // At its own size, on the main camera's screen: its letters, the middle of its bottom line, and one letter's height.
+  Rect Letters() const;
+  Vec2 Foot() const;
+  float LetterHeight() const;
+
+ private:
+  Vec2 OnScreen(Vec2 localPoint) const;
+
+  float growth_ = 1;
+};
+
+// Keeps the names over the figures large enough to be read when the camera stands far off. Each grows towards a least
+// letter height on the screen, as far as the names about it leave room; close up, every name keeps its own size.
+class LegibleNames : public Component {
+ public:
+  static constexpr float kLeastLetterHeight = 23;  // Screen pixels.
+  static constexpr float kMostGrowth = 1.35f;
+  static constexpr float kGap = 2;  // Screen pixels between the letters of two names, for their outlines.
+
+ private:
+  void OnLateUpdate() override;
+};
