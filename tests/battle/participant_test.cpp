@@ -178,6 +178,29 @@ TEST_F(ParticipantTest, AFarOffNameWithRoomGrowsAndCloseUpKeepsItsSize) {
   EXPECT_EQ(User().nameLabel->Object().LocalScale(), Vec3(1));
 }
 
+// A figure at the screen's edge keeps its whole name over it: the name slides in, and goes home once there is room.
+TEST_F(ParticipantTest, ANameAtTheScreensEdgeSlidesInWhole) {
+  roster[2]->name = "クロヴァネ";
+  roster[2]->x = 10;
+  Begin();
+  const auto figure = [this] { return Camera::Main()->WorldToScreen(Model(kEnemy).Object().Position()).x; };
+  const Rect home = OnScreen(*Model(kEnemy).nameLabel);
+  EXPECT_NEAR(home.Center().x, figure(), 1);
+  PanelList nearTheEdge;
+  for (int x = 5; x <= 9; ++x) nearTheEdge.push_back(battle.stage->GetPanel(x, 4));
+  VexaMainCam::Instance()->ZoomTo(nearTheEdge);
+  StepSeconds(2);
+  const Rect shown = OnScreen(*Model(kEnemy).nameLabel);
+  ASSERT_GT(figure() + shown.width / 2, ScreenSize().x) << "the name would cross the edge";
+  ASSERT_LT(figure(), ScreenSize().x);
+  EXPECT_LE(shown.Max().x, ScreenSize().x);
+  EXPECT_LT(shown.x, figure());
+
+  VexaMainCam::Instance()->ZoomTo(User().GetMovablePanels());
+  StepSeconds(2);
+  EXPECT_NEAR(OnScreen(*Model(kEnemy).nameLabel).Center().x, figure(), 1);
+}
+
 TEST_F(ParticipantTest, SkillsAndDeadliesAskForTheirEp) {
   roster[0]->jobId = JobLib::Nirenza;
   roster[0]->maxEmotion = 1001;

@@ -10,6 +10,7 @@
 
 #include "battle/presentation/field_pieces.h"
 #include "battle/presentation/flick_arrow.h"
+#include "battle/presentation/legible_name.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/result_menu_presenter.h"
@@ -224,6 +225,31 @@ class BattleJourney : public journey::Journey {
     return count;
   }
 
+  // Each name over a figure, grown or not, is read whole on the screen and apart from the others; over the whole
+  // field those with room about them have grown.
+  static void ExpectNamesApartAndWhole() {
+    std::vector<std::pair<int, Rect>> names;
+    int grown = 0;
+    for (const auto& [id, model] : Player::Instance()->Players) {
+      grown += model->nameLabel->Object().Get<LegibleName>()->Growth() > 1;
+      const Text& name = *model->nameLabel;
+      const Rect area = name.LetterArea();
+      const auto seen = [&](Vec2 corner) {
+        return Vec2(Camera::Main()->WorldToScreen(name.Object().ToWorld({corner, 0})));
+      };
+      names.emplace_back(id, Rect::Between(glm::min(seen(area.Min()), seen(area.Max())),
+                                           glm::max(seen(area.Min()), seen(area.Max()))));
+      EXPECT_TRUE(names.back().second.x >= 0 && names.back().second.Max().x <= 750) << id;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      for (std::size_t j = i + 1; j < names.size(); ++j) {
+        EXPECT_TRUE(names[i].second.Intersection(names[j].second).IsEmpty())
+            << names[i].first << " and " << names[j].first;
+      }
+    }
+    EXPECT_GT(grown, 0);
+  }
+
   // The field: grid, castles, a picture for each large rock, and every figure framed by the camera.
   void SeeTheField() {
     EXPECT_EQ(Count("group1_castle_large(Clone)"), 1);
@@ -245,6 +271,7 @@ class BattleJourney : public journey::Journey {
     EXPECT_GT(Model(kFoe).avatarRoot->LocalScale().x, 0);
     EXPECT_TRUE(Sees("西軍"));
     EXPECT_TRUE(Sees("東軍"));
+    ExpectNamesApartAndWhole();
     Shot("battle-entered");
   }
 

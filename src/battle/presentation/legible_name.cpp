@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/presentation/into_view.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "engine/render/camera.h"
+#include "engine/runtime.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -58,10 +60,22 @@ void LegibleName::Grow(float growth) {
   if (above) above->SetLocalPosition({0, aboveHeight + nameHeight * (growth - 1), 0});
 }
 
-// The name is scaled about its own origin, the middle of its bottom line, so a point at its own size lies at that
-// point shrunk by the growth.
+void LegibleName::Slide(float screenPixels) {
+  const float pixelsPerUnit = glm::length(OnScreen({1, 0}) - Foot());
+  if (pixelsPerUnit <= 0) return;
+  const float slide = screenPixels / pixelsPerUnit;
+  if (std::abs(slide - slide_) < kLeastStep && (slide == 0) == (slide_ == 0)) return;
+  AnchoredRect place = Object().Anchoring();
+  place.position.x += slide - slide_;
+  Object().SetAnchoring(place);
+  slide_ = slide;
+}
+
+// The name is scaled about its own origin, the middle of its bottom line, and slid along its line; a point of the name
+// at its own size and at home lies where that point, slid back and shrunk by the growth, lies now.
 Vec2 LegibleName::OnScreen(Vec2 localPoint) const {
-  return Vec2(Camera::Main()->WorldToScreen(Object().ToWorld({localPoint / growth_, 0})));
+  const Vec2 now = (localPoint - Vec2(slide_, 0)) / growth_;
+  return Vec2(Camera::Main()->WorldToScreen(Object().ToWorld({now, 0})));
 }
 
 Rect LegibleName::Letters() const {
@@ -92,5 +106,12 @@ void LegibleNames::OnLateUpdate() {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     for (std::size_t j = i + 1; j < shown.size(); ++j) KeepApart(shown[i], shown[j]);
   }
-  for (const Shown& each : shown) each.name->Grow(each.growth);
+  const float screenWidth = ScreenSize().x;
+  for (const Shown& each : shown) {
+    each.name->Grow(each.growth);
+    // A figure at the screen's edge keeps its name whole over it; one out of sight leaves it there.
+    const Rect letters = Grown(each, each.growth);
+    const bool isSeen = each.foot.x >= 0 && each.foot.x <= screenWidth;
+    each.name->Slide(isSeen ? ShiftIntoSpan(letters.x, letters.Max().x, kEdgeMargin, screenWidth - kEdgeMargin) : 0);
+  }
 }

@@ -2,7 +2,8 @@
 
 #include "engine/prelude.h"
 
-// A name over a figure that may grow up from its bottom line, taking along what stands on its top line.
+// A name over a figure that may grow up from its bottom line, taking along what stands on its top line, and slide along
+// its line.
 class LegibleName : public Component {
  public:
   Ref<SceneObject> above;  // Such as its figure's speech bubble.
@@ -11,6 +12,8 @@ class LegibleName : public Component {
 
   float Growth() const { return growth_; }
   void Grow(float growth);
+  // Along its line from where it was put, so far on the screen.
+  void Slide(float screenPixels);
 
   // At its own size, on the main camera's screen: its letters, the middle of its bottom line, and one letter's height.
   Rect Letters() const;
@@ -21,15 +24,18 @@ class LegibleName : public Component {
   Vec2 OnScreen(Vec2 localPoint) const;
 
   float growth_ = 1;
+  float slide_ = 0;  // In its parent's units.
 };
 
 // Keeps the names over the figures large enough to be read when the camera stands far off. Each grows towards a least
-// letter height on the screen, as far as the names about it leave room; close up, every name keeps its own size.
+// letter height on the screen, as far as the names about it leave room; close up, every name keeps its own size. A name
+// at the screen's edge slides in, whole.
 class LegibleNames : public Component {
  public:
   static constexpr float kLeastLetterHeight = 23;  // Screen pixels.
   static constexpr float kMostGrowth = 1.35f;
-  static constexpr float kGap = 2;  // Screen pixels between the letters of two names, for their outlines.
+  static constexpr float kGap = 2;         // Screen pixels between the letters of two names, for their outlines.
+  static constexpr float kEdgeMargin = 4;  // Screen pixels between a name and the screen's edge.
 
  private:
   void OnLateUpdate() override;
