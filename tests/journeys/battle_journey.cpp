@@ -10,6 +10,7 @@
 
 #include "battle/presentation/field_pieces.h"
 #include "battle/presentation/flick_arrow.h"
+#include "battle/presentation/header_presenter.h"
 #include "battle/presentation/legible_name.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/menu_manager.h"
@@ -23,6 +24,7 @@
 #include "battle/rules/stage_builder.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -142,6 +144,35 @@ class IconRowWatch {
 
   std::map<const StatusIconList*, int> shownRow_;
   bool tookTurns_ = false;
+};
+
+// A castle's rising change in the header, whenever it shows, leaves the castle's status icons in sight.
+class CastleChangeWatch {
+ public:
+  void Look() {
+    const auto menus = MenuManager::Instance();
+    if (!menus || !menus->HeaderMenu) return;
+    const HeaderPresenter& header = *menus->HeaderMenu;
+    for (const int side : {0, 1}) {
+      const Text& change = *header.castleHpChangeTexts[side];
+      if (!change.Object().IsActiveInScene()) continue;
+      const auto list = side == 0 ? header.team1StatusIconList : header.team2StatusIconList;
+      const auto icons = list->Object().GetAllInChildren<StatusIcon>();
+      if (icons.empty()) continue;
+      ++seen_;
+      const Rect box = ScreenRectOf(change.Object());
+      const Rect letters = change.LetterArea();
+      const Rect local = change.Object().LocalRect();
+      const Rect shown{box.x + letters.x - local.x, box.y + letters.y - local.y, letters.width, letters.height};
+      for (const auto& icon : icons) covered_ += !shown.Intersection(ScreenRectOf(icon->Object())).IsEmpty();
+    }
+  }
+  int Seen() const { return seen_; }
+  int Covered() const { return covered_; }
+
+ private:
+  int seen_ = 0;     // Frames in which a change rose beside a castle's icons.
+  int covered_ = 0;  // Icons that one covered, frame by frame.
 };
 
 // A broken castle with a reraise comes back, and its side of the header rises by a "+N".
@@ -370,18 +401,22 @@ TEST_F(BattleJourney, TheScriptedMatchShowsEverythingAndPlaysToItsEnd) {
   bool froze = false;  // A castle's heavy blow stops time for a moment.
   bool castleReturned = false;
   IconRowWatch rows;
+  CastleChangeWatch castleChanges;
   while (engine::Scenes().ActiveName() != "Main") {
     ASSERT_LT(std::chrono::steady_clock::now() - started, patience) << "the match did not end";
     Frames(1);
     froze |= engine::Time::Scale() < 1;
     castleReturned |= ACastleCameBack();
     rows.Look();
+    castleChanges.Look();
     Watch(sights);
   }
   for (const Sight& sight : sights) EXPECT_GE(sight.seenAt, 0) << sight.name << " never came on";
   EXPECT_TRUE(froze);
   EXPECT_TRUE(castleReturned);
   EXPECT_TRUE(rows.TookTurns());
+  EXPECT_GT(castleChanges.Seen(), 0);
+  EXPECT_EQ(castleChanges.Covered(), 0);
   EXPECT_EQ(engine::Time::Scale(), 1);
   ExpectNoWarningsButRoutine();
 }
