@@ -276,6 +276,55 @@ TEST_F(Painting, APreparedDrawingMakesNoPixelsInTheFrameThatFirstShowsIt) {
   }
 }
 
+// A window's pictures give back pixels that nothing has shown for a while, and a picture of a file shows the same
+// pixels once it is read again.
+TEST_F(Painting, APictureNotShownForAWhileGivesBackItsPixelsAndShowsTheSameAgain) {
+  using Clock = desktop::QtPicture::Clock;
+  desktop::QtImages windows;
+  Bitmap pattern{64, 48, {}};
+  for (int i = 0; i < pattern.width * pattern.height; ++i) {
+    pattern.rgba.insert(pattern.rgba.end(), {std::uint8_t(i * 7), std::uint8_t(i / 5), std::uint8_t(i % 64 * 4), 255});
+  }
+  const std::string png = windows.EncodePng(pattern);
+  const auto shown = [](const std::shared_ptr<const Picture>& picture, float width) {
+    const std::vector quads{Cover({0, 0, width, width * 3 / 4}, picture)};
+    return desktop::PreparePatches(quads, desktop::Viewport(QSizeF(kDesignSize.x, kDesignSize.y)),
+                                   desktop::Rasterising::Soon)
+        .front()
+        .pixels;
+  };
+  // Its own size, once made aside: a picture of pixels first stands in with what it was read as.
+  const auto settled = [&](const std::shared_ptr<const Picture>& picture, float width) {
+    const int madeAside = desktop::QtPicture::MadeAside();
+    QImage pixels = shown(picture, width);
+    for (int wait = 0; wait < 500 && desktop::QtPicture::MadeAside() == madeAside; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return shown(picture, width);
+  };
+  const auto file = windows.FromFile(png);
+  const QImage small = settled(file, 32);
+  ASSERT_LT(small.width(), 64);
+
+  // A few seconds on, it keeps the size that it shows, but not what it was read as: a new size is read again aside.
+  desktop::QtPicture::GiveBackUnused(Clock::now() + std::chrono::seconds(3));
+  int onTheSpot = desktop::QtPicture::MadeOnTheSpot();
+  EXPECT_EQ(shown(file, 32), small);
+  EXPECT_EQ(settled(file, 16), settled(windows.FromFile(png), 16));
+  EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
+
+  // Long unshown, it gives back all; shown again, it is read again, in that frame unless prepared, as a new one is.
+  const auto given = services.images.FromBitmap(pattern);
+  const QImage givenSmall = settled(given, 32);
+  desktop::QtPicture::GiveBackUnused(Clock::now() + std::chrono::minutes(2));
+  EXPECT_EQ(shown(file, 32).size(), QSize(64, 48));
+  EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), ++onTheSpot);
+  EXPECT_EQ(settled(file, 32), small);
+  // Pixels given as such have nothing to be read again from, and keep the size that they show.
+  EXPECT_EQ(shown(given, 32), givenSmall);
+  EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
+}
+
 // A large drawing is rendered in strips of rows at once.
 TEST_F(Painting, ALargeDrawingIsRenderedWhole) {
   const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">

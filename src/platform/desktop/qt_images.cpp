@@ -50,20 +50,25 @@ QThreadPool& StripRenderers() {
   return *pool;
 }
 
-// Pixels, given as such or as a file that is read when they are first needed.
+// Pixels, given as such or as a file that is read when they are first needed. A file's pixels may be given back and
+// read again, so its bytes are kept: a tenth or so of its pixels.
 class PixelPicture final : public QtPicture {
  public:
-  explicit PixelPicture(std::string file) : file_(std::move(file)) {}
-  explicit PixelPicture(const QImage& pixels) : pixels_(pixels.convertToFormat(kFormat)) {}
+  explicit PixelPicture(std::string file) : file_(std::make_shared<const std::string>(std::move(file))) {}
+  explicit PixelPicture(const QImage& pixels)
+      : source_(pixels.convertToFormat(kFormat)), natural_(source_.size()), isRead_(true) {}
 
-  QSizeF NaturalSize() const override { return Source().size(); }
+  QSizeF NaturalSize() const override {
+    if (!isRead_) Source();
+    return natural_;
+  }
   bool IsScalable() const override { return false; }
 
-  // Decoding a large picture takes tens of milliseconds. The task owns the bytes, so that it may outlive the picture.
+  // Decoding a large picture takes tens of milliseconds. The task shares the bytes, so that it may outlive the picture.
+  // One that keeps pixels of a size is read again only to make another, aside.
   void StartReading() const override {
-    if (file_.empty()) return;
-    auto task =
-        std::make_shared<std::packaged_task<QImage()>>([file = std::exchange(file_, {})] { return ReadSource(file); });
+    if (!file_ || !source_.isNull() || reading_.valid() || (isRead_ && natural_.isEmpty()) || HasPixels()) return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>([file = file_] { return ReadSource(*file); });
     reading_ = task->get_future();
     Readers().start([task] { (*task)(); });
   }
@@ -72,24 +77,49 @@ class PixelPicture final : public QtPicture {
   static QImage ReadSource(const std::string& file) { return ReadPixels(file).convertToFormat(kFormat); }
 
   const QImage& Source() const {
-    if (reading_.valid()) pixels_ = reading_.get();
-    if (!file_.empty()) pixels_ = ReadSource(std::exchange(file_, {}));
-    return pixels_;
+    sourceUsed_ = Clock::now();
+    if (!source_.isNull() || !file_ || (isRead_ && natural_.isEmpty())) return source_;
+    // Unless it was read ahead, as prepared, the frame that shows it reads it.
+    const bool waits = !isReadAhead_ || reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (isRead_ && waits) NoteReadAgainOnTheSpot();
+    isReadAhead_ = false;
+    source_ = reading_.valid() ? reading_.get() : ReadSource(*file_);
+    natural_ = source_.size();
+    isRead_ = true;
+    return source_;
   }
 
   static QImage Scaled(const QImage& source, QSize size) {
     return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QImage Rasterise(QSize size) const override { return Scaled(Source(), size); }
+  // One that gave back what it was read as is read again there.
   Rasteriser RasteriserAside() const override {
+    if (source_.isNull() && isRead_) {
+      sourceUsed_ = Clock::now();
+      return [file = file_](QSize size) { return Scaled(ReadSource(*file), size); };
+    }
     return [source = Source()](QSize size) { return Scaled(source, size); };
   }
   // Once read, which a frame that shows it for the first time begins for all its new pictures at once.
   QImage StandIn() const override { return Source(); }
 
-  mutable std::string file_;
+  void BeginPreparing() const override {
+    StartReading();
+    isReadAhead_ = reading_.valid();
+  }
+  bool CanBeReadAgain() const override { return file_ != nullptr; }
+  void GiveBackSource(Clock::time_point unusedSince) const override {
+    if (CanBeReadAgain() && !reading_.valid() && sourceUsed_ < unusedSince) source_ = {};
+  }
+
+  std::shared_ptr<const std::string> file_;  // None for pixels given as such.
   mutable std::future<QImage> reading_;
-  mutable QImage pixels_;
+  mutable QImage source_;
+  mutable QSize natural_;
+  mutable bool isRead_ = false;
+  mutable bool isReadAhead_ = false;
+  mutable Clock::time_point sourceUsed_;
 };
 
 // An SVG drawing, parsed when it is first needed, or on another thread once prepared.
@@ -101,7 +131,7 @@ class VectorPicture final : public QtPicture {
 
   // Pixels of twice its size then stand in for the first size asked, which a drawing of many shapes takes tens of
   // milliseconds to rasterise.
-  void Prepare() const override {
+  void BeginPreparing() const override {
     if (drawing_ || parsing_.valid()) return;
     auto parsed = std::make_shared<std::promise<std::shared_ptr<Drawing>>>();
     parsing_ = parsed->get_future();

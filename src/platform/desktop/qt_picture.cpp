@@ -15,6 +15,14 @@ namespace {
 // passes through many sizes, and a turn's effects show many pictures: kept longer, they hold tens of megabytes that
 // nothing shows. One shown again at a size it gave up is made again aside, its nearest size standing in meanwhile.
 constexpr std::chrono::seconds kKeptFor{2};
+// A picture of a file that has not been shown for this long gives back all its pixels, as a screen left behind does,
+// and when it is shown again it is read again, as when it was new. Until then it keeps the size it was last shown at.
+constexpr std::chrono::seconds kUnshownFor{30};
+// A picture that the game prepared keeps its pixels this long even unshown: a turn prepares all that its replay is to
+// show, and its replay lasts well under a minute.
+constexpr std::chrono::seconds kPreparedFor{60};
+// How often a window gives back what its pictures do not use.
+constexpr std::chrono::seconds kGivenBackEvery{1};
 // Sizes that a picture was asked for and not rasterised at, in case they are asked for again.
 constexpr std::size_t kSizesRemembered = 8;
 // A picture is taken to have settled at a size once asked for it this often: one that only passes through a size on
@@ -42,6 +50,12 @@ std::atomic<int> madeAside = 0;
 std::atomic<int> madeOnTheSpot = 0;
 std::atomic<int> textsMadeOnTheSpot = 0;
 
+// Those that a window has shown or prepared, which only the thread that paints the window touches.
+std::vector<std::weak_ptr<const QtPicture>>& Listed() {
+  static auto* const listed = new std::vector<std::weak_ptr<const QtPicture>>;
+  return *listed;
+}
+
 double AreaOf(QSize size) { return static_cast<double>(size.width()) * size.height(); }
 
 }  // namespace
@@ -49,13 +63,14 @@ double AreaOf(QSize size) { return static_cast<double>(size.width()) * size.heig
 QtPicture::Kept* QtPicture::Found(QSize size) const {
   const auto found = std::ranges::find(kept_, size, &Kept::size);
   if (found == kept_.end()) return nullptr;
-  found->lastUsed = std::chrono::steady_clock::now();
+  found->lastUsed = Clock::now();
   return &*found;
 }
 
 const QtPicture::Kept& QtPicture::Made(QSize size) const {
+  const auto now = Clock::now();
+  lastShown_ = now;
   if (const Kept* kept = Found(size)) return *kept;
-  const auto now = std::chrono::steady_clock::now();
   ForgetUnused(now);
   QImage pixels = Rasterise(size);
   ++madeOnTheSpot;
@@ -70,12 +85,20 @@ QImage QtPicture::Pixels(QSize size) const { return Made(size).pixels; }
 bool QtPicture::IsOpaque(QSize size) const { return Made(size).isOpaque; }
 
 std::pair<QImage, bool> QtPicture::PixelsSoon(QSize size) const {
+  const auto now = Clock::now();
+  lastShown_ = now;
+  List();
+  static Clock::time_point nextGivingBack = now + kGivenBackEvery;
+  if (now >= nextGivingBack) {
+    nextGivingBack = now + kGivenBackEvery;
+    GiveBackUnused(now);
+  }
   TakeMadeAside();
   const Kept* kept = Found(size);
   if (!kept && kept_.empty()) {
     // Taken not to hide what lies below it, which spares looking at every pixel.
     if (QImage standIn = StandIn(); !standIn.isNull()) {
-      kept_.push_back({standIn.size(), std::move(standIn), std::chrono::steady_clock::now(), false});
+      kept_.push_back({standIn.size(), std::move(standIn), now, false});
       kept = Found(size);
     }
   }
@@ -102,7 +125,7 @@ int TextsMadeOnTheSpot() { return QtPicture::TextsMadeOnTheSpot(); }
 const QtPicture::Kept& QtPicture::Nearest(QSize size) const {
   const auto farness = [size](const Kept& kept) { return std::abs(std::log(AreaOf(kept.size) / AreaOf(size))); };
   Kept& nearest = *std::ranges::min_element(kept_, {}, farness);
-  nearest.lastUsed = std::chrono::steady_clock::now();
+  nearest.lastUsed = Clock::now();
   return nearest;
 }
 
@@ -133,14 +156,51 @@ void QtPicture::TakeMadeAside() const {
   if (!aside_.valid() || aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   Kept made = aside_.get();
   if (made.size.isEmpty()) return;  // A drawing that turned out damaged.
-  made.lastUsed = std::chrono::steady_clock::now();
+  made.lastUsed = Clock::now();
   ForgetUnused(made.lastUsed);
   kept_.push_back(std::move(made));
 }
 
-void QtPicture::ForgetUnused(std::chrono::steady_clock::time_point now) const {
+void QtPicture::ForgetUnused(Clock::time_point now) const {
   std::erase_if(kept_, [now](const Kept& kept) { return now - kept.lastUsed > kKeptFor; });
 }
+
+void QtPicture::Prepare() const {
+  lastPrepared_ = Clock::now();
+  List();
+  BeginPreparing();
+}
+
+void QtPicture::List() const {
+  if (std::exchange(isListed_, true)) return;
+  // A picture that is not shared, as one made to be decoded at once, is never listed.
+  if (auto self = weak_from_this(); !self.expired()) Listed().push_back(std::move(self));
+}
+
+void QtPicture::GiveBackUnused(Clock::time_point now) {
+  std::erase_if(Listed(), [now](const std::weak_ptr<const QtPicture>& listed) {
+    const auto picture = listed.lock();
+    if (picture) picture->GiveBack(now);
+    return !picture;
+  });
+}
+
+void QtPicture::GiveBack(Clock::time_point now) const {
+  TakeMadeAside();
+  if (aside_.valid()) return;  // Pixels that are being made are shown next.
+  const bool isUnshown = now - lastShown_ > kUnshownFor && now - lastPrepared_ > kPreparedFor;
+  if (isUnshown && CanBeReadAgain()) {
+    kept_.clear();
+    GiveBackSource(now);
+    return;
+  }
+  if (kept_.empty()) return;
+  const auto latest = std::ranges::max_element(kept_, {}, &Kept::lastUsed)->lastUsed;
+  std::erase_if(kept_, [&](const Kept& kept) { return kept.lastUsed != latest && now - kept.lastUsed > kKeptFor; });
+  GiveBackSource(now - kKeptFor);
+}
+
+void QtPicture::NoteReadAgainOnTheSpot() { ++madeOnTheSpot; }
 
 QSize QtPicture::SettledSize(QSize exact, QSize stepped) const {
   if (std::ranges::find(kept_, exact, &Kept::size) != kept_.end()) return exact;

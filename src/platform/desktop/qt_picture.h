@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "platform/images.h"
@@ -11,8 +12,10 @@
 namespace platform::desktop {
 
 // A picture that gives pixels at whatever size it is shown, and keeps those that are in use.
-class QtPicture : public Picture {
+class QtPicture : public Picture, public std::enable_shared_from_this<QtPicture> {
  public:
+  using Clock = std::chrono::steady_clock;
+
   // In screen pixels at scale 1. Empty for a damaged picture.
   virtual QSizeF NaturalSize() const = 0;
   // Whether more pixels than the natural size show more detail.
@@ -23,8 +26,10 @@ class QtPicture : public Picture {
   // shows several new pictures reads them side by side.
   virtual void StartReading() const {}
   // Begins on other threads all that the picture needs before it can be shown at any size without a frame waiting
-  // for it: reading it, and for a drawing, pixels to stand in for the size first asked (see `PixelsSoon`).
-  virtual void Prepare() const { StartReading(); }
+  // for it: reading it, and for a drawing, pixels to stand in for the size first asked (see `PixelsSoon`). A window's
+  // game prepares what it is about to show, as a turn's cut-ins: the picture then keeps its pixels a while even
+  // unshown, as if it were shown.
+  void Prepare() const;
 
   // The whole picture stretched over `size`, with premultiplied alpha.
   QImage Pixels(QSize size) const;
@@ -45,6 +50,12 @@ class QtPicture : public Picture {
   // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame.
   QSize SettledSize(QSize exact, QSize stepped) const;
 
+  // Gives back what the pictures that a window has shown or prepared keep and have not used for a while: each gives
+  // up its sizes not shown lately but the latest, and a picture of a file, once it has pixels of a size, the pixels
+  // that it was read as. One of a file that has not been shown for longer gives up all its pixels, and is read again
+  // when next prepared or shown. A window does this now and then as it paints.
+  static void GiveBackUnused(Clock::time_point now);
+
  protected:
   static constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 
@@ -52,6 +63,10 @@ class QtPicture : public Picture {
   using Rasteriser = std::function<QImage(QSize)>;
 
   static QImage Blank(QSize size);
+  // Whether it keeps pixels of any size.
+  bool HasPixels() const { return !kept_.empty(); }
+  // Counts pixels that a frame waits for, which a picture gave back and must read again now.
+  static void NoteReadAgainOnTheSpot();
   // Makes on another thread pixels of whatever size `make` chooses, which stand in for any size asked for until
   // those are made. It owns what it needs, as a rasteriser does.
   void StartStandIn(std::function<QImage()> make) const;
@@ -60,7 +75,7 @@ class QtPicture : public Picture {
   struct Kept {
     QSize size;
     QImage pixels;
-    std::chrono::steady_clock::time_point lastUsed;
+    Clock::time_point lastUsed;
     bool isOpaque;
   };
   const Kept& Made(QSize size) const;
@@ -68,7 +83,10 @@ class QtPicture : public Picture {
   const Kept& Nearest(QSize size) const;
   void StartAside(std::function<Kept()> make, bool isStandIn) const;
   // Sizes that have not been shown for a while make way for another.
-  void ForgetUnused(std::chrono::steady_clock::time_point now) const;
+  void ForgetUnused(Clock::time_point now) const;
+  void GiveBack(Clock::time_point now) const;
+  // Lists the picture among those whose pixels are given back when unused.
+  void List() const;
   // Takes what another thread has made, if it is done.
   void TakeMadeAside() const;
 
@@ -77,6 +95,12 @@ class QtPicture : public Picture {
   virtual Rasteriser RasteriserAside() const { return {}; }
   // Pixels of any size that may be shown scaled until those of the size asked for are made aside: none by default.
   virtual QImage StandIn() const { return {}; }
+  virtual void BeginPreparing() const { StartReading(); }
+  // Whether all its pixels can be given back, to be read again when they are next needed.
+  virtual bool CanBeReadAgain() const { return false; }
+  // Gives back what it was read as, unless that has been used since `unusedSince`: its sizes are then made from a
+  // new reading, aside.
+  virtual void GiveBackSource(Clock::time_point /*unusedSince*/) const {}
 
   mutable std::vector<Kept> kept_;
   mutable std::future<Kept> aside_;  // While pixels are made on another thread, and until they are taken.
@@ -85,6 +109,9 @@ class QtPicture : public Picture {
     int times;
   };
   mutable std::vector<Asked> askedExact_;  // The latest first.
+  mutable Clock::time_point lastShown_;
+  mutable Clock::time_point lastPrepared_;
+  mutable bool isListed_ = false;
 };
 
 }  // namespace platform::desktop
