@@ -112,22 +112,28 @@ TEST_F(ReplayTest, ATurnsCutInsAndCardArePreparedBeforeItsFirstFrame) {
   Begin();
 
   EnterTurn(kActionTurn);
+  // The deadly comes last, after two blows: its pictures are prepared while those are shown.
   auto deadly = Strike("D", kEnemy, 10);
   deadly->id = kAlly;
+  auto blow = Strike("A", kUser, 10);
+  blow->id = kEnemy;
+  auto another = Strike("A", kEnemy, 10);
+  another->id = kAlly;
   battle.player->Action(ActionEvent{.turnNumber = BattleLink::Turns().serverCurrentTurnNumber,
                                     .turn = "A",
-                                    .actionPlayers = {Strike("RS", kEnemy, 10), deadly}});
-  const auto prepared = phone.images.prepared;
+                                    .actionPlayers = {Strike("RS", kEnemy, 10), blow, another, deadly}});
+  const auto preparedAtOnce = phone.images.prepared;
 
   // Each picture of a file that they show, while they show.
-  std::set<std::string> seen, unprepared;
+  std::set<std::string> seen, unprepared, preparedLater;
   const auto check = [&](const Ref<SpriteAnimationPlayer>& effect) {
     if (!effect) return;
     for (const auto& part : effect->Object().GetAllInChildren<SpriteRenderer>()) {
       const auto* picture = part->sprite.texture ? part->sprite.texture->Picture().get() : nullptr;
       if (!dynamic_cast<const support::FilePicture*>(picture)) continue;
       seen.insert(effect->Object().name);
-      if (!prepared.contains(picture)) unprepared.insert(effect->Object().name + " " + part->sprite.name);
+      if (!phone.images.prepared.contains(picture)) unprepared.insert(effect->Object().name + " " + part->sprite.name);
+      if (!preparedAtOnce.contains(picture)) preparedLater.insert(effect->Object().name);
     }
   };
   const auto factory = EffectFactory::Instance();
@@ -140,6 +146,7 @@ TEST_F(ReplayTest, ATurnsCutInsAndCardArePreparedBeforeItsFirstFrame) {
       120);
   EXPECT_THAT(seen, testing::IsSupersetOf({"card(Clone)", "skill_slash(Clone)", "deadly_blade(Clone)"}));
   EXPECT_THAT(unprepared, testing::IsEmpty());
+  EXPECT_THAT(preparedLater, testing::Contains("deadly_blade(Clone)"));
 }
 
 TEST_F(ReplayTest, OnlyADeadlyThatWentOffIsReplacedButCellsChangeEitherWay) {

@@ -103,7 +103,7 @@ class Player : public Component {
   Sequence IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult);
   Sequence IEShowActionResult(Shared<NetworkData::ActionPlayer> actionPlayer);
   void PrepareMoves(const Records<NetworkData::MovePlayer>& movePlayers);
-  void PrepareReplay(const Records<NetworkData::ActionPlayer>& actionPlayers);
+  void PrepareReplay(const Shared<NetworkData::ActionPlayer>& record);
   // Whether the client is in step with the server; the warning icon shows while it is not.
   bool CheckInStep();
 

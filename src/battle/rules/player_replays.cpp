@@ -34,6 +34,10 @@ bool OnlyDodged(const NetworkData::MovePlayer& move) {
          move.lacerationDamage == 0 && move.recoveryValue == 0;
 }
 
+// A record's pictures are read as the replay of the one before the one before it begins: a replay takes seconds and
+// reading them tens of milliseconds, and the pictures of a whole turn, read at once, held a hundred megabytes.
+constexpr std::size_t kRecordsPreparedAhead = 2;
+
 bool HasAnythingToShow(const NetworkData::ActionPlayer& action) {
   return action.attackablePlayers.HasItems() || action.attackableGates.HasItems() || action.action == "D" ||
          action.changeMass.HasItems();
@@ -137,29 +141,31 @@ Sequence Player::ShowMoveDamage(Ref<PlayerModel> model, Shared<NetworkData::Move
 
 void Player::Action(const Shared<NetworkData::ActionEvent>& actionResult) {
   TakeTurn(actionResult->turn, actionResult->turnNumber);
-  PrepareReplay(actionResult->actionPlayers);
+  preparedPictures_.clear();
+  const auto& records = actionResult->actionPlayers.OrEmpty();
+  for (std::size_t i = 0; i < std::min(kRecordsPreparedAhead, records.size()); ++i) PrepareReplay(records[i]);
   Run(IEActionUpdateManager(actionResult));
 }
 
-// All of the turn's records at once, in their order: the first is shown within a second, and the painter takes them
-// in the order asked. A record that names nobody is left to the replay to report.
-void Player::PrepareReplay(const Records<NetworkData::ActionPlayer>& actionPlayers) {
-  preparedPictures_.clear();
-  for (const auto& record : actionPlayers.OrEmpty()) {
-    const auto actor = record && HasAnythingToShow(*record) ? Players.find(record->id) : Players.end();
-    if (actor == Players.end() || !actor->second) continue;
-    try {
-      std::ranges::move(ActionReplay(*this, actor->second, record).PreparePictures(),
-                        std::back_inserter(preparedPictures_));
-    } catch (const std::exception& error) {
-      // The replay meets the same lack, and deals with it.
-      Log::Info("The pictures of player {}'s action are not prepared: {}", record->id, error.what());
-    }
+// A record that names nobody is left to the replay to report.
+void Player::PrepareReplay(const Shared<NetworkData::ActionPlayer>& record) {
+  const auto actor = record && HasAnythingToShow(*record) ? Players.find(record->id) : Players.end();
+  if (actor == Players.end() || !actor->second) return;
+  try {
+    std::ranges::move(ActionReplay(*this, actor->second, record).PreparePictures(),
+                      std::back_inserter(preparedPictures_));
+  } catch (const std::exception& error) {
+    // The replay meets the same lack, and deals with it.
+    Log::Info("The pictures of player {}'s action are not prepared: {}", record->id, error.what());
   }
 }
 
+// Each record's pictures are made ready while the records before it are shown: the first two as the turn arrives.
 Sequence Player::IEActionUpdateManager(Shared<NetworkData::ActionEvent> actionResult) {
-  for (const auto& record : actionResult->actionPlayers.OrEmpty()) {
+  const auto& records = actionResult->actionPlayers.OrEmpty();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i + kRecordsPreparedAhead < records.size()) PrepareReplay(records[i + kRecordsPreparedAhead]);
+    const auto& record = records[i];
     if (!record || !HasAnythingToShow(*record)) continue;
     if (!CheckInStep()) break;
     co_await IEShowActionResult(record);
