@@ -281,7 +281,8 @@ TEST_F(Painting, APreparedDrawingMakesNoPixelsInTheFrameThatFirstShowsIt) {
 TEST_F(Painting, APictureNotShownForAWhileGivesBackItsPixelsAndShowsTheSameAgain) {
   using Clock = desktop::QtPicture::Clock;
   desktop::QtImages windows;
-  Bitmap pattern{64, 48, {}};
+  // Large enough to be worth reading again.
+  Bitmap pattern{640, 480, {}};
   for (int i = 0; i < pattern.width * pattern.height; ++i) {
     pattern.rgba.insert(pattern.rgba.end(), {std::uint8_t(i * 7), std::uint8_t(i / 5), std::uint8_t(i % 64 * 4), 255});
   }
@@ -303,25 +304,29 @@ TEST_F(Painting, APictureNotShownForAWhileGivesBackItsPixelsAndShowsTheSameAgain
     return shown(picture, width);
   };
   const auto file = windows.FromFile(png);
-  const QImage small = settled(file, 32);
-  ASSERT_LT(small.width(), 64);
+  const QImage small = settled(file, 320);
+  ASSERT_LT(small.width(), 640);
 
   // A few seconds on, it keeps the size that it shows, but not what it was read as: a new size is read again aside.
   desktop::QtPicture::GiveBackUnused(Clock::now() + std::chrono::seconds(3));
   int onTheSpot = desktop::QtPicture::MadeOnTheSpot();
-  EXPECT_EQ(shown(file, 32), small);
-  EXPECT_EQ(settled(file, 16), settled(windows.FromFile(png), 16));
+  EXPECT_EQ(shown(file, 320), small);
+  EXPECT_EQ(settled(file, 160), settled(windows.FromFile(png), 160));
   EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
 
   // Long unshown, it gives back all; shown again, it is read again, in that frame unless prepared, as a new one is.
   const auto given = services.images.FromBitmap(pattern);
-  const QImage givenSmall = settled(given, 32);
+  const QImage givenSmall = settled(given, 320);
+  const auto icon = windows.FromFile(windows.EncodePng({32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 90)}));
+  const QImage iconPixels = settled(icon, 16);
   desktop::QtPicture::GiveBackUnused(Clock::now() + std::chrono::minutes(2));
-  EXPECT_EQ(shown(file, 32).size(), QSize(64, 48));
+  EXPECT_EQ(shown(file, 320).size(), QSize(640, 480));
   EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), ++onTheSpot);
-  EXPECT_EQ(settled(file, 32), small);
-  // Pixels given as such have nothing to be read again from, and keep the size that they show.
-  EXPECT_EQ(shown(given, 32), givenSmall);
+  EXPECT_EQ(settled(file, 320), small);
+  // Pixels given as such have nothing to be read again from, and a small picture holds too little to be worth it:
+  // they keep the size that they show.
+  EXPECT_EQ(shown(given, 320), givenSmall);
+  EXPECT_EQ(shown(icon, 16), iconPixels);
   EXPECT_EQ(desktop::QtPicture::MadeOnTheSpot(), onTheSpot);
 }
 

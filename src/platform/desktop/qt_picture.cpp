@@ -17,7 +17,9 @@ namespace {
 constexpr std::chrono::seconds kKeptFor{2};
 // A picture of a file that has not been shown for this long gives back all its pixels, as a screen left behind does,
 // and when it is shown again it is read again, as when it was new. Until then it keeps the size it was last shown at.
-constexpr std::chrono::seconds kUnshownFor{30};
+constexpr std::chrono::seconds kUnshownFor{10};
+// A small picture keeps its last size however long unshown: it holds little, and is soon shown again, as an icon.
+constexpr qsizetype kLeastGivenBack = 256 * 1024;
 // A picture that the game prepared keeps its pixels this long even unshown: a turn prepares all that its replay is to
 // show, and its replay lasts well under a minute.
 constexpr std::chrono::seconds kPreparedFor{60};
@@ -189,7 +191,9 @@ void QtPicture::GiveBack(Clock::time_point now) const {
   TakeMadeAside();
   if (aside_.valid()) return;  // Pixels that are being made are shown next.
   const bool isUnshown = now - lastShown_ > kUnshownFor && now - lastPrepared_ > kPreparedFor;
-  if (isUnshown && CanBeReadAgain()) {
+  qsizetype bytes = 0;
+  for (const Kept& kept : kept_) bytes += kept.pixels.sizeInBytes();
+  if (isUnshown && CanBeReadAgain() && bytes >= kLeastGivenBack) {
     kept_.clear();
     GiveBackSource(now);
     return;

@@ -52,8 +52,8 @@ class QtPicture : public Picture, public std::enable_shared_from_this<QtPicture>
 
   // Gives back what the pictures that a window has shown or prepared keep and have not used for a while: each gives
   // up its sizes not shown lately but the latest, and a picture of a file, once it has pixels of a size, the pixels
-  // that it was read as. One of a file that has not been shown for longer gives up all its pixels, and is read again
-  // when next prepared or shown. A window does this now and then as it paints.
+  // that it was read as. One of a file that has not been shown for longer gives up all its pixels, unless they are
+  // few, and is read again when next prepared or shown. A window does this now and then as it paints.
   static void GiveBackUnused(Clock::time_point now);
 
  protected:
