@@ -141,7 +141,10 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   };
   EXPECT_GE(ownHeight(User()), 1.8f * ownHeight(Model(kAlly))) << "two lines";
   EXPECT_LT(inFront.Max().y, twoLines.Min().y);
-  EXPECT_TRUE(twoLines.Intersection(beside).IsEmpty());
+  EXPECT_GE(beside.x - twoLines.Max().x, LegibleNames::kLeastSpace - 0.5f) << "read as two names";
+  const auto figure = [](PlayerModel& model) { return Camera::Main()->WorldToScreen(model.Object().Position()).x; };
+  EXPECT_NEAR(twoLines.Center().x, figure(User()), LegibleNames::kMostSpread);
+  EXPECT_NEAR(beside.Center().x, figure(Model(kEnemy)), LegibleNames::kMostSpread);
   const auto plate = [](const Ref<Image>& part) { return OnScreen(part->Object(), part->Object().LocalRect()); };
   EXPECT_TRUE(plate(User().healthBarFore).Intersection(plate(Model(kEnemy).jobicon->icon)).IsEmpty());
 

@@ -22,6 +22,7 @@ struct Shown {
   Rect letters;
   Vec2 foot;
   float growth;
+  float spread = 0;  // Screen pixels along its line, away from its neighbours.
 };
 
 // Its letters, grown about the middle of its bottom line, with half the gap about them.
@@ -48,6 +49,20 @@ void KeepApart(Shown& a, Shown& b) {
   }
   a.growth = at(apart, a.growth);
   b.growth = at(apart, b.growth);
+}
+
+// Two names side by side that stand so near that they would be read as one move apart along their line, each by
+// half of what they lack.
+void Spread(Shown& a, Shown& b) {
+  const Rect first = Grown(a, a.growth);
+  const Rect second = Grown(b, b.growth);
+  if (first.y >= second.Max().y || second.y >= first.Max().y) return;
+  const bool isAFirst = first.Center().x <= second.Center().x;
+  const float between = (isAFirst ? second.x - first.Max().x : first.x - second.Max().x) + LegibleNames::kGap;
+  if (between >= LegibleNames::kLeastSpace) return;
+  const float push = (LegibleNames::kLeastSpace - between) / 2;
+  (isAFirst ? a : b).spread -= push;
+  (isAFirst ? b : a).spread += push;
 }
 
 }  // namespace
@@ -106,12 +121,18 @@ void LegibleNames::OnLateUpdate() {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     for (std::size_t j = i + 1; j < shown.size(); ++j) KeepApart(shown[i], shown[j]);
   }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) Spread(shown[i], shown[j]);
+  }
   const float screenWidth = ScreenSize().x;
   for (const Shown& each : shown) {
     each.name->Grow(each.growth);
-    // A figure at the screen's edge keeps its name whole over it; one out of sight leaves it there.
-    const Rect letters = Grown(each, each.growth);
+    // A figure at the screen's edge keeps its name whole over it; one out of sight leaves it where it is.
     const bool isSeen = each.foot.x >= 0 && each.foot.x <= screenWidth;
-    each.name->Slide(isSeen ? ShiftIntoSpan(letters.x, letters.Max().x, kEdgeMargin, screenWidth - kEdgeMargin) : 0);
+    const float spread = std::clamp(each.spread, -kMostSpread, kMostSpread);
+    const Rect letters = Grown(each, each.growth);
+    const float inView =
+        ShiftIntoSpan(letters.x + spread, letters.Max().x + spread, kEdgeMargin, screenWidth - kEdgeMargin);
+    each.name->Slide(isSeen ? spread + inView : 0);
   }
 }

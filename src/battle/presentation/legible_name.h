@@ -28,14 +28,17 @@ class LegibleName : public Component {
 };
 
 // Keeps the names over the figures large enough to be read when the camera stands far off. Each grows towards a least
-// letter height on the screen, as far as the names about it leave room; close up, every name keeps its own size. A name
-// at the screen's edge slides in, whole.
+// letter height on the screen, as far as the names about it leave room; close up, every name keeps its own size. Two
+// names side by side keep a space between them, and a name at the screen's edge slides in, whole.
 class LegibleNames : public Component {
  public:
   static constexpr float kLeastLetterHeight = 23;  // Screen pixels.
   static constexpr float kMostGrowth = 1.35f;
   static constexpr float kGap = 2;         // Screen pixels between the letters of two names, for their outlines.
   static constexpr float kEdgeMargin = 4;  // Screen pixels between a name and the screen's edge.
+  // Screen pixels between the letters of two names side by side, and the most that each moves aside for them.
+  static constexpr float kLeastSpace = 8;
+  static constexpr float kMostSpread = 10;
 
  private:
   void OnLateUpdate() override;
