@@ -10,6 +10,7 @@ import { createEnvelope } from './core/envelope.js';
 import { Faults } from './core/faults.js';
 import { createRouteHelpers, readForm, reportError } from './core/http.js';
 import { Journal } from './core/journal.js';
+import { userPictureFolder } from './core/picture_store.js';
 import { Sessions } from './core/sessions.js';
 import { openSocketServer } from './core/sockets.js';
 import { Switches } from './core/switches.js';
@@ -32,8 +33,9 @@ function loadRouteModules() {
   return Promise.all(names.sort().map((name) => import(new URL(name, ROUTES))));
 }
 
-function createServices(contentDir, listeners) {
+function createServices({ contentDir, pictureFolder }, listeners) {
   const server = {
+    pictureFolder,
     app: express(),
     accounts: new Accounts(),
     content: new Content(contentDir),
@@ -48,13 +50,20 @@ function createServices(contentDir, listeners) {
 }
 
 /** Starts a server and resolves, once it answers, to the object that route modules receive. */
-export async function startServer({ contentDir = pathOf('../build/release/content'), ...wanted } = {}) {
+export async function startServer({
+  contentDir = pathOf('../build/release/content'),
+  pictureFolder = userPictureFolder(),
+  ...wanted
+} = {}) {
   const modules = await loadRouteModules();
   const listeners = { port: createServer(), gamePort: createServer(), chatPort: createServer() };
-  const server = createServices(contentDir, listeners);
+  const server = createServices({ contentDir, pictureFolder }, listeners);
   const { app } = server;
 
+  const closing = new AbortController();
+  server.signal = closing.signal;
   server.close = () => {
+    closing.abort();
     server.game.close();
     server.chat.close();
     listeners.port.close();

@@ -1,6 +1,7 @@
 // Turns SVG into PNG, for the content build and the dev server alike.
 
-import { existsSync } from 'node:fs';
+import { existsSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { Resvg, renderAsync } from '@resvg/resvg-js';
 import { fonts } from './svg.js';
 
@@ -41,4 +42,13 @@ export function renderPng(svgText, size) {
 /** The same, drawn off the main thread. */
 export async function renderPngAsync(svgText, size) {
   return (await renderAsync(svgText, optionsFor(svgText, size))).asPng();
+}
+
+/** What decides the pixels besides the SVG: the renderer's version and the font files as they are. */
+export function rendererIdentity() {
+  const { version } = createRequire(import.meta.url)('@resvg/resvg-js/package.json');
+  const fonts = Object.values(FONT_FILES)
+    .flat()
+    .map((file) => (existsSync(file) ? `${file} ${statSync(file).size} ${statSync(file).mtimeMs}` : file));
+  return [version, ...fonts].join('\n');
 }

@@ -1,11 +1,16 @@
-// Draws the pictures whose addresses core/pictures.js gives out, each at the exact size the client expects.
+// Draws the pictures whose addresses core/pictures.js gives out, each at the exact size the client expects. Those that
+// a player's home and a match with the bots show are drawn as the server starts, unless an earlier run drew them.
 import * as draw from '../../content/art/figures/pictures.js';
-import { renderPngAsync } from '../../content/art/render.js';
-import { byId, cards, decodeLook, defaultLook, generals, items, partsAt, protections } from '../core/pictures.js';
+import { rendererIdentity } from '../../content/art/render.js';
+import { fingerprintOf } from '../core/fingerprint.js';
+import { PictureStore } from '../core/picture_store.js';
+import * as pictures from '../core/pictures.js';
+import { gear, people, warrior } from '../match/masters.js';
 
-const KEPT_PICTURES = 600;
+const { byId, cards, decodeLook, defaultLook, generals, items, jobs, partsAt, protections } = pictures;
 const FRAME_POSITION = 1030;
 const THUMBNAIL = /_thum$/;
+const ADDRESS = /^\/images\/([\w-]+)\/([^/]+)\.png$/;
 
 // From the last part of an address to an SVG document. A code that names nothing throws a RangeError.
 const KINDS = new Map(
@@ -32,24 +37,44 @@ const KINDS = new Map(
   }),
 );
 
-export default ({ app }) => {
-  // Holds promises, so that requests for a picture that is still being drawn share the work.
-  const kept = new Map();
+/** What draws the picture of that kind and code, or undefined when the kind is unknown. */
+const drawingOf = (kind, code) => (KINDS.has(kind) ? () => KINDS.get(kind)(code) : undefined);
 
-  async function send(res, next, key, makeSvg) {
+/** In the order in which they are shown: a player's home, the room, the start of the match and its cut-ins. */
+function expectedAddresses() {
+  const here = '';
+  const looks = [defaultLook, ...Object.values(people.lineUps).flat().map((jobId) => warrior(jobId).look)];
+  const buddies = gear.buddies.map(({ cardId }) => byId(generals, cardId).look);
+  return [
+    ...Object.values(pictures.layerUrls(here, defaultLook)).filter(Boolean),
+    ...jobs.map(({ id }) => pictures.jobUrl(here, id)),
+    ...looks.map((look) => pictures.avatarUrl(here, look)),
+    ...gear.cards.map(({ id }) => pictures.displayCardUrl(here, id)),
+    ...buddies.map((look) => pictures.buddyUrl(here, look)),
+    ...looks.map((look) => pictures.profileUrl(here, look)),
+  ];
+}
+
+export default ({ app, pictureFolder, signal }) => {
+  const store = new PictureStore({
+    folder: pictureFolder,
+    fingerprint: fingerprintOf(new URL(import.meta.url), rendererIdentity()),
+  });
+
+  async function send(res, next, address, makeSvg) {
     try {
-      if (!kept.has(key)) kept.set(key, renderPngAsync(makeSvg()));
-      const png = kept.get(key);
-      if (kept.size > KEPT_PICTURES) kept.delete(kept.keys().next().value);
-      res.type('png').send(await png);
+      res.type('png').send(await store.get(address, makeSvg));
     } catch (error) {
-      kept.delete(key);
       next(error instanceof RangeError ? undefined : error);
     }
   }
 
-  app.get('/images/:kind/:code.png', ({ path, params: { kind, code } }, res, next) =>
-    KINDS.has(kind) ? send(res, next, path, () => KINDS.get(kind)(code)) : next(),
-  );
+  app.get('/images/:kind/:code.png', ({ path, params: { kind, code } }, res, next) => {
+    const makeSvg = drawingOf(kind, code);
+    return makeSvg ? send(res, next, path, makeSvg) : next();
+  });
   app.get('/test/image', ({ path }, res, next) => send(res, next, path, () => draw.avatar(defaultLook)));
+
+  const expected = expectedAddresses().map((address) => [address, drawingOf(...ADDRESS.exec(address).slice(1))]);
+  setImmediate(() => store.prepare(expected, signal));
 };
