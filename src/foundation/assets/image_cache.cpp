@@ -39,6 +39,7 @@ constexpr std::chrono::days kKeptFor{14};
 constexpr std::uint32_t kHashSeed = 5381;
 constexpr std::uint32_t kHashStep = 33;
 constexpr std::uint32_t kHashMix = 1566083941;
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 Kind KindOf(ImageCache::ImageType type) {
   const auto index = static_cast<std::size_t>(type);
@@ -62,9 +63,17 @@ bool FillFromFile(Texture& texture, const fs::path& file) {
   return true;
 }
 
-void Store(const fs::path& file, const platform::Bitmap& bitmap) {
+bool IsPng(std::string_view bytes) { return bytes.starts_with(kPngSignature); }
+
+// A downloaded PNG is kept as it came, since it holds exactly the pixels that it was decoded to: encoding them again
+// cost more than the download and the decoding together. Pictures of any other format are encoded.
+void Store(const fs::path& file, std::string_view downloaded, const platform::Bitmap& bitmap) {
   try {
-    platform::WriteFileAtomically(file, Platform().images.EncodePng(bitmap));
+    if (IsPng(downloaded)) {
+      platform::WriteFileAtomically(file, downloaded);
+    } else {
+      platform::WriteFileAtomically(file, Platform().images.EncodePng(bitmap));
+    }
     platform::MarkUsed(file, Platform().device.Now());
   } catch (const std::exception& error) {
     Log::Info("ImageCache problem writing file: {}", error.what());
@@ -80,7 +89,7 @@ bool FillFromDownload(Texture& texture, const fs::path& file, std::string_view u
     Log::Error("Could not download image from web.");
     return false;
   }
-  Store(file, bitmap);
+  Store(file, bytes, bitmap);
   texture.Fill(std::move(bitmap));
   return true;
 }
