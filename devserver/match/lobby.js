@@ -30,6 +30,11 @@ export class Lobby {
     return [...this.#rooms.values()];
   }
 
+  /** The open room of that hash, if any. */
+  room(hash) {
+    return this.#rooms.get(hash);
+  }
+
   /** A socket speaks for the seat that its "roomStatus" got, whatever player id it sends later. */
   #attend(socket) {
     let room;

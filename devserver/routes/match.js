@@ -11,7 +11,7 @@ import { defineSettings } from '../match/settings.js';
 export default (server) => {
   const { api, pageRoute, displaySettings, origin } = server;
   const lobby = new Lobby(server, defineSettings(server.switches));
-  serveChat(server.chat);
+  serveChat(server.chat, lobby);
   addMatchControls(server.control, lobby);
 
   api('/internal/group-battle/api-get-group-battle-free-messages', () => ({

@@ -183,22 +183,75 @@ test('malformed and untimely events are refused or ignored', async (t) => {
   assert.equal((await enter(dev, '', 'b')).status.status, false);
 });
 
-test('chat stays in its room and comes back to its sender', async (t) => {
-  const dev = await serveMatches(t);
-  const [a, b, stranger] = await Promise.all(['one', 'one', 'two'].map(async (roomId) => {
-    const chat = await dev.connect('chat');
-    chat.socket.emit('join', { roomId });
-    await chat.next('join');
-    return chat;
-  }));
-  const line = { playerId: 101, message: 'いざ', free: false, roomId: 1, groupId: 1 };
-  a.socket.emit('sendMessage', line);
-  for (const chat of [a, b]) assert.deepEqual(await chat.next('sendMessage'), { ...line, roomId: '1' });
-  stranger.socket.emit('sendMessage', { ...line, message: 'もし' });
-  assert.equal((await stranger.next('sendMessage')).message, 'もし');
+/** Chat sockets in the rooms of those hashes, joined. */
+async function chatsIn(dev, ...hashes) {
+  return Promise.all(
+    hashes.map(async (roomId) => {
+      const chat = await dev.connect('chat');
+      chat.socket.emit('join', { roomId });
+      await chat.next('join');
+      return chat;
+    }),
+  );
+}
 
-  await enter(dev, 'one', 'a');
-  assert.notEqual((await a.next('sendMessage')).playerId, 101);
+/** Sends a line and waits until the server has had it, relayed or not. */
+async function say(dev, chat, line) {
+  const heard = async () => (await dev.control('events?event=sendMessage')).filter(({ client }) => client === chat.socket.id);
+  const before = (await heard()).length;
+  chat.socket.emit('sendMessage', line);
+  while ((await heard()).length === before) await sleep(5);
+}
+
+const groupOf = (playerId) => Math.trunc(playerId / 100);
+const worldLine = (playerId, message) => ({ playerId, message, free: true, roomId: 'shared', groupId: 0 });
+const teamLine = (playerId, message) => ({ playerId, message, free: true, roomId: groupOf(playerId), groupId: groupOf(playerId) });
+
+test('chat goes to the room of its sender, the whole room or the sender\'s group, and comes back to the sender', async (t) => {
+  const dev = await serveMatches(t, HELD);
+  const { playerId } = await enter(dev, 'shared', 'a');
+  const [own, other, stranger] = await chatsIn(dev, 'shared', 'shared', 'elsewhere');
+  for (const line of [teamLine(playerId, 'いざ'), worldLine(playerId, 'よろしく')]) {
+    own.socket.emit('sendMessage', line);
+    for (const chat of [own, other]) assert.deepEqual(await chat.next('sendMessage'), { ...line, roomId: String(line.roomId) });
+  }
+  assert.deepEqual(stranger.all('sendMessage'), []);
+
   const phrases = await dev.post('/internal/group-battle/api-get-group-battle-free-messages', { device_id: 'a' });
   assert.ok((await phrases.json()).freeChat[0].message);
+});
+
+test('a line in the name of someone else, or to another group, is not relayed', async (t) => {
+  const dev = await serveMatches(t, HELD);
+  const a = await enter(dev, 'shared', 'a');
+  const b = await enter(dev, 'shared', 'b');
+  while ((await dev.control('match?hash=shared')).heldAt !== 'matching') await sleep(5);
+  const ids = Object.keys((await dev.control('match?hash=shared')).fighters).map(Number);
+  const bot = ids.find((id) => id !== a.playerId && id !== b.playerId);
+  const [ownChat, partnerChat, strangerChat, listener] = await chatsIn(dev, 'shared', 'shared', 'shared', 'shared');
+  const enemyGroup = 3 - groupOf(a.playerId);
+
+  await say(dev, ownChat, worldLine(a.playerId, 'a speaks'));
+  const forgeries = [
+    [ownChat, worldLine(b.playerId, 'a as b, who has not spoken yet')],
+    [ownChat, worldLine(bot, 'a as a bot')],
+    [ownChat, { ...teamLine(a.playerId, 'a into the other group'), roomId: enemyGroup, groupId: enemyGroup }],
+    [ownChat, worldLine(999, 'a as nobody')],
+    [strangerChat, worldLine(a.playerId, 'a stranger as a')],
+  ];
+  for (const [chat, line] of forgeries) await say(dev, chat, line);
+  await say(dev, partnerChat, teamLine(b.playerId, 'b speaks'));
+  await say(dev, ownChat, teamLine(b.playerId, 'a as b, who has'));
+  await say(dev, strangerChat, worldLine(b.playerId, 'a stranger as b'));
+
+  // A client that comes back opens a new chat socket, which speaks for its player while the old one lingers.
+  await enter(dev, 'shared', 'b');
+  const [returned] = await chatsIn(dev, 'shared');
+  await say(dev, returned, worldLine(b.playerId, 'b is back'));
+  await say(dev, partnerChat, worldLine(b.playerId, 'b before it came back'));
+
+  await say(dev, ownChat, worldLine(a.playerId, 'a again'));
+  const heard = listener.all('sendMessage').map(({ message }) => message);
+  assert.deepEqual(heard, ['a speaks', 'b speaks', 'b is back', 'a again']);
+  assert.deepEqual(listener.all('sendMessage')[1], { ...teamLine(b.playerId, 'b speaks'), roomId: String(groupOf(b.playerId)) });
 });
