@@ -216,7 +216,8 @@ TEST_F(PlatformJourney, AResizedWindowStillPlacesThePageAndTakesClicksWhereTheyL
   const glm::ivec2 before = Remote().OnDesktop({0, 0});
 
   // Narrower and shorter than before, so that the game is drawn smaller and nearer the left edge.
-  Xdotool({"search", "--sync", "--name", "^VEXA$", "windowsize", "--sync", "500", "800"});
+  // The program's hidden leader window bears its name too, in small letters.
+  Xdotool({"search", "--sync", "--onlyvisible", "--name", "^VEXA$", "windowsize", "--sync", "500", "800"});
   WaitUntil([&] { return Remote().OnDesktop({0, 0}) != before; }, "the window to take its new size");
   EXPECT_LT(Remote().OnDesktop({750, 0}).x - Remote().OnDesktop({0, 0}).x, 500);
   NameAndSendWord();
@@ -394,6 +395,8 @@ TEST_F(PlatformJourney, TheProgramStartsDownloadsAndTakesAClickOnItsPage) {
 // With a graphics card the window keeps its GL pixels and paints a frame again only where it differs from the last.
 // GL is drawn in software here, but the painter is the same.
 TEST(GlPainting, PaintingAFrameOnlyWhereItDiffersGivesTheWholeFrame) {
+  // Without a graphics device the program leaves GL out unless told to load it.
+  qputenv("QT_XCB_GL_INTEGRATION", "xcb_glx");
   platform::Desktop desktop(OnTheDisplay(1));
   const support::TemporaryFolder folder;
   platform::DesktopPlatform devices(desktop, {.dataFolder = folder.Path(), .warn = [](const std::string&) {}});

@@ -12,6 +12,7 @@
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/desktop/canvas.h"
 
@@ -33,6 +34,22 @@ void KeepTheHeapsFew() {
 #ifdef __GLIBC__
   constexpr int kMostHeaps = 2;
   mallopt(M_ARENA_MAX, kMostHeaps);
+#endif
+}
+
+// GL without a graphics device could only be drawn in software, where the window paints on the raster engine and the
+// browser draws without GL anyway: loading GL in software and its compiler, for the context that the browser shares
+// and for asking what GL there is, held some 60 MB of the process and took about 75 ms of its launch. An explicit
+// choice of the GL integration stands.
+void LeaveGlOutWithoutAGraphicsDevice() {
+#ifdef __linux__
+  constexpr const char* kIntegration = "QT_XCB_GL_INTEGRATION";
+  constexpr std::array kGraphicsDevices{"/dev/dri", "/dev/nvidia0"};
+  std::error_code unknown;
+  const auto exists = [&unknown](const char* device) { return std::filesystem::exists(device, unknown); };
+  if (!qEnvironmentVariableIsSet(kIntegration) && std::ranges::none_of(kGraphicsDevices, exists)) {
+    qputenv(kIntegration, "none");
+  }
 #endif
 }
 
@@ -106,6 +123,7 @@ class InputWatch final : public QObject {
 Desktop::Desktop(Display display) : display_(display) {
   KeepTheHeapsFew();
   if (IsOffscreen()) GoOffscreen();
+  LeaveGlOutWithoutAGraphicsDevice();
   RequireDisplay();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QLoggingCategory::setFilterRules("qt.webenginecontext=false");
