@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "foundation/core/scene_names.h"
 #include "platform/desktop/desktop.h"
 #include "process_usage.h"
+#include "support/folders.h"
 #include "support/journey/driver.h"
 
 namespace {
@@ -32,10 +35,41 @@ struct MatchTime {
   double real = 0;
 };
 
+// The dev server keeps the pictures that it draws in the user's cache, where an earlier run leaves them. While one of
+// these is being made, a dev server that starts keeps them in an empty folder of its own instead, as on a machine where
+// it has never run.
+class EmptyPictureCache {
+ public:
+  explicit EmptyPictureCache(bool isWanted) {
+    if (!isWanted) return;
+    folder_.emplace();
+    if (const char* home = std::getenv(kCacheHome)) saved_ = home;
+    setenv(kCacheHome, folder_->Path().c_str(), 1);
+  }
+  // Once the server has started: the game's own caches stay where they are.
+  void Restore() const {
+    if (!folder_) return;
+    if (saved_) {
+      setenv(kCacheHome, saved_->c_str(), 1);
+    } else {
+      unsetenv(kCacheHome);
+    }
+  }
+
+ private:
+  static constexpr const char* kCacheHome = "XDG_CACHE_HOME";
+  std::optional<support::TemporaryFolder> folder_;
+  std::optional<std::string> saved_;
+};
+
 // Offscreen, nothing is shown or heard: the game, its sockets and the dev server's bots, which wait for nothing but
 // the clients, so the clock need not keep to real time while the game waits for an answer on a socket.
 struct HeadlessGame {
-  explicit HeadlessGame(int rounds) {
+  enum class Pictures { Kept, NoneYet };
+
+  explicit HeadlessGame(int rounds, Pictures pictures = Pictures::Kept)
+      : emptyCache(pictures == Pictures::NoneYet), driver(desktop, {}) {
+    emptyCache.Restore();
     driver.patience = std::chrono::minutes(10);
     driver.speedWhileConnected = kUnboundedSpeed;
     driver.awaitsSocketAnswers = false;
@@ -61,12 +95,12 @@ struct HeadlessGame {
   }
 
   platform::Desktop desktop{platform::Desktop::Display::Offscreen};
-  journey::Driver driver{desktop, {}};
+  EmptyPictureCache emptyCache;
+  journey::Driver driver;
 };
 
-// A whole match with the server's usual limits: how many times faster than a player's clock it runs. The first match
-// of a fresh dev server waits while it draws every fighter's pictures, as a real server that serves them ready-made
-// would not; the second is the measure.
+// A whole match with the server's usual limits: how many times faster than a player's clock it runs, for a game's
+// first match and for its second, with a fresh dev server that hands out the pictures that an earlier one drew.
 void HeadlessMatch(benchmark::State& state) {
   HeadlessGame game(kUsualRounds);
   for ([[maybe_unused]] auto run : state) {
@@ -80,6 +114,17 @@ void HeadlessMatch(benchmark::State& state) {
   state.counters["peak_mb"] = bench::OwnUsage().peakMegabytes;
 }
 BENCHMARK(HeadlessMatch)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same first match, with a dev server that has never drawn a picture: it draws them as it starts and as they are
+// asked for.
+void HeadlessMatchDrawingPictures(benchmark::State& state) {
+  HeadlessGame game(kUsualRounds, HeadlessGame::Pictures::NoneYet);
+  for ([[maybe_unused]] auto run : state) {
+    const MatchTime first = game.PlayMatch();
+    state.counters["times_real_time"] = first.played / first.real;
+  }
+}
+BENCHMARK(HeadlessMatchDrawingPictures)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One life of many short matches, each back to "Main": what it holds there after the first and after the last.
 void RepeatedMatches(benchmark::State& state) {
