@@ -378,6 +378,29 @@ TEST_F(Painting, WhatAnOpaqueUprightPictureHidesIsLeftOut) {
 }
 
 // A picture of one colour is painted as a fill, which is what resampling it gives, to the last bit.
+// A patch's pixels, each colour channel multiplied by its tint's, rounded down.
+QImage TintedAsShown(const desktop::Patch& patch) {
+  const QColor tint = desktop::ToQt(patch.tint);
+  QImage tinted = patch.pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < tinted.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(tinted.scanLine(y)), tinted.width())) {
+      pixel = qRgba(qRed(pixel) * tint.red() / 255, qGreen(pixel) * tint.green() / 255,
+                    qBlue(pixel) * tint.blue() / 255, qAlpha(pixel));
+    }
+  }
+  return tinted;
+}
+
+// Premultiplied pixels drawn over black.
+QImage OverBlack(QImage pixels) {
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(pixels.scanLine(y)), pixels.width())) {
+      pixel = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    }
+  }
+  return pixels;
+}
+
 TEST_F(Painting, APictureOfOneColourIsPaintedAsResamplingItWould) {
   const auto plain = services.images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
       <rect width="8" height="8" fill="#c04020"/></svg>)");
@@ -390,6 +413,7 @@ TEST_F(Painting, APictureOfOneColourIsPaintedAsResamplingItWould) {
       Cover({13, 20, 437, 611}, plain, Color{1, 1, 1}.WithAlpha(0.7f)),
       Cover({-30, 100, 800, 900}, veil),
       light,
+      Cover({5, 40, 700, 1200}, veil, Color{0.3f, 0.8f, 0.55f}.WithAlpha(0.8f)),  // tinted as it is spread
   };
   QImage under(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < under.height(); ++y) {
@@ -409,7 +433,7 @@ TEST_F(Painting, APictureOfOneColourIsPaintedAsResamplingItWould) {
     painter.setClipRect(patch.clip);
     painter.setOpacity(patch.tint.a);
     if (patch.blend == Blend::Additive) painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.drawImage(QRectF(patch.corners[3], patch.corners[1]), patch.pixels);
+    painter.drawImage(QRectF(patch.corners[3], patch.corners[1]), TintedAsShown(patch));
     painter.end();
     EXPECT_TRUE(filled == resampled) << "case " << i;
   }
@@ -563,16 +587,27 @@ TEST_F(Painting, ATintedPictureShowsItsPixelsTimesTheTint) {
     QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
     desktop::PaintRaster(surface, patches, surface.rect());
 
-    const QColor tint = desktop::ToQt(patch.tint);
-    // Over black, which stays opaque.
-    QImage expected = patch.pixels.convertToFormat(surface.format());
-    for (int y = 0; y < expected.height(); ++y) {
-      for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(expected.scanLine(y)), expected.width())) {
-        pixel =
-            qRgb(qRed(pixel) * tint.red() / 255, qGreen(pixel) * tint.green() / 255, qBlue(pixel) * tint.blue() / 255);
-      }
+    EXPECT_TRUE(surface.copy(cases[i].shown) == OverBlack(TintedAsShown(patch))) << "case " << i;
+  }
+
+  // Tints that change from frame to frame, as a cut-in's or a spark's, each show in their frame, whichever copies of
+  // the picture in earlier tints were made.
+  const auto spark = levels(96, 200);
+  const auto tinted = [&](std::initializer_list<Color> tints) {
+    std::vector<Quad> quads;
+    for (const Color& tint : tints) quads.push_back(Cover({100.f * quads.size(), 100, 96, 200}, spark, tint));
+    return quads;
+  };
+  const Color a{0.9f, 0.2f, 0.4f}, b{0.1f, 0.7f, 1}, c{0.5f, 0.5f, 0.2f}, d{1, 0.9f, 0.6f}, e{0.3f, 0.3f, 0.9f};
+  for (const auto& frame : {tinted({a, b, c, d}), tinted({a, b, c, e}), tinted({e, d, a, b}), tinted({c, a, e, b})}) {
+    const std::vector<desktop::Patch> patches = Prepared(frame);
+    ASSERT_EQ(patches.size(), frame.size());
+    QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
+    desktop::PaintRaster(surface, patches, surface.rect());
+    for (const desktop::Patch& patch : patches) {
+      const QImage shown = surface.copy(QRect(patch.corners[3].toPoint(), patch.pixels.size()));
+      EXPECT_TRUE(shown == OverBlack(TintedAsShown(patch))) << desktop::ToQt(patch.tint).name().toStdString();
     }
-    EXPECT_TRUE(surface.copy(cases[i].shown) == expected) << "case " << i;
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // The colours are mixed a pixel at a time in vector registers; without them the raster engine's own drawing is as
@@ -108,7 +110,63 @@ class Sampler {
     return static_cast<QRgb>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
   }
 
+  // Whether the four pixels mixed at the place all lie within the picture, so that none need be held to its edges.
+  bool HasAround(Place place) const {
+    const std::int64_t x = place.x >> kFractionBits, y = place.y >> kFractionBits;
+    return x >= bounds_.left() && x < bounds_.right() && y >= bounds_.top() && y < bounds_.bottom();
+  }
+
+  // The colours at places that all have their four pixels around them, four at a time, as `At` mixes them: the red and
+  // blue channels of four pixels in one register, a channel to 16 bits, and the green and alpha in another.
+  void AtEach(const Place* places, int count, QRgb* colours) const {
+    int i = 0;
+    for (; i + kAtOnce <= count; i += kAtOnce) {
+      __m128i upperPairs[kAtOnce], lowerPairs[kAtOnce];
+      std::int32_t across[kAtOnce], down[kAtOnce];
+      for (int j = 0; j < kAtOnce; ++j) {
+        const Place place = places[i + j];
+        const QRgb* upper = Row(static_cast<int>(place.y >> kFractionBits)) + (place.x >> kFractionBits);
+        upperPairs[j] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
+        lowerPairs[j] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + stride_ / sizeof(QRgb)));
+        across[j] = static_cast<std::int32_t>((place.x >> kWeightShift) & kWeightMask) * kBothHalves;
+        down[j] = static_cast<std::int32_t>((place.y >> kWeightShift) & kWeightMask) * kBothHalves;
+      }
+      const __m128i whole = _mm_set1_epi16(kWholeWeight);
+      const __m128i acrossWeights = _mm_setr_epi32(across[0], across[1], across[2], across[3]);
+      const __m128i downWeights = _mm_setr_epi32(down[0], down[1], down[2], down[3]);
+      const __m128i upWeights = _mm_sub_epi16(whole, downWeights), leftWeights = _mm_sub_epi16(whole, acrossWeights);
+      const auto [upperLeft, upperRight] = Split(upperPairs);
+      const auto [lowerLeft, lowerRight] = Split(lowerPairs);
+      const auto mix = [](__m128i first, __m128i firstWeights, __m128i second, __m128i secondWeights) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(first, firstWeights), _mm_mullo_epi16(second, secondWeights)), 8);
+      };
+      const auto channels = [&](auto channel) {
+        const __m128i left = mix(channel(upperLeft), upWeights, channel(lowerLeft), downWeights);
+        const __m128i right = mix(channel(upperRight), upWeights, channel(lowerRight), downWeights);
+        return mix(left, leftWeights, right, acrossWeights);
+      };
+      const __m128i lowBytes = _mm_set1_epi32(kLowBytes);
+      const __m128i redBlue = channels([&](__m128i pixels) { return _mm_and_si128(pixels, lowBytes); });
+      const __m128i alphaGreen =
+          channels([&](__m128i pixels) { return _mm_and_si128(_mm_srli_epi16(pixels, 8), lowBytes); });
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), _mm_or_si128(redBlue, _mm_slli_epi16(alphaGreen, 8)));
+    }
+    for (; i < count; ++i) colours[i] = At(places[i]);
+  }
+
  private:
+  static constexpr int kAtOnce = 4;
+  static constexpr std::int32_t kBothHalves = 0x10001;
+  static constexpr std::int32_t kLowBytes = 0x00ff00ff;
+
+  // The left and the right pixels of four pairs, each pair in the low half of a register.
+  static std::pair<__m128i, __m128i> Split(const __m128i (&pairs)[kAtOnce]) {
+    const __m128 first = _mm_castsi128_ps(_mm_unpacklo_epi64(pairs[0], pairs[1]));
+    const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(pairs[2], pairs[3]));
+    return {_mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0))),
+            _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)))};
+  }
   static int Held(std::int64_t value, int low, int high) {
     return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
   }
@@ -146,13 +204,23 @@ Columns ColumnsOf(const QPolygonF& outline, int y) {
 
 // Samples the columns of row `y` into `row`, which begins at column `origin`.
 void SampleRow(const Sampler& sampler, const Inverse& inverse, int y, Columns columns, int origin, QRgb* row) {
+  std::array<Place, kSpan> places;
+  Place to = inverse.At(columns.first & ~(kSpan - 1), y);
   for (int start = columns.first & ~(kSpan - 1); start <= columns.last; start += kSpan) {
-    const Place from = inverse.At(start, y), to = inverse.At(start + kSpan, y);
+    const Place from = std::exchange(to, inverse.At(start + kSpan, y));
     const Place step{to.x - from.x, to.y - from.y};
-    for (int x = std::max(columns.first, start); x <= std::min(columns.last, start + kSpan - 1); ++x) {
-      const int along = x - start;
-      row[x - origin] =
-          sampler.At({from.x + ((step.x * along) >> kSpanBits), from.y + ((step.y * along) >> kSpanBits)});
+    const int first = std::max(columns.first, start), last = std::min(columns.last, start + kSpan - 1);
+    const int count = last - first + 1;
+    for (int i = 0; i < count; ++i) {
+      const int along = first + i - start;
+      places[i] = {from.x + ((step.x * along) >> kSpanBits), from.y + ((step.y * along) >> kSpanBits)};
+    }
+    // Places move steadily along a row: all of a run lie within the picture when its first and last do.
+    QRgb* colours = row + (first - origin);
+    if (sampler.HasAround(places[0]) && sampler.HasAround(places[count - 1])) {
+      sampler.AtEach(places.data(), count, colours);
+    } else {
+      for (int i = 0; i < count; ++i) colours[i] = sampler.At(places[i]);
     }
   }
 }

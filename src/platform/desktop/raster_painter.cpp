@@ -9,6 +9,10 @@
 #include <mutex>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/desktop/damage.h"
 #include "platform/desktop/kept_pool.h"
 #include "platform/desktop/perspective_drawing.h"
@@ -25,34 +29,64 @@ constexpr double kPixelsPerBand = 40'000;
 // Strips are painted on several threads at once when their patches cover at least this many pixels for each thread:
 // threads cost more time in all than they save below it.
 constexpr double kLeastThreadWork = 0.5e6;
+// New copies are tinted on several threads from this many pixels for each: the painting threads wait for them, and the
+// system clears new memory for them as they are written.
+constexpr double kLeastTintingWork = 0.1e6;
 // The game's target machine has eight cores: a heavy frame takes them all.
 constexpr int kMostThreads = 8;
+// Pixels of one colour are spread over a patch from this many rows of them, tinted as it is shown; they tile it.
+constexpr int kSpreadRows = 4;
 // Corners that are this near to a parallelogram's, in pixels, make one.
 constexpr qreal kParallelWithin = 1e-3;
 
-// Multiplies each colour channel of premultiplied pixels by a tint's, rounding down, through a table for each channel.
+// Multiplies each colour channel of premultiplied pixels by a tint's, rounding down. For n = level · tint, at most
+// 255 · 255, (n + 1 + n / 256) / 256 is n / 255 rounded down.
 class Tinting {
  public:
-  explicit Tinting(const QColor& tint) {
-    for (std::uint32_t level = 0; level < kLevels; ++level) {
-      red_[level] = level * tint.red() / 255 << 16;
-      green_[level] = level * tint.green() / 255 << 8;
-      blue_[level] = level * tint.blue() / 255;
+  explicit Tinting(const QColor& tint)
+      : weights_{static_cast<std::uint16_t>(tint.blue()), static_cast<std::uint16_t>(tint.green()),
+                 static_cast<std::uint16_t>(tint.red()), kWhole} {}
+
+  // Rows of `from` tinted into rows of `to`, which may be the same.
+  void Rows(const uchar* from, qsizetype fromBytesPerLine, uchar* to, qsizetype toBytesPerLine, int width,
+            int rows) const {
+    for (int y = 0; y < rows; ++y) {
+      const auto* source = reinterpret_cast<const QRgb*>(from + y * fromBytesPerLine);
+      auto* row = reinterpret_cast<QRgb*>(to + y * toBytesPerLine);
+      int x = 0;
+#if defined(__SSE2__)
+      // A pixel's channels lie in memory as blue, green, red and alpha; four pixels at a time.
+      const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+      const __m128i weights =
+          _mm_set_epi16(kWhole, weights_[2], weights_[1], weights_[0], kWhole, weights_[2], weights_[1], weights_[0]);
+      const auto tinted = [&](__m128i levels) {
+        const __m128i n = _mm_mullo_epi16(levels, weights);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+      };
+      for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        const __m128i low = tinted(_mm_unpacklo_epi8(pixels, zero)), high = tinted(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(low, high));
+      }
+#endif
+      for (; x < width; ++x) row[x] = Of(source[x]);
     }
   }
 
-  void Rows(uchar* first, qsizetype bytesPerLine, int width, int rows) const {
-    for (int y = 0; y < rows; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(first + y * bytesPerLine);
-      for (QRgb& pixel : std::span(row, width)) {
-        pixel = (pixel & 0xff000000u) | red_[pixel >> 16 & 0xff] | green_[pixel >> 8 & 0xff] | blue_[pixel & 0xff];
-      }
-    }
+  QRgb Of(QRgb pixel) const {
+    return (pixel & 0xff000000u) | Times(pixel >> 16 & 0xff, weights_[2]) << 16 |
+           Times(pixel >> 8 & 0xff, weights_[1]) << 8 | Times(pixel & 0xff, weights_[0]);
   }
 
  private:
-  static constexpr std::uint32_t kLevels = 256;
-  std::array<std::uint32_t, kLevels> red_{}, green_{}, blue_{};
+  static constexpr std::uint16_t kWhole = 255;
+
+  static std::uint32_t Times(std::uint32_t level, std::uint32_t weight) {
+    const std::uint32_t n = level * weight;
+    return (n + 1 + (n >> 8)) >> 8;
+  }
+
+  std::array<std::uint16_t, 4> weights_;  // Blue, green, red, alpha.
 };
 
 int MostThreads() { return std::clamp(QThread::idealThreadCount(), 1, kMostThreads); }
@@ -75,13 +109,16 @@ void ShareOut(std::size_t tasks, int threads, const std::function<void(std::size
   PaintingPool().waitForDone();
 }
 
-int ThreadsFor(double work) { return std::clamp(static_cast<int>(work / kLeastThreadWork), 1, MostThreads()); }
+int ThreadsFor(double work, double leastWork = kLeastThreadWork) {
+  return std::clamp(static_cast<int>(work / leastWork), 1, MostThreads());
+}
 
 // The part of a picture that a patch shows, tinted as it is shown.
 struct TintedPart {
   const QImage* pixels;
   QRect used;
   QColor tint;
+  bool isSpread = false;  // Pixels of one colour spread over `used`, which may be larger than they are.
 };
 
 // Tinted copies of the parts of pictures that were drawn lately: a frame mostly tints what the last one did. Those of a
@@ -104,6 +141,7 @@ class TintedCopies {
           missing.push_back(i);
         }
       }
+      for (std::size_t first : missing) copies[first] = BlankFor(parts[first]);
     }
     if (missing.empty()) return copies;
     Make(parts, missing, copies);
@@ -129,47 +167,81 @@ class TintedCopies {
     qint64 pixels;
     QRgb tint;
     QRect used;
+    bool isSpread;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& key) const {
-      return qHashMulti(0, key.pixels, key.tint, key.used.x(), key.used.y(), key.used.width(), key.used.height());
+      return qHashMulti(0, key.pixels, key.tint, key.used.x(), key.used.y(), key.used.width(), key.used.height(),
+                        key.isSpread);
     }
   };
   struct Kept {
     QImage copy;
     int lastPainting;
   };
-  // Rows of one copy to tint.
+  // Rows of a part to tint into its copy.
   struct Task {
-    uchar* first;
-    qsizetype bytesPerLine;
+    const uchar* from;
+    qsizetype fromBytesPerLine;
+    uchar* to;
+    qsizetype toBytesPerLine;
     int width, rows;
     const Tinting* tinting;
   };
 
-  static Key KeyOf(const TintedPart& part) { return {part.pixels->cacheKey(), part.tint.rgb(), part.used}; }
+  static Key KeyOf(const TintedPart& part) {
+    return {part.pixels->cacheKey(), part.tint.rgb(), part.used, part.isSpread};
+  }
+
+  // Pixels for a new copy of a part. Sparks that change their colour as they fly ask for new tints of the same part in
+  // every frame: the pixels of an earlier tint that nothing else holds now, which would be kept for nothing, are taken,
+  // rather than new ones that the system must first clear.
+  QImage BlankFor(const TintedPart& part) {
+    const Key key = KeyOf(part);
+    const auto earlier = std::ranges::find_if(kept_, [&](const auto& kept) {
+      return kept.first.pixels == key.pixels && kept.first.used == key.used && kept.first.isSpread == key.isSpread &&
+             kept.second.copy.isDetached();
+    });
+    if (earlier == kept_.end()) return QImage(part.used.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = std::move(earlier->second.copy);
+    kept_.erase(earlier);
+    return pixels;
+  }
 
   // Each copy's pixels are written before it is shared with any other image.
   static void Make(std::span<const TintedPart> parts, std::span<const std::size_t> missing,
                    std::vector<QImage>& copies) {
     std::vector<Tinting> tintings;
     tintings.reserve(missing.size());
+    std::vector<QImage> sources;
+    sources.reserve(missing.size());
     std::vector<Task> tasks;
     double work = 0;
     for (std::size_t first : missing) {
-      QImage& copy = copies[first] = parts[first].pixels->copy(parts[first].used);
-      const Tinting& tinting = tintings.emplace_back(parts[first].tint);
+      const TintedPart& part = parts[first];
+      const QImage& source = sources.emplace_back(part.pixels->convertToFormat(QImage::Format_ARGB32_Premultiplied));
+      const Tinting& tinting = tintings.emplace_back(part.tint);
+      QImage& copy = copies[first];
+      if (part.isSpread) {
+        copy.fill(tinting.Of(*reinterpret_cast<const QRgb*>(source.constBits())));
+        continue;
+      }
       uchar* bits = copy.bits();
       for (int y = 0; y < copy.height(); y += kRowsATask) {
-        tasks.push_back({bits + y * copy.bytesPerLine(), copy.bytesPerLine(), copy.width(),
-                         std::min(kRowsATask, copy.height() - y), &tinting});
+        tasks.push_back({.from = source.constScanLine(part.used.top() + y) + part.used.left() * sizeof(QRgb),
+                         .fromBytesPerLine = source.bytesPerLine(),
+                         .to = bits + y * copy.bytesPerLine(),
+                         .toBytesPerLine = copy.bytesPerLine(),
+                         .width = copy.width(),
+                         .rows = std::min(kRowsATask, copy.height() - y),
+                         .tinting = &tinting});
       }
       work += static_cast<double>(copy.width()) * copy.height();
     }
-    ShareOut(tasks.size(), ThreadsFor(work), [&](std::size_t i) {
+    ShareOut(tasks.size(), ThreadsFor(work, kLeastTintingWork), [&](std::size_t i) {
       const Task& task = tasks[i];
-      task.tinting->Rows(task.first, task.bytesPerLine, task.width, task.rows);
+      task.tinting->Rows(task.from, task.fromBytesPerLine, task.to, task.toBytesPerLine, task.width, task.rows);
     });
   }
 
@@ -222,7 +294,24 @@ QRectF PartOf(const Patch& patch) {
 
 bool IsTinted(const Patch& patch) { return ToQt(patch.tint).rgb() != QColor(Qt::white).rgb(); }
 
+QRectF TargetOf(const Patch& patch) { return {patch.corners[3], patch.corners[1]}; }
+
+// Pixels of one colour that stand upright are that colour wherever they are sampled: they are spread over the patch as
+// they are, not resampled. A small picture, as a dim of a few pixels stretched over the screen, tiles it in short runs,
+// each blended on its own: a few rows of its colour as wide as the surface tile it as well, in long runs.
+bool IsSpread(const Patch& patch) {
+  return patch.isUpright && patch.isOneColour && TargetOf(patch).isValid() && PartOf(patch).isValid();
+}
+
 QRect UsedOf(const Patch& patch) { return PartOf(patch).normalized().toAlignedRect() & patch.pixels.rect(); }
+
+// What a patch of one colour is spread from: rows as wide as the surface, so that each row is blended in one run.
+TintedPart SpreadOf(const Patch& patch) {
+  return {.pixels = &patch.pixels,
+          .used = QRect(0, 0, std::max(patch.clip.right() + 1, 1), kSpreadRows),
+          .tint = ToQt(patch.tint),
+          .isSpread = true};
+}
 
 // The sources of the patches that are `painted`; the others' are left null.
 std::vector<Source> SourcesOf(std::span<const Patch> patches, const std::vector<bool>& painted) {
@@ -233,10 +322,15 @@ std::vector<Source> SourcesOf(std::span<const Patch> patches, const std::vector<
     const Patch& patch = patches[i];
     if (!painted[i] || patch.pixels.isNull()) continue;
     sources[i] = {patch.pixels, PartOf(patch)};
-    if (!IsTinted(patch)) continue;
-    const QRect used = UsedOf(patch);
-    sources[i].part.translate(-used.topLeft());
-    tinted.push_back({&patch.pixels, used, ToQt(patch.tint)});
+    if (IsSpread(patch)) {
+      tinted.push_back(SpreadOf(patch));
+    } else if (IsTinted(patch)) {
+      const QRect used = UsedOf(patch);
+      sources[i].part.translate(-used.topLeft());
+      tinted.push_back({&patch.pixels, used, ToQt(patch.tint)});
+    } else {
+      continue;
+    }
     tintedPatches.push_back(i);
   }
   std::vector<QImage> copies = Tinted().Of(tinted);
@@ -250,10 +344,9 @@ void Draw(QPainter& painter, const Patch& patch, const Source& from, const QRect
   const QRectF& source = from.part;
   painter.setOpacity(ToQt(patch.tint).alphaF());
 
-  const QRectF target(patch.corners[3], patch.corners[1]);
+  const QRectF target = TargetOf(patch);
+  if (IsSpread(patch)) return painter.fillRect(target, QBrush(pixels));
   if (patch.isUpright && target.isValid() && source.isValid()) {
-    // Pixels of one colour are that colour wherever they are sampled: they are spread as they are, not resampled.
-    if (patch.isOneColour) return painter.fillRect(target, QBrush(pixels));
     return painter.drawImage(target, pixels, source);
   }
 
