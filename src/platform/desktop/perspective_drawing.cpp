@@ -137,22 +137,54 @@ class Sampler {
       const __m128i upWeights = _mm_sub_epi16(whole, downWeights), leftWeights = _mm_sub_epi16(whole, acrossWeights);
       const auto [upperLeft, upperRight] = Split(upperPairs);
       const auto [lowerLeft, lowerRight] = Split(lowerPairs);
-      const auto mix = [](__m128i first, __m128i firstWeights, __m128i second, __m128i secondWeights) {
-        return _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(first, firstWeights), _mm_mullo_epi16(second, secondWeights)), 8);
-      };
-      const auto channels = [&](auto channel) {
-        const __m128i left = mix(channel(upperLeft), upWeights, channel(lowerLeft), downWeights);
-        const __m128i right = mix(channel(upperRight), upWeights, channel(lowerRight), downWeights);
-        return mix(left, leftWeights, right, acrossWeights);
-      };
-      const __m128i lowBytes = _mm_set1_epi32(kLowBytes);
-      const __m128i redBlue = channels([&](__m128i pixels) { return _mm_and_si128(pixels, lowBytes); });
-      const __m128i alphaGreen =
-          channels([&](__m128i pixels) { return _mm_and_si128(_mm_srli_epi16(pixels, 8), lowBytes); });
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), _mm_or_si128(redBlue, _mm_slli_epi16(alphaGreen, 8)));
+      const __m128i left = Mix(upperLeft, upWeights, lowerLeft, downWeights);
+      const __m128i right = Mix(upperRight, upWeights, lowerRight, downWeights);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), Mix(left, leftWeights, right, acrossWeights));
     }
     for (; i < count; ++i) colours[i] = At(places[i]);
+  }
+
+  // The colours at places that all lie on one row of the picture, as `At` mixes them: its two rows are mixed down once
+  // for the columns that the places take, into `mixedDown`, and then the colours across.
+  void AlongOneRow(const Place* places, int count, QRgb* colours, std::vector<QRgb>& mixedDown) const {
+    const std::int64_t y = places[0].y >> kFractionBits;
+    const auto down = static_cast<int>((places[0].y >> kWeightShift) & kWeightMask);
+    // Places move steadily along a row, so that the first and the last take the outermost columns.
+    const std::int64_t least = std::min(places[0].x, places[count - 1].x) >> kFractionBits;
+    const std::int64_t most = std::max(places[0].x, places[count - 1].x) >> kFractionBits;
+    const int first = Held(least, bounds_.left(), bounds_.right()),
+              last = Held(most + 1, bounds_.left(), bounds_.right());
+    mixedDown.resize(static_cast<std::size_t>(last - first + 1));
+    MixDown(Row(Held(y, bounds_.top(), bounds_.bottom())) + first,
+            Row(Held(y + 1, bounds_.top(), bounds_.bottom())) + first, down, last - first + 1, mixedDown.data());
+
+    int i = 0;
+    const auto isInside = [&](Place place) {
+      const std::int64_t x = place.x >> kFractionBits;
+      return x >= bounds_.left() && x < bounds_.right();
+    };
+    if (isInside(places[0]) && isInside(places[count - 1])) {
+      for (; i + kAtOnce <= count; i += kAtOnce) {
+        __m128i pairs[kAtOnce];
+        std::int32_t across[kAtOnce];
+        for (int j = 0; j < kAtOnce; ++j) {
+          const Place place = places[i + j];
+          pairs[j] = _mm_loadl_epi64(
+              reinterpret_cast<const __m128i*>(mixedDown.data() + ((place.x >> kFractionBits) - first)));
+          across[j] = static_cast<std::int32_t>((place.x >> kWeightShift) & kWeightMask) * kBothHalves;
+        }
+        const __m128i acrossWeights = _mm_setr_epi32(across[0], across[1], across[2], across[3]);
+        const __m128i leftWeights = _mm_sub_epi16(_mm_set1_epi16(kWholeWeight), acrossWeights);
+        const auto [left, right] = Split(pairs);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), Mix(left, leftWeights, right, acrossWeights));
+      }
+    }
+    for (; i < count; ++i) {
+      const std::int64_t x = places[i].x >> kFractionBits;
+      const QRgb left = mixedDown[Held(x, bounds_.left(), bounds_.right()) - first];
+      const QRgb right = mixedDown[Held(x + 1, bounds_.left(), bounds_.right()) - first];
+      colours[i] = Mix(left, right, static_cast<int>((places[i].x >> kWeightShift) & kWeightMask));
+    }
   }
 
  private:
@@ -166,6 +198,36 @@ class Sampler {
     const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(pairs[2], pairs[3]));
     return {_mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0))),
             _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)))};
+  }
+  // Each channel of four pixels of `first` and of `second`, mixed by their weights in 256ths, a weight to 16 bits.
+  static __m128i Mix(__m128i first, __m128i firstWeights, __m128i second, __m128i secondWeights) {
+    const __m128i lowBytes = _mm_set1_epi32(kLowBytes);
+    const auto mix = [&](__m128i a, __m128i b) {
+      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, firstWeights), _mm_mullo_epi16(b, secondWeights)), 8);
+    };
+    const __m128i redBlue = mix(_mm_and_si128(first, lowBytes), _mm_and_si128(second, lowBytes));
+    const __m128i alphaGreen = mix(_mm_srli_epi16(first, 8), _mm_srli_epi16(second, 8));
+    return _mm_or_si128(redBlue, _mm_slli_epi16(alphaGreen, 8));
+  }
+  // Each channel of `first` and `second`, mixed with `weight` 256ths of the second: two channels to a word.
+  static QRgb Mix(QRgb first, QRgb second, int weight) {
+    const auto mix = [&](std::uint32_t a, std::uint32_t b) {
+      return ((a * static_cast<std::uint32_t>(kWholeWeight - weight) + b * static_cast<std::uint32_t>(weight)) >> 8) &
+             kLowBytes;
+    };
+    return mix(first & kLowBytes, second & kLowBytes) | mix(first >> 8 & kLowBytes, second >> 8 & kLowBytes) << 8;
+  }
+  // Pixels of an upper and a lower row mixed with `down` 256ths of the lower.
+  static void MixDown(const QRgb* upper, const QRgb* lower, int down, int count, QRgb* mixed) {
+    const __m128i downWeights = _mm_set1_epi16(static_cast<short>(down));
+    const __m128i upWeights = _mm_set1_epi16(static_cast<short>(kWholeWeight - down));
+    int i = 0;
+    for (; i + kAtOnce <= count; i += kAtOnce) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+      const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + i), Mix(top, upWeights, bottom, downWeights));
+    }
+    for (; i < count; ++i) mixed[i] = Mix(upper[i], lower[i], down);
   }
   static int Held(std::int64_t value, int low, int high) {
     return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
@@ -202,25 +264,39 @@ Columns ColumnsOf(const QPolygonF& outline, int y) {
   return {static_cast<int>(std::floor(left)) - kEdgeMargin, static_cast<int>(std::ceil(right)) + kEdgeMargin};
 }
 
+// What a painting thread keeps from row to row, grown as needed.
+struct RowScratch {
+  std::vector<Place> places;
+  std::vector<QRgb> mixedDown;
+};
+
 // Samples the columns of row `y` into `row`, which begins at column `origin`.
-void SampleRow(const Sampler& sampler, const Inverse& inverse, int y, Columns columns, int origin, QRgb* row) {
-  std::array<Place, kSpan> places;
+void SampleRow(const Sampler& sampler, const Inverse& inverse, int y, Columns columns, int origin, QRgb* row,
+               RowScratch& scratch) {
+  std::vector<Place>& places = scratch.places;
+  places.resize(static_cast<std::size_t>(columns.last - columns.first + 1));
   Place to = inverse.At(columns.first & ~(kSpan - 1), y);
   for (int start = columns.first & ~(kSpan - 1); start <= columns.last; start += kSpan) {
     const Place from = std::exchange(to, inverse.At(start + kSpan, y));
     const Place step{to.x - from.x, to.y - from.y};
     const int first = std::max(columns.first, start), last = std::min(columns.last, start + kSpan - 1);
-    const int count = last - first + 1;
-    for (int i = 0; i < count; ++i) {
-      const int along = first + i - start;
-      places[i] = {from.x + ((step.x * along) >> kSpanBits), from.y + ((step.y * along) >> kSpanBits)};
+    for (int x = first; x <= last; ++x) {
+      const int along = x - start;
+      places[x - columns.first] = {from.x + ((step.x * along) >> kSpanBits), from.y + ((step.y * along) >> kSpanBits)};
     }
-    // Places move steadily along a row: all of a run lie within the picture when its first and last do.
-    QRgb* colours = row + (first - origin);
-    if (sampler.HasAround(places[0]) && sampler.HasAround(places[count - 1])) {
-      sampler.AtEach(places.data(), count, colours);
+  }
+  QRgb* colours = row + (columns.first - origin);
+  // A row seen by a level camera that looks straight along the picture lies on one of its rows.
+  const bool isOnOneRow = std::ranges::all_of(places, [&](Place place) { return place.y == places.front().y; });
+  if (isOnOneRow)
+    return sampler.AlongOneRow(places.data(), static_cast<int>(places.size()), colours, scratch.mixedDown);
+  // Places move steadily along a row: all of a run lie within the picture when its first and last do.
+  for (std::size_t first = 0; first < places.size(); first += kSpan) {
+    const int count = static_cast<int>(std::min<std::size_t>(kSpan, places.size() - first));
+    if (sampler.HasAround(places[first]) && sampler.HasAround(places[first + count - 1])) {
+      sampler.AtEach(places.data() + first, count, colours + first);
     } else {
-      for (int i = 0; i < count; ++i) colours[i] = sampler.At(places[i]);
+      for (int i = 0; i < count; ++i) colours[first + i] = sampler.At(places[first + i]);
     }
   }
 }
@@ -243,7 +319,8 @@ bool DrawInPerspective(QPainter& painter, const QImage& pixels, const QRectF& so
   if (area.isEmpty() || bounds.isEmpty() || !transform.isInvertible()) return false;
   const Inverse inverse(transform);
   if (!inverse.IsLevelAcross(area)) return false;
-  std::vector<Columns> rows;
+  thread_local std::vector<Columns> rows;
+  rows.clear();
   int sampled = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const Columns columns = ColumnsOf(outline, y);
@@ -254,18 +331,21 @@ bool DrawInPerspective(QPainter& painter, const QImage& pixels, const QRectF& so
 
   const Sampler sampler(pixels, bounds);
   QImage& scratch = Scratch(area.size());
+  thread_local RowScratch rowScratch;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const Columns columns = rows[y - area.top()];
     if (columns.first > columns.last) continue;
     auto* row = reinterpret_cast<QRgb*>(scratch.scanLine(y - area.top()));
-    SampleRow(sampler, inverse, y, columns, area.left(), row);
+    SampleRow(sampler, inverse, y, columns, area.left(), row, rowScratch);
   }
   // The painter fills the outline from the samples, copied one for one.
   const QImage samples(scratch.bits(), area.width(), area.height(), scratch.bytesPerLine(), scratch.format());
+  const QPointF origin = painter.brushOrigin();
   painter.setBrushOrigin(area.topLeft());
   painter.setBrush(samples);
   painter.drawConvexPolygon(outline);
   painter.setBrush(Qt::NoBrush);
+  painter.setBrushOrigin(origin);
   return true;
 }
 
