@@ -258,6 +258,7 @@ TintedCopies& Tinted() {
 QPolygonF Outline(const Patch& patch) { return QList<QPointF>(patch.corners.begin(), patch.corners.end()); }
 
 void Fill(QPainter& painter, const Patch& patch) {
+  painter.setOpacity(1);
   painter.setBrush(ToQt(patch.tint));
   painter.drawConvexPolygon(Outline(patch));
 }
@@ -358,8 +359,9 @@ void Draw(QPainter& painter, const Patch& patch, const Source& from, const QRect
       DrawInPerspective(painter, pixels, source.normalized(), transform, Outline(patch), within & patch.clip)) {
     return;
   }
-  painter.setTransform(transform, true);
+  painter.setTransform(transform);
   painter.drawImage(source.normalized(), pixels, source.normalized());
+  painter.resetTransform();
 }
 
 // A frame's patches, with what is found once for the frame: it is painted in many parts.
@@ -369,22 +371,32 @@ struct Prepared {
   std::vector<Source> sources;
 };
 
+// Paints the patches over `within`, to which the painter is clipped. Each is painted with the painter's state set for
+// it alone, since saving and restoring all of it for each, and clipping again to where both clips meet, would cost more
+// than many a small drawing.
 void PaintAll(QPainter& painter, const Prepared& prepared, const QRect& within, Perspective perspective) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setPen(Qt::NoPen);
+  auto mode = QPainter::CompositionMode_SourceOver;
+  painter.setCompositionMode(mode);
   for (std::size_t i = 0; i < prepared.patches.size(); ++i) {
     if (!prepared.bounds[i].intersects(within)) continue;
     const Patch& patch = prepared.patches[i];
-    painter.save();
-    painter.setClipRect(patch.clip, Qt::IntersectClip);
-    if (patch.blend == Blend::Additive) painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const QRect clip = patch.clip & within;
+    if (clip.isEmpty()) continue;
+    if (clip != within) painter.setClipRect(clip);
+    const auto blend =
+        patch.blend == Blend::Additive ? QPainter::CompositionMode_Plus : QPainter::CompositionMode_SourceOver;
+    if (blend != mode) painter.setCompositionMode(mode = blend);
     if (patch.pixels.isNull()) {
       Fill(painter, patch);
     } else {
       Draw(painter, patch, prepared.sources[i], within, perspective);
     }
-    painter.restore();
+    if (clip != within) painter.setClipRect(within);
   }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setOpacity(1);
 }
 
 // Only the patches that lie over some of the `bands` to paint are made ready to be painted.
@@ -522,6 +534,7 @@ void PaintRaster(QImage& surface, std::span<const Quad> quads, const Viewport& v
   QPainter painter(&surface);
   const std::vector<Patch> patches = PreparePatches(quads, viewport);
   const QRect whole = surface.rect();
+  painter.setClipRect(whole);
   PaintAll(painter, Prepare(patches, std::span(&whole, 1)), whole, Perspective::Exact);
   Tinted().EndPainting();
 }
