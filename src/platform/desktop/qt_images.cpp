@@ -64,28 +64,41 @@ class PixelPicture final : public QtPicture {
   }
   bool IsScalable() const override { return false; }
 
-  // Decoding a large picture takes tens of milliseconds. The task shares the bytes, so that it may outlive the picture.
   // One that keeps pixels of a size is read again only to make another, aside.
   void StartReading() const override {
-    if (!file_ || !source_.isNull() || reading_.valid() || (isRead_ && natural_.isEmpty()) || HasPixels()) return;
-    auto task = std::make_shared<std::packaged_task<QImage()>>([file = file_] { return ReadSource(*file); });
-    reading_ = task->get_future();
-    Readers().start([task] { (*task)(); });
+    if (!file_ || !source_.isNull() || (isRead_ && natural_.isEmpty()) || HasPixels()) return;
+    BeginReading();
   }
 
  private:
   static QImage ReadSource(const std::string& file) { return ReadPixels(file).convertToFormat(kFormat); }
 
+  // Decoding a large picture takes tens of milliseconds. The task shares the bytes, so that it may outlive the picture.
+  void BeginReading() const {
+    if (reading_.valid()) return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>([file = file_] { return ReadSource(*file); });
+    reading_ = task->get_future().share();
+    Readers().start([task] { (*task)(); });
+  }
+
+  bool IsReadingDone() const {
+    return reading_.valid() && reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+  // The reading begun, or else one made here.
+  void TakeReading() const {
+    source_ = reading_.valid() ? reading_.get() : ReadSource(*file_);
+    reading_ = {};
+    natural_ = source_.size();
+    isRead_ = true;
+  }
+
   const QImage& Source() const {
     sourceUsed_ = Clock::now();
     if (!source_.isNull() || !file_ || (isRead_ && natural_.isEmpty())) return source_;
     // Unless it was read ahead, as prepared, the frame that shows it reads it.
-    const bool waits = !isReadAhead_ || reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (isRead_ && waits) NoteReadAgainOnTheSpot();
+    if (isRead_ && !(isReadAhead_ && IsReadingDone())) NoteReadAgainOnTheSpot();
     isReadAhead_ = false;
-    source_ = reading_.valid() ? reading_.get() : ReadSource(*file_);
-    natural_ = source_.size();
-    isRead_ = true;
+    TakeReading();
     return source_;
   }
 
@@ -93,11 +106,14 @@ class PixelPicture final : public QtPicture {
     return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QImage Rasterise(QSize size) const override { return Scaled(Source(), size); }
-  // One that gave back what it was read as is read again there.
+  // One that gave back what it was read as is read again for it, and keeps the reading for the sizes that follow, as
+  // a picture that grows asks for one after another.
   Rasteriser RasteriserAside() const override {
     if (source_.isNull() && isRead_) {
       sourceUsed_ = Clock::now();
-      return [file = file_](QSize size) { return Scaled(ReadSource(*file), size); };
+      BeginReading();
+      isReadAhead_ = true;
+      return [reading = reading_](QSize size) { return Scaled(reading.get(), size); };
     }
     return [source = Source()](QSize size) { return Scaled(source, size); };
   }
@@ -110,11 +126,13 @@ class PixelPicture final : public QtPicture {
   }
   bool CanBeReadAgain() const override { return file_ != nullptr; }
   void GiveBackSource(Clock::time_point unusedSince) const override {
-    if (CanBeReadAgain() && !reading_.valid() && sourceUsed_ < unusedSince) source_ = {};
+    if (!CanBeReadAgain()) return;
+    if (IsReadingDone()) TakeReading();
+    if (!reading_.valid() && sourceUsed_ < unusedSince) source_ = {};
   }
 
   std::shared_ptr<const std::string> file_;  // None for pixels given as such.
-  mutable std::future<QImage> reading_;
+  mutable std::shared_future<QImage> reading_;
   mutable QImage source_;
   mutable QSize natural_;
   mutable bool isRead_ = false;
