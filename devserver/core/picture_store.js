@@ -15,6 +15,13 @@ const UNUSED_FOR = 2 * 24 * 3600 * 1000;
 export const userPictureFolder = () =>
   join(process.env.XDG_CACHE_HOME || join(homedir(), '.cache'), 'vexa', 'pictures');
 
+// A PNG begins with its signature and ends with its closing chunk (its type and checksum).
+const PNG_START = Buffer.from('89504e470d0a1a0a', 'hex');
+const PNG_END = Buffer.from('49454e44ae426082', 'hex');
+/** Whether the bytes hold a whole PNG: a file left empty or cut short when the machine stopped is drawn anew. */
+const isWholePng = (bytes) =>
+  bytes.subarray(0, PNG_START.length).equals(PNG_START) && bytes.subarray(-PNG_END.length).equals(PNG_END);
+
 const digest = (...parts) =>
   parts.reduce((hash, part) => hash.update(part).update('\0'), createHash('sha256')).digest('hex');
 
@@ -101,13 +108,11 @@ export class PictureStore {
 
   async #load(address, makeSvg) {
     const file = this.#fileOf(address);
-    try {
-      return await readFile(file);
-    } catch {
-      const png = await renderPngAsync(makeSvg());
-      await this.#store(file, png);
-      return png;
-    }
+    const kept = await readFile(file).catch(() => undefined);
+    if (kept && isWholePng(kept)) return kept;
+    const png = await renderPngAsync(makeSvg());
+    await this.#store(file, png);
+    return png;
   }
 
   // Through a rename, so that no other server ever reads half a file. A folder that cannot be written costs only time.

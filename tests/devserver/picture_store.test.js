@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -42,6 +42,19 @@ test('a drawn picture is kept for the next server, and drawn anew once its drawi
   const changed = drawing('blue');
   assert.ok(!(await new PictureStore({ folder, fingerprint: 'b' }).get('/images/x.png', changed)).equals(png));
   assert.equal(changed.calls, 1);
+});
+
+test('a kept file that is not a whole PNG is drawn anew and replaced', async (t) => {
+  const folder = temporaryFolder(t);
+  const whole = await new PictureStore({ folder, fingerprint: 'a' }).get('/x.png', drawing());
+  const [file] = pngs(join(folder, 'a'));
+  for (const damaged of [Buffer.alloc(0), whole.subarray(0, whole.length - 20), Buffer.from('not a picture')]) {
+    writeFileSync(join(folder, 'a', file), damaged);
+    const again = drawing();
+    assert.ok((await new PictureStore({ folder, fingerprint: 'a' }).get('/x.png', again)).equals(whole));
+    assert.equal(again.calls, 1);
+    assert.ok(readFileSync(join(folder, 'a', file)).equals(whole));
+  }
 });
 
 test('requests for a picture being drawn share the drawing, and one that cannot be drawn is tried again', async (t) => {
