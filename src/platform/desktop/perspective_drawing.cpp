@@ -154,7 +154,7 @@ class Sampler {
     const std::int64_t most = std::max(places[0].x, places[count - 1].x) >> kFractionBits;
     const int first = Held(least, bounds_.left(), bounds_.right()),
               last = Held(most + 1, bounds_.left(), bounds_.right());
-    mixedDown.resize(static_cast<std::size_t>(last - first + 1));
+    mixedDown.resize(static_cast<std::size_t>(last - first) + 1);
     MixDown(Row(Held(y, bounds_.top(), bounds_.bottom())) + first,
             Row(Held(y + 1, bounds_.top(), bounds_.bottom())) + first, down, last - first + 1, mixedDown.data());
 
@@ -274,7 +274,7 @@ struct RowScratch {
 void SampleRow(const Sampler& sampler, const Inverse& inverse, int y, Columns columns, int origin, QRgb* row,
                RowScratch& scratch) {
   std::vector<Place>& places = scratch.places;
-  places.resize(static_cast<std::size_t>(columns.last - columns.first + 1));
+  places.resize(static_cast<std::size_t>(columns.last - columns.first) + 1);
   Place to = inverse.At(columns.first & ~(kSpan - 1), y);
   for (int start = columns.first & ~(kSpan - 1); start <= columns.last; start += kSpan) {
     const Place from = std::exchange(to, inverse.At(start + kSpan, y));
