@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "battle/battle_test.h"
@@ -33,6 +34,25 @@ TEST(HigherOrderJobRanges, HaveTheirShapesAndNoCellTwice) {
     EXPECT_EQ(range.size(), count);
     EXPECT_EQ(std::set(range.begin(), range.end()).size(), count);
   }
+}
+
+// Each lists its cells column by column from the left, and each column from the top, but for the middle column of two.
+TEST(HigherOrderJobRanges, ListTheirCellsInTheirOwnOrder) {
+  using namespace HigherOrderJobRange;
+  const auto middleColumn = [](const std::vector<Position>& range) {
+    std::vector<int> column;
+    for (const Position offset : range) {
+      if (offset.x == 0) column.push_back(offset.y);
+    }
+    return column;
+  };
+  EXPECT_EQ(middleColumn(KibaMovableRange()), (std::vector{5, 4, -5, -4}));
+  EXPECT_EQ(middleColumn(RizinMovableRange()), (std::vector{5, 4, -5, -4}));
+  EXPECT_EQ(middleColumn(WaterBoundMovableRange()), (std::vector{2, 1, -1, -2}));
+  EXPECT_EQ(HishoAddSkillWeaponRange().front(), (Position{-5, 5}));
+  const auto kiba = KibaMovableRange();
+  const auto awake = KibaAwakeMovableRange();
+  EXPECT_TRUE(std::equal(kiba.begin(), kiba.end(), awake.begin()));
 }
 
 TEST(JobLibrary, ReducesSuperiorJobsToTheirBase) {

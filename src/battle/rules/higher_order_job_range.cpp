@@ -20,11 +20,19 @@ std::vector<Position> Offsets(bool (*holds)(int longer, int shorter)) {
   return offsets;
 }
 
+// The two tables that reach down the middle column list each of its halves from the far end: (0, 5), (0, 4), (0, -5),
+// (0, -4).
+std::vector<Position> FarEndsFirst(std::vector<Position> offsets) {
+  const auto below = std::ranges::find_if(offsets, [](Position offset) { return offset.x == 0 && offset.y < 0; });
+  std::reverse(below, std::find_if(below, offsets.end(), [](Position offset) { return offset.x != 0; }));
+  return offsets;
+}
+
 }  // namespace
 
 std::vector<Position> KibaMovableRange() {
-  return Offsets(
-      [](int longer, int shorter) { return (longer == shorter && longer >= 2) || (shorter == 0 && longer >= 4); });
+  return FarEndsFirst(Offsets(
+      [](int longer, int shorter) { return (longer == shorter && longer >= 2) || (shorter == 0 && longer >= 4); }));
 }
 
 std::vector<Position> KibaAwakeMovableRange() {
@@ -35,7 +43,7 @@ std::vector<Position> KibaAwakeMovableRange() {
 }
 
 std::vector<Position> RizinMovableRange() {
-  return Offsets([](int longer, int shorter) { return longer == 5 || (longer == 4 && shorter == 0); });
+  return FarEndsFirst(Offsets([](int longer, int shorter) { return longer == 5 || (longer == 4 && shorter == 0); }));
 }
 
 std::vector<Position> WaterBoundMovableRange() {
