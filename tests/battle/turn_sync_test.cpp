@@ -47,6 +47,17 @@ TEST_F(TurnSyncTest, ARepeatedIdIsSkippedAndARosterWithoutTheUserNeverStarts) {
   EXPECT_FALSE(battle.player->IsInit);
 }
 
+TEST_F(TurnSyncTest, AnEmptyOrAbsentRosterIsReportedAsSuch) {
+  roster = Records<NetworkData::InitPlayer>::Empty();
+  log.ExpectError("unable to init players");
+  Begin();
+  battle.player->Run(battle.player->InitPlayers(nullptr));
+  Step();
+  EXPECT_EQ(log.Count("unable to init players"), 2);
+  EXPECT_TRUE(battle.player->Players.empty());
+  EXPECT_FALSE(battle.player->IsInit);
+}
+
 TEST_F(TurnSyncTest, AfterAnActionTheServersValuesStandAndNobodyDiesTwice) {
   using NetworkData::ActionPlayer;
   Begin();

@@ -7,6 +7,7 @@
 #include "battle/presentation/effect_factory.h"
 #include "battle/presentation/effect_helpers.h"
 #include "battle/presentation/main_ui_canvas.h"
+#include "battle/presentation/multi_sprite_attacher.h"
 #include "battle/presentation/timers.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/component_registry.h"
@@ -79,6 +80,7 @@ void RegisterHelpers() {
     fields.Read("effectName", player.effectName);
   });
   RegisterComponent<VexaSpriteAnimBacker>("VexaSpriteAnimBacker");
+  RegisterComponent<MultiSpriteAttacher>("MultiSpriteAttacher");
   RegisterComponent<BackGround>(
       "BackGround", [](BackGround& ground, const Fields& fields) { fields.Read("basePanel", ground.basePanel); });
 }

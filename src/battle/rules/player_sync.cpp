@@ -25,7 +25,7 @@ constexpr float kAfterDeath = 1;
 
 // False, and logged, when there is no roster or the user is not on it.
 bool CreateParticipants(Player& registry, const Records<InitPlayer>& players, bool hasGuide) {
-  if (!players) {
+  if (!players.HasItems()) {
     Log::Error("unable to init players");
     return false;
   }
