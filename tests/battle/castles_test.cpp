@@ -138,6 +138,20 @@ TEST_F(CastleTest, ABrokenCastleWithAReraiseReturnsAndLosesItsIcons) {
   EXPECT_EQ(Icons(Header().team2StatusIconList), 0);
 }
 
+// The server may grant the return at a phase start, after the castle fell: the next replay shows it unhit.
+TEST_F(CastleTest, ACastleThatFellBeforeItsReraiseReturnsAtTheNextReplay) {
+  Begin();
+  Hit(Red(), -1000);
+  StepSeconds(0.3);
+  Player::GateId() = kBlueGate;
+  GateController::Instance()->SetStatus({AttackableGates{.id = kRedGate, .passives = {Reraise(300)}}});
+  EXPECT_NEAR(Update({ActionGroup{.id = 1, .hp = 1000}, ActionGroup{.id = 2, .hp = 300}}), 0.5, 0.05);
+  EXPECT_EQ(Header().castleHpChangeTexts[1]->GetText(), "+300");
+  EXPECT_EQ(Red().nowDamageLevel, GateController::kDamaged);
+  EXPECT_FALSE(Red().IsReraise);
+  EXPECT_EQ(Icons(Header().team2StatusIconList), 0);
+}
+
 // A participant's blows on the castles wait for each line of their read-outs, for a fall and for a castle's return.
 TEST_F(CastleTest, BlowsOnACastleWaitForWhatTheyShow) {
   Begin();

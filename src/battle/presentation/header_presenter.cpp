@@ -149,13 +149,15 @@ Sequence HeaderPresenter::UpdateAction(Records<ActionGroup> groups, bool /*isMov
 }
 
 Sequence HeaderPresenter::ReplayDamage(int side, Shared<ActionGroup> group) {
-  const Ref<GateController> gate = group->damage > 0 ? GateOf(side) : nullptr;
-  if (!gate) co_return;
-
-  co_await Seconds(kBeforeEachStep);
-  ShowPenalty(side, *gate, gate->hp - group->damage);
-  Strike(side, *gate, group->damage, false);
-  if (!gate->MustReraise()) co_return;
+  if (const Ref<GateController> gate = group->damage > 0 ? GateOf(side) : nullptr) {
+    co_await Seconds(kBeforeEachStep);
+    ShowPenalty(side, *gate, gate->hp - group->damage);
+    Strike(side, *gate, group->damage, false);
+  }
+  // Also a castle that fell earlier, and has been granted its return since.
+  const auto stage = StageBuilder::Instance();
+  const Ref<GateController> gate = side == kBlue ? stage->GetBlueGate() : stage->GetRedGate();
+  if (!gate || !gate->MustReraise()) co_return;
 
   co_await Seconds(kBeforeEachStep);
   gate->Reraise();
