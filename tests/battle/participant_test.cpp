@@ -155,6 +155,23 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   }
 }
 
+// A name that slides in at the screen's edge takes its neighbour's along rather than cover it.
+TEST_F(ParticipantTest, ANameSlidingInAtTheEdgeStaysApartFromItsNeighbour) {
+  roster[0]->name = "槍の又兵衛";
+  roster[0]->x = 9;
+  roster[2]->name = "赤鬼の直政";
+  roster[2]->x = 10;
+  Begin();
+  PanelList nearTheEdge;
+  for (int x = 5; x <= 9; ++x) nearTheEdge.push_back(battle.stage->GetPanel(x, 4));
+  VexaMainCam::Instance()->ZoomTo(nearTheEdge);
+  StepSeconds(2);
+  const Rect user = OnScreen(*User().nameLabel);
+  const Rect atTheEdge = OnScreen(*Model(kEnemy).nameLabel);
+  EXPECT_LE(atTheEdge.Max().x, ScreenSize().x);
+  EXPECT_GE(atTheEdge.x - user.Max().x, LegibleNames::kLeastSpace - 0.5f);
+}
+
 // Far off, a name with room about it grows until its letters are read on a small screen too, and its bubble stands on
 // it still; close up it keeps its own size.
 TEST_F(ParticipantTest, AFarOffNameWithRoomGrowsAndCloseUpKeepsItsSize) {

@@ -23,6 +23,7 @@ struct Shown {
   Vec2 foot;
   float growth;
   float spread = 0;  // Screen pixels along its line, away from its neighbours.
+  float slide = 0;   // And in all, the screen's edges too.
 };
 
 // Its letters, grown about the middle of its bottom line, with half the gap about them.
@@ -63,6 +64,40 @@ void Spread(Shown& a, Shown& b) {
   const float push = (LegibleNames::kLeastSpace - between) / 2;
   (isAFirst ? a : b).spread -= push;
   (isAFirst ? b : a).spread += push;
+}
+
+Rect Placed(const Shown& shown) {
+  Rect letters = Grown(shown, shown.growth);
+  letters.x += shown.slide;
+  return letters;
+}
+
+// What `near` must move away from `far` so that the two, on one line, are read apart; 0 when they are already.
+float Lacking(const Shown& near, const Shown& far) {
+  const Rect a = Placed(near);
+  const Rect b = Placed(far);
+  if (a.y >= b.Max().y || b.y >= a.Max().y) return 0;
+  const float between = (a.x <= b.x ? b.x - a.Max().x : a.x - b.Max().x) + LegibleNames::kGap;
+  return std::max(LegibleNames::kLeastSpace - between, 0.0f);
+}
+
+// A name that a screen's edge has moved in over its neighbour takes the neighbour along, and that one the next.
+void MakeRoomAtTheEdges(std::vector<Shown>& shown) {
+  std::vector<Shown*> leftToRight;
+  leftToRight.reserve(shown.size());
+  for (Shown& each : shown) leftToRight.push_back(&each);
+  std::ranges::sort(leftToRight, {}, [](const Shown* each) { return each->foot.x; });
+  for (std::size_t moved = leftToRight.size(); moved-- > 0;) {
+    if (leftToRight[moved]->slide >= 0) continue;
+    for (std::size_t other = moved; other-- > 0;)
+      leftToRight[other]->slide -= Lacking(*leftToRight[other], *leftToRight[moved]);
+  }
+  for (std::size_t moved = 0; moved < leftToRight.size(); ++moved) {
+    if (leftToRight[moved]->slide <= 0) continue;
+    for (std::size_t other = moved + 1; other < leftToRight.size(); ++other) {
+      leftToRight[other]->slide += Lacking(*leftToRight[other], *leftToRight[moved]);
+    }
+  }
 }
 
 }  // namespace
@@ -125,7 +160,7 @@ void LegibleNames::OnLateUpdate() {
     for (std::size_t j = i + 1; j < shown.size(); ++j) Spread(shown[i], shown[j]);
   }
   const float screenWidth = ScreenSize().x;
-  for (const Shown& each : shown) {
+  for (Shown& each : shown) {
     each.name->Grow(each.growth);
     // A figure at the screen's edge keeps its name whole over it; one out of sight leaves it where it is.
     const bool isSeen = each.foot.x >= 0 && each.foot.x <= screenWidth;
@@ -133,6 +168,8 @@ void LegibleNames::OnLateUpdate() {
     const Rect letters = Grown(each, each.growth);
     const float inView =
         ShiftIntoSpan(letters.x + spread, letters.Max().x + spread, kEdgeMargin, screenWidth - kEdgeMargin);
-    each.name->Slide(isSeen ? spread + inView : 0);
+    each.slide = isSeen ? spread + inView : 0;
   }
+  MakeRoomAtTheEdges(shown);
+  for (const Shown& each : shown) each.name->Slide(each.slide);
 }
