@@ -490,6 +490,7 @@ TEST_F(BattleJourney, TheBuddyBlastShowsItsCostAndTheUsersOwnPair) {
   Tap("BuddyBlast");
   EXPECT_EQ(BattleLink::Instance()->actionType, "B");
   EXPECT_THAT(Explanation(), testing::HasSubstr("消費AP："));
+  Seconds(0.3f);  // The explanation slides in.
   Shot("battle-buddy-chosen");
   CloseInput();
   WaitUntil([] { return Count("BuddyBlastCutIn") > 0; }, "the cut-in");
