@@ -590,6 +590,21 @@ TEST_F(Painting, ATintedPictureShowsItsPixelsTimesTheTint) {
     EXPECT_TRUE(surface.copy(cases[i].shown) == OverBlack(TintedAsShown(patch))) << "case " << i;
   }
 
+  // A copy is tinted only where a painting samples it: painted again where more of it shows, as when the damage of an
+  // earlier frame crossed only part of it or it moved into the window, it shows all of its tint there.
+  {
+    const std::vector<desktop::Patch> patches = Prepared({Cover({-120, 300, 750, 1334}, screen, {0.4f, 0.9f, 0.3f})});
+    ASSERT_EQ(patches.size(), 1u);
+    const desktop::Patch& patch = patches.front();
+    QImage surface(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
+    for (const QRect within : {QRect(200, 400, 100, 45), QRect(0, 0, 750, 500), surface.rect()}) {
+      desktop::PaintRaster(surface, patches, within);
+    }
+    const QPoint topLeft = patch.corners[3].toPoint();
+    const QRect shown = QRect(topLeft, patch.pixels.size()) & surface.rect();
+    EXPECT_TRUE(surface.copy(shown) == OverBlack(TintedAsShown(patch)).copy(shown.translated(-topLeft)));
+  }
+
   // Tints that change from frame to frame, as a cut-in's or a spark's, each show in their frame, whichever copies of
   // the picture in earlier tints were made.
   const auto spark = levels(96, 200);
