@@ -590,8 +590,8 @@ TEST_F(Painting, ATintedPictureShowsItsPixelsTimesTheTint) {
     EXPECT_TRUE(surface.copy(cases[i].shown) == OverBlack(TintedAsShown(patch))) << "case " << i;
   }
 
-  // A copy is tinted only where a painting samples it: painted again where more of it shows, as when the damage of an
-  // earlier frame crossed only part of it or it moved into the window, it shows all of its tint there.
+  // A tinted picture painted in parts, as when the damage of a frame crosses only part of it, and then where more of it
+  // shows, shows all of its tint there.
   {
     const std::vector<desktop::Patch> patches = Prepared({Cover({-120, 300, 750, 1334}, screen, {0.4f, 0.9f, 0.3f})});
     ASSERT_EQ(patches.size(), 1u);

@@ -36,9 +36,6 @@ constexpr double kLeastTintingWork = 0.1e6;
 constexpr int kMostThreads = 8;
 // Pixels of one colour are spread over a patch from this many rows of them, tinted as it is shown; they tile it.
 constexpr int kSpreadRows = 4;
-// A sample mixes the pixels on either side of its place, which the engine finds in fixed point: a tinted copy is tinted
-// this many pixels beyond those under what is painted.
-constexpr int kSampledMargin = 2;
 // Corners that are this near to a parallelogram's, in pixels, make one.
 constexpr qreal kParallelWithin = 1e-3;
 
@@ -92,8 +89,6 @@ class Tinting {
   std::array<std::uint16_t, 4> weights_;  // Blue, green, red, alpha.
 };
 
-double AreaOf(const QRect& rect) { return static_cast<double>(rect.width()) * rect.height(); }
-
 int MostThreads() { return std::clamp(QThread::idealThreadCount(), 1, kMostThreads); }
 
 QThreadPool& PaintingPool() {
@@ -118,44 +113,44 @@ int ThreadsFor(double work, double leastWork = kLeastThreadWork) {
   return std::clamp(static_cast<int>(work / leastWork), 1, MostThreads());
 }
 
-// The part of a picture that a patch shows, tinted as it is shown, and the pixels of it that the painting samples.
+// The part of a picture that a patch shows, tinted as it is shown.
 struct TintedPart {
   const QImage* pixels;
   QRect used;
   QColor tint;
   bool isSpread = false;  // Pixels of one colour spread over `used`, which may be larger than they are.
-  QRect sampled;          // Within `used`, in the picture's pixels.
 };
 
 // Tinted copies of the parts of pictures that were drawn lately: a frame mostly tints what the last one did. Those of a
-// frame are looked up at once, before it is painted; what they lack is tinted then, its rows shared out among threads,
-// since a cut-in that fades in a colour asks for a new copy of a whole screen's pixels in each frame. A copy has the
-// size of its part, but only the pixels that some painting has sampled are tinted: a backdrop or a burst of rays larger
-// than the screen, or a picture that the damage of a frame crosses, shows only some of its own.
+// frame are looked up at once, before it is painted; those that are new are made then, their rows shared out among
+// threads, since a cut-in that fades in a colour asks for a new copy of a whole screen's pixels in each frame.
 class TintedCopies {
  public:
-  // Held while a painting's copies are made, so that two paintings at once never tint the same pixels.
   std::vector<QImage> Of(std::span<const TintedPart> parts) {
-    const std::lock_guard lock(mutex_);
-    std::vector<Copy> copies;  // One for each copy that the parts ask for.
-    std::vector<std::size_t> copyOf(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      const Key key = KeyOf(parts[i]);
-      const auto same = std::ranges::find(copies, key, &Copy::key);
-      copyOf[i] = static_cast<std::size_t>(same - copies.begin());
-      if (same == copies.end()) copies.push_back(Look(parts[i], key));
-      copies[copyOf[i]].toTint += parts[i].sampled;
-    }
-    for (Copy& copy : copies) copy.toTint -= copy.tinted;
-    Make(copies);
-    for (Copy& copy : copies) {
-      if (!copy.toTint.isEmpty()) {
-        kept_.insert_or_assign(copy.key, Kept{copy.pixels, copy.tinted + copy.toTint, painting_});
+    std::vector<QImage> copies(parts.size());
+    std::vector<std::size_t> missing;  // The first part asked for of each copy that is to be made.
+    {
+      const std::lock_guard lock(mutex_);
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto found = kept_.find(KeyOf(parts[i]));
+        if (found != kept_.end()) {
+          found->second.lastPainting = painting_;
+          copies[i] = found->second.copy;
+        } else if (std::ranges::none_of(missing,
+                                        [&](std::size_t first) { return KeyOf(parts[first]) == KeyOf(parts[i]); })) {
+          missing.push_back(i);
+        }
       }
+      for (std::size_t first : missing) copies[first] = BlankFor(parts[first]);
     }
-    std::vector<QImage> images(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) images[i] = copies[copyOf[i]].pixels;
-    return images;
+    if (missing.empty()) return copies;
+    Make(parts, missing, copies);
+    const std::lock_guard lock(mutex_);
+    for (std::size_t first : missing) kept_.insert_or_assign(KeyOf(parts[first]), Kept{copies[first], painting_});
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (copies[i].isNull()) copies[i] = kept_.at(KeyOf(parts[i])).copy;
+    }
+    return copies;
   }
 
   void EndPainting() {
@@ -183,16 +178,7 @@ class TintedCopies {
   };
   struct Kept {
     QImage copy;
-    QRegion tinted;  // In the picture's pixels.
     int lastPainting;
-  };
-  // A copy that a painting asks for, and what of it is yet to be tinted.
-  struct Copy {
-    Key key;
-    const TintedPart* part;
-    QImage pixels;
-    QRegion tinted;
-    QRegion toTint;
   };
   // Rows of a part to tint into its copy.
   struct Task {
@@ -206,16 +192,6 @@ class TintedCopies {
 
   static Key KeyOf(const TintedPart& part) {
     return {part.pixels->cacheKey(), part.tint.rgb(), part.used, part.isSpread};
-  }
-
-  // The kept copy, or new pixels for it. A spread copy is always filled whole.
-  Copy Look(const TintedPart& part, const Key& key) {
-    const auto found = kept_.find(key);
-    if (found != kept_.end()) {
-      found->second.lastPainting = painting_;
-      return {.key = key, .part = &part, .pixels = found->second.copy, .tinted = found->second.tinted};
-    }
-    return {.key = key, .part = &part, .pixels = BlankFor(part), .toTint = part.isSpread ? part.used : QRegion()};
   }
 
   // Pixels for a new copy of a part. Sparks that change their colour as they fly ask for new tints of the same part in
@@ -233,39 +209,35 @@ class TintedCopies {
     return pixels;
   }
 
-  // What each copy lacks is tinted into its pixels, which earlier paintings may still be reading elsewhere: those that
-  // they read are tinted already, and are left alone.
-  static void Make(std::vector<Copy>& copies) {
+  // Each copy's pixels are written before it is shared with any other image.
+  static void Make(std::span<const TintedPart> parts, std::span<const std::size_t> missing,
+                   std::vector<QImage>& copies) {
     std::vector<Tinting> tintings;
-    tintings.reserve(copies.size());
+    tintings.reserve(missing.size());
     std::vector<QImage> sources;
-    sources.reserve(copies.size());
+    sources.reserve(missing.size());
     std::vector<Task> tasks;
     double work = 0;
-    for (Copy& copy : copies) {
-      if (copy.toTint.isEmpty()) continue;
-      const TintedPart& part = *copy.part;
+    for (std::size_t first : missing) {
+      const TintedPart& part = parts[first];
       const QImage& source = sources.emplace_back(part.pixels->convertToFormat(QImage::Format_ARGB32_Premultiplied));
       const Tinting& tinting = tintings.emplace_back(part.tint);
+      QImage& copy = copies[first];
       if (part.isSpread) {
-        copy.pixels.fill(tinting.Of(*reinterpret_cast<const QRgb*>(source.constBits())));
+        copy.fill(tinting.Of(*reinterpret_cast<const QRgb*>(source.constBits())));
         continue;
       }
-      // A kept copy is shared with the paintings that read it, and must not be detached from them.
-      uchar* bits = copy.pixels.isDetached() ? copy.pixels.bits() : const_cast<uchar*>(copy.pixels.constBits());
-      for (const QRect& rect : copy.toTint) {
-        const QRect in = rect.translated(-part.used.topLeft());
-        for (int y = 0; y < in.height(); y += kRowsATask) {
-          tasks.push_back({.from = source.constScanLine(rect.top() + y) + rect.left() * sizeof(QRgb),
-                           .fromBytesPerLine = source.bytesPerLine(),
-                           .to = bits + (in.top() + y) * copy.pixels.bytesPerLine() + in.left() * sizeof(QRgb),
-                           .toBytesPerLine = copy.pixels.bytesPerLine(),
-                           .width = in.width(),
-                           .rows = std::min(kRowsATask, in.height() - y),
-                           .tinting = &tinting});
-        }
-        work += AreaOf(rect);
+      uchar* bits = copy.bits();
+      for (int y = 0; y < copy.height(); y += kRowsATask) {
+        tasks.push_back({.from = source.constScanLine(part.used.top() + y) + part.used.left() * sizeof(QRgb),
+                         .fromBytesPerLine = source.bytesPerLine(),
+                         .to = bits + y * copy.bytesPerLine(),
+                         .toBytesPerLine = copy.bytesPerLine(),
+                         .width = copy.width(),
+                         .rows = std::min(kRowsATask, copy.height() - y),
+                         .tinting = &tinting});
       }
+      work += static_cast<double>(copy.width()) * copy.height();
     }
     ShareOut(tasks.size(), ThreadsFor(work, kLeastTintingWork), [&](std::size_t i) {
       const Task& task = tasks[i];
@@ -336,52 +308,27 @@ QRect UsedOf(const Patch& patch) { return PartOf(patch).normalized().toAlignedRe
 
 // What a patch of one colour is spread from: rows as wide as the surface, so that each row is blended in one run.
 TintedPart SpreadOf(const Patch& patch) {
-  const QRect used(0, 0, std::max(patch.clip.right() + 1, 1), kSpreadRows);
-  return {.pixels = &patch.pixels, .used = used, .tint = ToQt(patch.tint), .isSpread = true, .sampled = used};
+  return {.pixels = &patch.pixels,
+          .used = QRect(0, 0, std::max(patch.clip.right() + 1, 1), kSpreadRows),
+          .tint = ToQt(patch.tint),
+          .isSpread = true};
 }
 
-// Maps a part of pictures onto an upright target.
-QTransform Onto(const QRectF& source, const QRectF& target) {
-  const qreal across = target.width() / source.width(), down = target.height() / source.height();
-  return {across, 0, 0, down, target.left() - source.left() * across, target.top() - source.top() * down};
-}
-
-// The pixels of the part `used` of a patch's picture that are sampled to paint `area` of the surface: those under it,
-// and those beside them that smoothing mixes in. A picture seen in perspective is taken whole, as a place beyond its
-// horizon has none.
-QRect SampledOf(const Patch& patch, const QRect& used, const QRect& area) {
-  const QRectF source = PartOf(patch), target = TargetOf(patch);
-  QTransform toSurface;
-  if (patch.isUpright && target.isValid() && source.isValid()) {
-    toSurface = Onto(source, target);
-  } else if (!TransformOf(patch, source, toSurface) || toSurface.type() == QTransform::TxProject) {
-    return used;
-  }
-  bool isInvertible = false;
-  const QTransform toPicture = toSurface.inverted(&isInvertible);
-  if (!isInvertible) return used;
-  const QRect under = toPicture.mapRect(QRectF(area)).toAlignedRect();
-  return under.adjusted(-kSampledMargin, -kSampledMargin, kSampledMargin, kSampledMargin) & used;
-}
-
-// The sources of the patches that are painted, each `within` its rectangle; the others' are left null.
-std::vector<Source> SourcesOf(std::span<const Patch> patches, std::span<const QRect> within) {
+// The sources of the patches that are `painted`; the others' are left null.
+std::vector<Source> SourcesOf(std::span<const Patch> patches, const std::vector<bool>& painted) {
   std::vector<Source> sources(patches.size());
   std::vector<TintedPart> tinted;
   std::vector<std::size_t> tintedPatches;
   for (std::size_t i = 0; i < patches.size(); ++i) {
     const Patch& patch = patches[i];
-    if (within[i].isEmpty() || patch.pixels.isNull()) continue;
+    if (!painted[i] || patch.pixels.isNull()) continue;
     sources[i] = {patch.pixels, PartOf(patch)};
     if (IsSpread(patch)) {
       tinted.push_back(SpreadOf(patch));
     } else if (IsTinted(patch)) {
       const QRect used = UsedOf(patch);
       sources[i].part.translate(-used.topLeft());
-      tinted.push_back({.pixels = &patch.pixels,
-                        .used = used,
-                        .tint = ToQt(patch.tint),
-                        .sampled = SampledOf(patch, used, within[i])});
+      tinted.push_back({&patch.pixels, used, ToQt(patch.tint)});
     } else {
       continue;
     }
@@ -452,18 +399,20 @@ void PaintAll(QPainter& painter, const Prepared& prepared, const QRect& within, 
   painter.setOpacity(1);
 }
 
-// Only the patches that lie over some of the `bands` to paint are made ready to be painted, for where they do.
+// Only the patches that lie over some of the `bands` to paint are made ready to be painted.
 Prepared Prepare(std::span<const Patch> patches, std::span<const QRect> bands) {
   Prepared prepared{.patches = patches};
   prepared.bounds.reserve(patches.size());
-  std::vector<QRect> painted(patches.size());
+  std::vector<bool> painted(patches.size());
   for (std::size_t i = 0; i < patches.size(); ++i) {
     const QRect& bounds = prepared.bounds.emplace_back(Bounds(patches[i]));
-    for (const QRect& band : bands) painted[i] |= band & bounds;
+    painted[i] = std::ranges::any_of(bands, [&](const QRect& band) { return band.intersects(bounds); });
   }
   prepared.sources = SourcesOf(patches, painted);
   return prepared;
 }
+
+double AreaOf(const QRect& rect) { return static_cast<double>(rect.width()) * rect.height(); }
 
 // The parts of one strip's damage, as bands side by side: parts are joined where the pixels between them cost less to
 // paint than a band of their own, and always where their columns overlap, so that no two bands share a pixel.
