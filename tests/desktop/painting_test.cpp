@@ -188,6 +188,29 @@ TEST_F(Painting, APictureThatKeepsItsSizeIsRasterisedForIt) {
   EXPECT_LE(picture->rasterised, 4);
 }
 
+// Not a picture of pixels whose pixels of that size would hold more than the surface, as a small glow stretched far
+// beyond it: it is resampled from its own. Nor one of one colour, as a dim stretched over the screen, whose own pixels
+// are spread as they are.
+TEST_F(Painting, APictureOfPixelsIsRasterisedForItsSizeOnlyWhereThatIsWorthIt) {
+  const auto png = [&](int side, bool isPlain) {
+    Bitmap pixels{side, side, {}};
+    for (int i = 0; i < side * side; ++i) {
+      const auto level = static_cast<std::uint8_t>(isPlain ? 90 : i * 7);
+      pixels.rgba.insert(pixels.rgba.end(), {level, 40, level, 255});
+    }
+    return services.images.FromFile(services.images.EncodePng(pixels));
+  };
+  const auto settled = [](const std::shared_ptr<const Picture>& picture, Rect area) {
+    QSize size;
+    for (int frame = 0; frame < 30; ++frame) size = Prepared({Cover(area, picture)}).front().pixels.size();
+    return size;
+  };
+  EXPECT_EQ(settled(png(64, false), {10, 10, 300, 300}), QSize(300, 300));
+  EXPECT_EQ(settled(png(64, false), {-400, -100, 1500, 1500}), QSize(64, 64));
+  EXPECT_EQ(settled(png(8, true), {0, 0, 750, 1334}), QSize(8, 8));
+  EXPECT_EQ(settled(png(8, true), {13, 20, 437, 611}), QSize(8, 8));
+}
+
 // A window shows a picture at a new size from the pixels that it has, while those of that size are made aside.
 TEST_F(Painting, APictureShownAtANewSizeIsRasterisedForItOnAnotherThread) {
   const auto rasterFor = [&](const std::shared_ptr<const Picture>& picture, float side) {
@@ -406,6 +429,7 @@ TEST_F(Painting, APictureOfOneColourIsPaintedAsResamplingItWould) {
       <rect width="8" height="8" fill="#c04020"/></svg>)");
   const auto veil = services.images.FromFile(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
       <rect width="8" height="8" fill="#2040c0" fill-opacity="0.45"/></svg>)");
+  const auto pixels = services.images.FromBitmap({8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 170)});
   Quad light = Cover({40, 700, 500, 333}, plain, Color{1, 1, 1}.WithAlpha(0.6f));
   light.blend = Blend::Additive;
   const Quad cases[] = {
@@ -414,6 +438,7 @@ TEST_F(Painting, APictureOfOneColourIsPaintedAsResamplingItWould) {
       Cover({-30, 100, 800, 900}, veil),
       light,
       Cover({5, 40, 700, 1200}, veil, Color{0.3f, 0.8f, 0.55f}.WithAlpha(0.8f)),  // tinted as it is spread
+      Cover({-20, 30, 790, 1300}, pixels, Color{0.9f, 0.4f, 1}.WithAlpha(0.5f)),
   };
   QImage under(kDesignSize.x, kDesignSize.y, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < under.height(); ++y) {

@@ -88,13 +88,22 @@ Sequence ActionReplay::Play() {
 std::vector<Sprite> ActionReplay::PreparePictures() const {
   std::vector<Sprite> pictures;
   const auto add = [&pictures](std::vector<Sprite> more) { std::ranges::move(more, std::back_inserter(pictures)); };
+  // A downloaded picture is read when it is first shown, as a bundle's is.
+  const auto addDownloaded = [&pictures](const Sprite& picture) {
+    if (!picture) return;
+    picture.texture->Prepare();
+    pictures.push_back(picture);
+  };
   const std::string& action = record_->action;
   const auto& player = *actor_->InitPlayer;
   std::string hitEffect = JobLib::GetJobHitEffectName(jobId_);
   if (action == "RS" || action == "LS") {
     const bool isRight = action == "RS";
     add(EffectFactory::PrepareBundleTemplate(EffectFactory::AuraBundleName));
-    if (actor_->SkillCard()) add(EffectFactory::PrepareBundleTemplate(EffectFactory::CardBundleName));
+    if (actor_->SkillCard()) {
+      add(EffectFactory::PrepareBundleTemplate(EffectFactory::CardBundleName));
+      addDownloaded(actor_->DisplayCard());
+    }
     add(EffectFactory::PrepareCutIn(
         EffectFactory::SkillAssetIdOf(*actor_, isRight, record_->enemySkillReactivationAssetId, false)));
     const auto& weapon = isRight ? player.rightSkillWeapon : player.leftSkillWeapon;
@@ -104,6 +113,7 @@ std::vector<Sprite> ActionReplay::PreparePictures() const {
     add(EffectFactory::PrepareBundleTemplate(EffectFactory::AuraBundleName));
     const auto& buddy = actor_->MyBuddy;
     if (buddy && buddy->buddySkillBlast) add(EffectFactory::PrepareCutIn(buddy->buddySkillBlast->assetId));
+    addDownloaded(actor_->DisplayBuddy());
     hitEffect = kHitEffect;
   }
   if ((action == "D" && record_->deadlyActivated) || action == "SP_D") {

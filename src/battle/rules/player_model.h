@@ -205,6 +205,9 @@ class PlayerModel : public Component {
                      int enemySkillReactivationAssetId);
   // The card that a skill shows before its cut-in, if the default card suits the job.
   Shared<Master::CardSkill> SkillCard() const;
+  // The downloaded pictures that a skill's card and the buddy's blast show: none until they are asked for.
+  const Sprite& DisplayCard() const { return myDisplayCard; }
+  const Sprite& DisplayBuddy() const { return myDisplayBuddy; }
   Sequence ShowDeadly(Ref<SceneObject> connectionProblemIcon, int changedEp, bool isSpecialDeadlyAttack, bool isEagle,
                       bool couldUseDeadly, bool couldUseSuperDeadly);
   Sequence ShowBuddyBlast(Ref<SceneObject> connectionProblemIcon);

@@ -9,6 +9,11 @@ void Texture::Fill(platform::Bitmap bitmap) {
   picture_ = Platform().images.FromBitmap(std::move(bitmap));
 }
 
+void Texture::Fill(std::string file, Vec2 size) {
+  size_ = size;
+  picture_ = Platform().images.FromFile(std::move(file));
+}
+
 void Texture::Prepare() const {
   if (picture_) Platform().images.Prepare(*picture_);
 }

@@ -23,6 +23,9 @@ class Texture {
 
   // Takes the bitmap's size too. Every sprite on the texture shows it from now on.
   void Fill(platform::Bitmap bitmap);
+  // The same for an image file of pixels of that size: a file's pixels may be given back while they are not shown,
+  // and read again from it when they are.
+  void Fill(std::string file, Vec2 size);
   void Clear() { picture_.reset(); }
 
  private:

@@ -48,17 +48,21 @@ Kind KindOf(ImageCache::ImageType type) {
 
 fs::path FolderOf(const Kind& kind) { return Platform().device.DataFolder() / fmt::format("{}Cache", kind.name); }
 
-// A file that does not decode is deleted, so that the download replaces it.
+Vec2 SizeOf(const platform::Bitmap& bitmap) { return {bitmap.width, bitmap.height}; }
+
+// A file that does not decode is deleted, so that the download replaces it. The texture is filled with the file
+// rather than with the pixels that it was decoded to, which are checked and let go: a window then reads them again
+// when it shows them, and gives them back while it does not.
 bool FillFromFile(Texture& texture, const fs::path& file) {
-  const auto bytes = platform::ReadFile(file);
+  auto bytes = platform::ReadFile(file);
   if (!bytes) return false;
-  auto bitmap = Platform().images.Decode(*bytes);
+  const auto bitmap = Platform().images.Decode(*bytes);
   if (!bitmap) {
     std::error_code ignored;
     fs::remove(file, ignored);
     return false;
   }
-  texture.Fill(std::move(*bitmap));
+  texture.Fill(std::move(*bytes), SizeOf(*bitmap));
   platform::MarkUsed(file, Platform().device.Now());
   return true;
 }
@@ -81,16 +85,16 @@ void Store(const fs::path& file, std::string_view downloaded, const platform::Bi
 }
 
 bool FillFromDownload(Texture& texture, const fs::path& file, std::string_view url, std::string_view bytes) {
-  auto bitmap = Platform().images.Decode(bytes).value_or(platform::Bitmap{});
+  const auto bitmap = Platform().images.Decode(bytes).value_or(platform::Bitmap{});
   const Vec2 size = texture.Size();
-  if (bitmap.rgba.empty() || Vec2(bitmap.width, bitmap.height) != size) {
+  if (bitmap.rgba.empty() || SizeOf(bitmap) != size) {
     Log::Info("Texture downloaded was not same size {} {}/{} != {}/{}", url, bitmap.width, bitmap.height, size.x,
               size.y);
     Log::Error("Could not download image from web.");
     return false;
   }
   Store(file, bytes, bitmap);
-  texture.Fill(std::move(bitmap));
+  texture.Fill(std::string(bytes), size);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/gl_painter.h"
 #include "platform/desktop/kept_frame.h"
+#include "platform/desktop/process_memory.h"
 #include "platform/desktop/raster_painter.h"
 
 namespace platform::desktop {
@@ -54,6 +55,7 @@ class GlCanvas final : public QOpenGLWidget, public FrameCanvas {
   void paintGL() override {
     painter_->Paint(frame_.Shown(), PixelSizeOf(*this), frame_.Damage());
     frame_.Painted();
+    ReturnFreedMemoryAside();
   }
 
   void DropPainter() {
@@ -90,6 +92,7 @@ class KeptRasterCanvas final : public QWidget, public FrameCanvas {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(0, 0, frame_.Pixels());
+    ReturnFreedMemoryAside();
   }
 
   QuadSource quads_;

@@ -1,7 +1,6 @@
 #include "platform/desktop/desktop_device.h"
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QHostAddress>
@@ -9,8 +8,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
+#include "platform/desktop/process_memory.h"
 #include "platform/desktop/qt_conversions.h"
 #include "platform/local/ids.h"
 
@@ -28,13 +27,6 @@ bool LeadsOutside(const QNetworkInterface& link) {
   const auto flags = link.flags();
   return flags.testFlag(QNetworkInterface::IsRunning) && !flags.testFlag(QNetworkInterface::IsLoopBack) &&
          !link.addressEntries().isEmpty();
-}
-
-std::int64_t ResidentBytes() {
-  std::int64_t mappedPages = 0;
-  std::int64_t residentPages = 0;
-  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  return residentPages * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ bool DesktopDevice::IsNetworkReachable() const {
 
 ProcessUsage DesktopDevice::Usage() const {
   const struct mallinfo2 heap = mallinfo2();
-  return {.residentBytes = ResidentBytes(),
+  return {.residentBytes = desktop::ResidentBytes(),
           .heapUsedBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
           .heapTotalBytes = static_cast<std::int64_t>(heap.arena + heap.hblkhd),
           .cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
@@ -69,7 +61,7 @@ ProcessUsage DesktopDevice::Usage() const {
 
 // The allocator keeps what a scene freed for later use, scattered among what is still in use, so the resident size
 // after a scene change would depend on how the last one's memory happened to be laid out.
-void DesktopDevice::ReturnFreedMemory() { malloc_trim(0); }
+void DesktopDevice::ReturnFreedMemory() { desktop::ReturnFreedMemory(); }
 
 // Addresses come from pages, and the desktop would open or run a "file:" one.
 void DesktopDevice::OpenInBrowser(const std::string& url) {

@@ -23,15 +23,6 @@ constexpr std::size_t kMostHidingAreas = 4;
 // What is known of pixels is forgotten when they have not been shown in this many frames: they may be gone.
 constexpr int kKnownForFrames = 30;
 
-bool AreAllAlike(const QImage& pixels) {
-  const QRgb first = pixels.pixel(0, 0);
-  for (int y = 0; y < pixels.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    if (!std::all_of(row, row + pixels.width(), [&](QRgb pixel) { return pixel == first; })) return false;
-  }
-  return true;
-}
-
 // Which pixels shown lately are of one colour, looked at once for each: a plain backdrop or dim is often a small
 // picture stretched over the screen, which is painted more quickly as a fill than resampled.
 class OneColour {
@@ -39,7 +30,7 @@ class OneColour {
   bool Of(const QImage& pixels) {
     const std::lock_guard lock(mutex_);
     const auto [known, isNew] = known_.try_emplace(pixels.cacheKey());
-    if (isNew) known->second.isOneColour = AreAllAlike(pixels);
+    if (isNew) known->second.isOneColour = QtPicture::IsOneColour(pixels);
     known->second.lastFrame = frame_;
     return known->second.isOneColour;
   }
@@ -107,19 +98,26 @@ int RasterSide(const QtPicture& picture, qreal natural, qreal scale, qreal surfa
   return qRound(std::min({side, kLargestRasterSide, picture.IsScalable() ? side : natural}));
 }
 
+double AreaOf(QSizeF size) { return size.width() * size.height(); }
+
 // An upright picture shown whole at a size that it keeps is rasterised for that size, pixel for pixel: it is then
 // sharpest, and copied rather than resampled in every frame, which on a software renderer is several times quicker.
-QSize SettledSize(const QtPicture& picture, const Quad& quad, QSizeF extent, bool isUpright, QSize stepped) {
+// Not a picture of pixels that would then hold more of them than the surface: it lies mostly beyond the surface, as a
+// wide horizon, or is a small one stretched far over it, as a glow, and would hold megabytes to copy the few seen.
+QSize SettledSize(const QtPicture& picture, const Quad& quad, QSizeF extent, bool isUpright, QSize stepped,
+                  const Viewport& viewport) {
   const QSize exact(qRound(extent.width()), qRound(extent.height()));
   const bool fits = std::min(exact.width(), exact.height()) >= kSmallestRasterSide &&
-                    std::max(exact.width(), exact.height()) <= kLargestRasterSide;
+                    std::max(exact.width(), exact.height()) <= kLargestRasterSide &&
+                    (picture.IsScalable() || AreaOf(exact) <= AreaOf(viewport.Surface().size()));
   if (!isUpright || !IsWhole(quad.part) || !fits) return stepped;
   return picture.SettledSize(exact, stepped);
 }
 
 // The pixels, and whether they hide what lies below them.
-std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUpright, qreal surfaceScale,
+std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUpright, const Viewport& viewport,
                                   Rasterising rasterising) {
+  const qreal surfaceScale = viewport.Scale();
   const auto& picture = dynamic_cast<const QtPicture&>(*quad.picture);
   const QSizeF natural = picture.NaturalSize();
   if (natural.isEmpty() || extent.isEmpty()) return {};
@@ -129,7 +127,7 @@ std::pair<QImage, bool> PixelsFor(const Quad& quad, QSizeF extent, bool isUprigh
   if (!IsWhole(quad.part)) across = down = std::min(across, down);
   const QSize stepped(RasterSide(picture, natural.width(), across, surfaceScale),
                       RasterSide(picture, natural.height(), down, surfaceScale));
-  const QSize size = SettledSize(picture, quad, extent, isUpright, stepped);
+  const QSize size = SettledSize(picture, quad, extent, isUpright, stepped, viewport);
   if (rasterising == Rasterising::Soon) return picture.PixelsSoon(size);
   return {picture.Pixels(size), picture.IsOpaque(size)};
 }
@@ -239,7 +237,7 @@ std::vector<Patch> PreparePatches(std::span<const Quad> quads, const Viewport& v
     if (!IsShown(patch)) continue;
     if (quad.picture) {
       if (panelPixels.first.isNull()) {
-        panelPixels = PixelsFor(quad, Extent(patch), patch.isUpright, viewport.Scale(), rasterising);
+        panelPixels = PixelsFor(quad, Extent(patch), patch.isUpright, viewport, rasterising);
       }
       if (panelPixels.first.isNull()) continue;
       std::tie(patch.pixels, patch.isOpaque) = panelPixels;

@@ -206,7 +206,20 @@ void QtPicture::GiveBack(Clock::time_point now) const {
 
 void QtPicture::NoteReadAgainOnTheSpot() { ++madeOnTheSpot; }
 
+bool QtPicture::IsOneColour(const QImage& pixels) {
+  if (pixels.isNull()) return false;
+  const QRgb first = pixels.pixel(0, 0);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (!std::all_of(row, row + pixels.width(), [&](QRgb pixel) { return pixel == first; })) return false;
+  }
+  return true;
+}
+
 QSize QtPicture::SettledSize(QSize exact, QSize stepped) const {
+  // Every size of pixels scaled is of one colour when one is. A drawing is left alone: its edges may blend.
+  if (!isOneColour_ && !kept_.empty() && !IsScalable()) isOneColour_ = IsOneColour(kept_.front().pixels);
+  if (isOneColour_.value_or(false)) return stepped;
   if (std::ranges::find(kept_, exact, &Kept::size) != kept_.end()) return exact;
   const auto asked = std::ranges::find(askedExact_, exact, &Asked::size);
   if (asked == askedExact_.end()) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/images.h"
@@ -47,8 +48,12 @@ class QtPicture : public Picture, public std::enable_shared_from_this<QtPicture>
   // Of those, how many were texts'.
   static int TextsMadeOnTheSpot();
   // `exact` once the picture has been asked for at that size a while, else `stepped`: a picture that settles at a size
-  // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame.
+  // is rasterised for it, and one that grows or shrinks is not rasterised again in every frame. Pixels of one colour
+  // never settle: they are spread over where they are shown from any of their sizes, so pixels of that size, as a
+  // dim's of a few pixels stretched over the screen, would hold megabytes for nothing.
   QSize SettledSize(QSize exact, QSize stepped) const;
+  // Whether every pixel is alike.
+  static bool IsOneColour(const QImage& pixels);
 
   // Gives back what the pictures that a window has shown or prepared keep and have not used for a while: each gives
   // up its sizes not shown lately but the latest, and a picture of a file, once it has pixels of a size, the pixels
@@ -112,6 +117,7 @@ class QtPicture : public Picture, public std::enable_shared_from_this<QtPicture>
   mutable Clock::time_point lastShown_;
   mutable Clock::time_point lastPrepared_;
   mutable bool isListed_ = false;
+  mutable std::optional<bool> isOneColour_;  // Known once it has pixels, for pixels that are not drawn.
 };
 
 }  // namespace platform::desktop

@@ -2,6 +2,7 @@
 #include "foundation/assets/image_cache.h"
 #include "platform/files.h"
 #include "support/engine_test.h"
+#include "support/headless/fake_display.h"
 
 namespace {
 
@@ -45,8 +46,15 @@ TEST_F(Pictures, AreDownloadedOnceAndKeptForTwoWeeksAfterTheirLastUse) {
   for (const auto& [days, expected] : {std::pair{13, "loaded"}, {13, "loaded"}, {15, "waiting"}}) {
     phone.device.now += std::chrono::days(days);
     Restart();
-    Fetch();
+    const Sprite kept = Fetch();
     EXPECT_EQ(outcome, expected);
+    // The texture shows the file, which a window reads when it shows it and may give back meanwhile.
+    if (outcome == "loaded") {
+      const auto* file = dynamic_cast<const support::FilePicture*>(kept.texture->Picture().get());
+      ASSERT_NE(file, nullptr);
+      EXPECT_EQ(file->bytes, support::SolidPng(44, 44));
+      EXPECT_EQ(kept.texture->Size(), Vec2(44, 44));
+    }
   }
 }
 
