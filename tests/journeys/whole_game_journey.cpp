@@ -58,9 +58,12 @@ class WholeGameJourney : public journey::Journey {
                                {"matchHolds", Json::array({"matching", "input"})}});
   }
 
+  void WaitForTheFade() {
+    WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
+  }
   void WaitForTitle() {
     WaitFor("タップして開始");
-    WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
+    WaitForTheFade();
   }
 
   // Taps `at` until the text is seen.
@@ -311,6 +314,7 @@ class WholeGameJourney : public journey::Journey {
     Tap("#enter");
     WaitForScene("stage");
     WaitFor("準備完了");
+    WaitForTheFade();
     Shot("whole-match-room");
     Tap("準備完了");
     WaitUntil([this] { return IsHeldAt("matching"); }, "a full room");

@@ -274,6 +274,16 @@ class RealGame {
                });
   }
 
+  // Clicks one point and then the other until the server hears of it, as a player reads on and answers.
+  void ClickUntilAsked(Vec2 first, Vec2 second, std::string_view path) const {
+    AwaitAfter([&] { return HasAsked(path); },
+               [&] {
+                 Click(first);
+                 Click(second);
+               },
+               kEachTry / 4, [&] { return fmt::format("no request for {} after clicks on the chapter", path); });
+  }
+
   // Tries until it is done, and else ends the test with the display's picture and the program's log.
   void AwaitAfter(const std::function<bool()>& isDone, const std::function<void()>& eachTry,
                   std::chrono::milliseconds pause, const std::function<std::string()>& what) const {
@@ -358,10 +368,12 @@ class RealGame {
   support::ChildProcess game_;
 };
 
-// A returning player's first start on a new device, in the shipped program: the title, the download, and a page.
-TEST_F(PlatformJourney, TheProgramStartsDownloadsAndTakesAClickOnItsPage) {
+// A new player's first start, in the shipped program: the title, the first chapter, the download, and a page.
+TEST_F(PlatformJourney, TheProgramStartsReadsDownloadsAndTakesAClickOnItsPage) {
   // Where the controls stand on the game's screen.
   constexpr Vec2 kStart{375, 308};
+  constexpr Vec2 kStory{375, 420};
+  constexpr Vec2 kSecondAnswer{375, 1022};
   constexpr Vec2 kYes{521, 557};
   constexpr Vec2 kSortie{375, 634};
   // Of the whole display, of which the window takes under half.
@@ -370,14 +382,18 @@ TEST_F(PlatformJourney, TheProgramStartsDownloadsAndTakesAClickOnItsPage) {
   // For each step of the shipped program, built with the sanitizers on a busy machine; together well within the
   // test's time limit, so that a step that never comes is told with the program's log.
   patience = std::chrono::seconds(60);
-  Server().Post("accounts", {{"isNewPlayer", false}});
   const RealGame game(Server(), {450, 800}, patience);
 
   game.WaitForRequest("/api/start/");
   game.AwaitAfter([] { return LitShare(TheDisplay().Photograph()) >= kTitleLit; }, [] {}, kEachTry / 4,
                   [] { return std::string("the title stays dark"); });
   RealGame::PhotographTheDisplay("window-title");
-  game.ClickUntilAsked(kStart, "/api/start/get-asset-file-info");
+  game.ClickUntilAsked(kStart, "/api/scenario");
+  std::this_thread::sleep_for(2 * kEachTry);
+  RealGame::PhotographTheDisplay("window-scenario");
+  // The chapter is read on with clicks on its text, and its question answered where the second answer stands.
+  game.ClickUntilAsked(kStory, kSecondAnswer, "/api/scenario/end");
+  game.WaitForRequest("/api/start/get-asset-file-info");
   std::this_thread::sleep_for(kEachTry);
   RealGame::PhotographTheDisplay("window-download-question");
   game.ClickUntilAsked(kYes, "/bundles/");
