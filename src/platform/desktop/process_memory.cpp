@@ -22,11 +22,12 @@ using Clock = std::chrono::steady_clock;
 // A window's pictures give back the pixels that they have not shown lately once a second, and the painter frees
 // tinted copies and sizes no longer shown all the time. Once the allocator has seen a large block that it mapped on its
 // own freed, it serves blocks up to that size from its heaps, so most pixels lie there, and what is freed among them
-// stays resident for the process until it is given back: through a battle's busiest turn, 30 to 70 MB at a time.
+// stays resident for the process until it is given back: through a battle's busiest turn, tens of megabytes at a
+// time (up to 72 MB), and the window's peak was 20 to 30 MB higher without it.
 // Given back once a second, it took 1 to 9 ms of a thread of its own; mapping every large block on its own instead
 // cost each frame's painting threads a tenth more work (see the heaps' number where the desktop is made).
 constexpr std::chrono::seconds kReturnedEvery{1};
-// Not worth it for less: the heaps may hold the same again after the return, as faults in the pages used again.
+// Less is not worth the return's milliseconds, nor the faults that its pages cost when they are used again.
 constexpr std::int64_t kWorthReturning = std::int64_t{2} << 20;
 
 std::atomic<bool> isReturning = false;
