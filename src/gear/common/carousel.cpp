@@ -157,10 +157,10 @@ Sequence Carousel::Glide() {
   const float from = X();
   const float to = from - OffCentre(*PickupNode);
   const double end = Time::Now() + MoveTime;
+  // It stops at its last eased step, a little short of the line, rather than jump the rest of the way.
   while (!Time::HasReached(Time::Now(), end)) {
     const float left = static_cast<float>(end - Time::Now()) / MoveTime;
     SetX(std::lerp(from, to, 1 - left * left));
     co_await NextFrame();
   }
-  SetX(to);
 }

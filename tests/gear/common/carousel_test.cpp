@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/base/time.h"
 #include "gear/common/layout/gear_screen.h"
 #include "gear/common/parts_initializer.h"
 #include "support/engine_test.h"
@@ -53,10 +56,18 @@ TEST_F(PartsKindRowTest, TheRowFollowsTheFingerAndGlidesToTheNearestNode) {
   EXPECT_THAT(picked, ElementsAre(1, 2));
 
   Release();
+  const float offset = PointOf("左手").x - kMiddle;
   Step(4);
   EXPECT_GT(PointOf("左手").x, kMiddle + 2);
+
+  // Its last frame starts one frame before the glide's end, and that frame's eased step is the last move.
+  const float lastT = Carousel::MoveTime - static_cast<float>(engine::Time::kFrameSeconds);
+  const float rest = offset * (1 - 2 * lastT) * (1 - 2 * lastT);
   StepSeconds(0.6);
-  EXPECT_NEAR(PointOf("左手").x, kMiddle, 0.01) << "a glide ends on the middle, not short of it";
+  EXPECT_NEAR(PointOf("左手").x - kMiddle, rest, 0.01) << "a glide ends at its last eased step, with no final snap";
+  EXPECT_GT(std::abs(rest), 0.1);
+  StepSeconds(1);
+  EXPECT_NEAR(PointOf("左手").x - kMiddle, rest, 0.01) << "and the row rests there";
   EXPECT_FALSE(Carousel::isDragging);
 }
 
