@@ -5,6 +5,7 @@
 #include "foundation/net/connection_manager.h"
 #include "foundation/net/web_request_factory.h"
 #include "gear/common/equipment_records.h"
+#include "gear/common/read_exact.h"
 #include "gear/equipment/equipment_ui_manager.h"
 #include "gear/equipment/part_select_button.h"
 
@@ -29,15 +30,7 @@ constexpr std::string_view kFavoriteName = "/api/equip/update-favorite-name";
 }  // namespace Paths
 
 // Most replies of this family come with exact JSON types.
-template <class Record>
-Shared<Record> ReadExact(const WebReply& reply) {
-  try {
-    return StrictJson::FromJson<Record>(reply.body);
-  } catch (const std::exception& error) {
-    Log::Warning("An equipment reply cannot be read: {}", error.what());
-    return nullptr;
-  }
-}
+using gear::ReadExact;
 
 // The rest go through the game's own reader, which converts.
 template <class Record>

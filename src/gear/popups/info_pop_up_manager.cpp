@@ -3,6 +3,7 @@
 #include "foundation/config/settings.h"
 #include "foundation/net/connection_manager.h"
 #include "foundation/net/web_request_factory.h"
+#include "gear/common/read_exact.h"
 #include "gear/popups/resonance_list_popup.h"
 #include "gear/popups/skill_pop_up.h"
 
@@ -45,8 +46,8 @@ void InfoPopUpManager::ResonanceList(int ownedItemId) {
   WebRequestParameters request(Settings::Instance()->GetURL("/api/equip/resonance"));
   request.addRequestParam(WebParamType::OwnedItemId, std::to_string(ownedItemId));
   request.wwwCallBack.Add(this, [this](const WebReply& reply) {
-    const auto partners = StrictJson::FromJson<Equipment::ResponseResonance>(reply.body);
-    resonancePopup->ShowPopup(partners->is_card, partners->resonance);
+    if (const auto partners = gear::ReadExact<Equipment::ResponseResonance>(reply))
+      resonancePopup->ShowPopup(partners->is_card, partners->resonance);
   });
   wrFact->RequestByWebRequestParam(std::move(request));
 }

@@ -185,6 +185,23 @@ TEST_F(InfoPopUpTest, OnlyAMissingPartnerLeadsToTheMarket) {
   EXPECT_EQ(Scenes().ActiveName(), "Main");
 }
 
+TEST_F(InfoPopUpTest, APartnerListThatCannotBeReadIsDroppedAndNotTakenForANetworkFault) {
+  Show(popUps->cardPopUp, R"({"owned_item_id":7,"is_resonance":true})");
+  // The request road reads past the stray comma; the list's own reader does not.
+  phone.http.Answer("/api/equip/resonance", Success(R"("resonance":[{"item_name":"打刀","is_stock":true}],)"));
+  Tap("共鳴");
+  Step(4);
+  EXPECT_TRUE(log.Has("An equipment reply cannot be read"));
+  EXPECT_FALSE(Sees("リトライ"));
+  EXPECT_FALSE(Sees("打刀"));
+  EXPECT_EQ(phone.http.Count("/api/equip/resonance"), 1);
+  EXPECT_TRUE(CanTap("CardPopUp/Panel/Close")) << "the card stays as it was";
+
+  phone.http.Answer("/api/equip/resonance", Success(R"("resonance":[{"item_name":"打刀","is_stock":true}])"));
+  Tap("共鳴");
+  StepUntilSeen("打刀");
+}
+
 TEST_F(InfoPopUpTest, AContainerHoldsOneButtonForEachCrownSkillOfTheLatestFilling) {
   const Ui list = Ui(popUps->Object()).Group("Crowns").Column();
   const Template<Button> button = gear::BuildCrownSkillButton;
