@@ -71,6 +71,7 @@ class SellPopUp : public Component {
   void Hide() { Object().SetActive(false); }
   void ChangedSellButtons();
   void SellIndividuallyAction() { Sell("1", true); }
+  void SellIndividualGroupAction() { Sell("2", false); }
   void SellManyAction() { Sell(std::to_string(infoForSale->amount), false); }
 
  private:

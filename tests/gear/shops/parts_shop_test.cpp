@@ -151,6 +151,42 @@ TEST_F(PartsShopTest, TheSaleSendsTheWholeBasketAndShowsWhatItBrought) {
   EXPECT_EQ(shop->equipmentStatus->cost->GetText(), "0");
 }
 
+TEST_F(PartsShopTest, EachSellButtonSendsItsAmountAndTheSuccessCountsWhatItSold) {
+  struct Sale {
+    std::string items;
+    std::vector<int> cells;  // Marked in this order.
+    std::string_view button;
+    std::string_view amount;
+    std::string_view size;
+    std::string_view price;
+  };
+  const std::string copy = R"("level":1)";
+  const std::vector<Sale> sales{
+      {Owned(1, 900), {0}, "売却する", "amount=1", "\"_size\":1", "100"},
+      {Several(3), {2, 0}, "売却する", "amount=2", "\"_size\":2", "200"},
+      {Owned(1, 900) + "," + Owned(2, 900, copy), {0}, "1個だけ売却", "amount=1", "\"_size\":1", "100"},
+  };
+  Open(sales.front().items);
+  for (std::size_t i = 0; i < sales.size(); ++i) {
+    const Sale& sale = sales[i];
+    SCOPED_TRACE(fmt::format("sale {}", i));
+    for (const int cell : sale.cells) TapCell(cell);
+    OpenSale();
+    Tap(sale.button);
+    Step();
+    const auto fields = shop_test::FieldsOf(phone.http.Last("/api/sell/sell"));
+    ASSERT_EQ(fields.size(), 2U);
+    EXPECT_THAT(fields[0], testing::HasSubstr(sale.size));
+    EXPECT_EQ(fields[1], sale.amount);
+    phone.http.Waiting("/api/sell/sell").Reply(Inventory(i + 1 < sales.size() ? sales[i + 1].items : ""));
+    Step(2);
+    EXPECT_EQ(Shown("SellSuccessPopUp/Panel/Message/Text"),
+              fmt::format("売却完了しました\n売却値段:{}ゼニ", sale.price));
+    Tap("閉じる");
+    Step();
+  }
+}
+
 TEST_F(PartsShopTest, AnOrderClosedWithoutApplyingChangesNothingAtOnceAndTheNextSaleForgetsIt) {
   Open(Several(2));
   Tap("並替");

@@ -59,8 +59,13 @@ Ref<SellPopUp> BuildSellPopUp(Ui canvas) {
   const Ui many = dialog.buttons.Group("SellMoreThanOne").Size(kDialogInner, kDialogButton.y).Row(20);
   popUp->sellIndividually = one.Object();
   popUp->sellMoreThanOne = many.Object();
+  // The one button of an item without copies sells it alone; that of a basket of several sells the basket.
+  const auto sellShown = [popUp] {
+    if (popUp->infoForSale->itemsToSell->size() > 1) return popUp->SellIndividualGroupAction();
+    popUp->SellIndividuallyAction();
+  };
   popUp->sellButtons = {
-      DialogButton(one, "Sell", "売却する").OnClick(popUp, &SellPopUp::SellIndividuallyAction),
+      DialogButton(one, "Sell", "売却する").OnClick(popUp, sellShown),
       DialogButton(many, "SellOne", "1個だけ売却", theme::kSecondary)
           .OnClick(popUp, &SellPopUp::SellIndividuallyAction),
       DialogButton(many, "SellAll", "まとめて売却").OnClick(popUp, &SellPopUp::SellManyAction),
