@@ -23,6 +23,12 @@ TEST_F(ScenarioJourney, ANewPlayerReadsTheFirstChapterAndGoesOnToTheDownload) {
   ReadUntil("おーい、真田の若武者！");
   ReadUntil("正面から斬り込む");
   Shot("scenario-question");
+  // The open menu leaves every answer within reach.
+  Tap("メニュー");
+  WaitFor("オート");
+  for (const char* answer : {"正面から斬り込む", "門を固めて守り抜く", "裏手に回って不意を突く"}) Locate(answer);
+  Shot("scenario-menu");
+  Tap("メニュー");
   Tap("門を固めて守り抜く");
   ReadUntil("ダウンロードを開始しても");
   EXPECT_EQ(Server().Get("requests?path=/api/scenario/end").at(0).at("fields").at("question_id"), "12");

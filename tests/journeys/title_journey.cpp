@@ -31,6 +31,16 @@ class TitleJourney : public journey::Journey {
     Type(code);
     Tap("送信");
   }
+  // Whether the notices' arrows to the previous and the next page can be pressed.
+  std::pair<bool, bool> ArrowsUsable() {
+    const auto usable = [this](std::string_view arrow) {
+      const auto sights = Sights();
+      const auto found = std::ranges::find_if(
+          sights, [&](const journey::Sight& sight) { return sight.isControl && sight.path.ends_with(arrow); });
+      return found != sights.end() && found->isUsable;
+    };
+    return {usable("Paging/Previous"), usable("Paging/Next")};
+  }
   std::size_t BundlesOffered() {
     const auto request = Server().Get("requests?path=/api/start/get-asset-file-info").back();
     return engine::Split(request.at("fields").at("asset_ids").get<std::string>(), ",").size();
@@ -135,9 +145,12 @@ TEST_F(TitleJourney, SevenNoticesFillTwoPagesAndARowOpensItsPage) {
   WaitForTitle();
   Tap("お知らせ");
   WaitFor("1/2");
+  EXPECT_EQ(ArrowsUsable(), std::pair(false, true));
   Shot("title-notices");
   Tap("Paging/Next");
   WaitFor("2/2");
+  EXPECT_EQ(ArrowsUsable(), std::pair(true, false));
+  Shot("title-notices-last");
   EXPECT_EQ(engine::FindObject("Rows")->GetAllInChildren<NoticeTitleDisplay>().size(), 2u);
   Tap("戦国合戦絵巻へようこそ");
   WaitFor("いざ、出陣！");

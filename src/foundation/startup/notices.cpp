@@ -54,6 +54,8 @@ void ListController::Display(int pageIndex) {
     }
   }
   listNumberDisplay->SetText(fmt::format("{}/{}", pageIndex + 1, noticeListPartition_.size()));
+  if (previousButton) previousButton->SetInteractable(pageIndex > 0);
+  if (nextButton) nextButton->SetInteractable(pageIndex + 1 < std::ssize(noticeListPartition_));
 }
 
 void NoticeListDisplay::SetData(const Records<Response::Notice>& notices) {

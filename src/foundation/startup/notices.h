@@ -38,6 +38,9 @@ class ListController : public Component {
 
   std::vector<Ref<NoticeTitleDisplay>> noticeDisplayObjects;
   Ref<Text> listNumberDisplay;
+  // Dimmed where there is no page to turn to.
+  Ref<Button> previousButton;
+  Ref<Button> nextButton;
 
   void InitList(const std::vector<Response::Notice>& notices);
   void Next() { Display(currentlyDisplayingListIndex_ + 1); }

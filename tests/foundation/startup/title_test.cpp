@@ -202,7 +202,11 @@ TEST_F(Title, ANoticesIdCannotAddToItsAddressAndNoNoticesLeaveTheButtonDead) {
   const auto view = SceneObject::Create("View").Add<NotedView>();
   TapAndWait("お知らせ");
   FindComponent<NoticeTitleDisplay>()->noticeDisplay->webview = view;
-  TapAndWait("Paging/Next");
+  // The one page has nothing before or after it, and the arrows say so.
+  EXPECT_FALSE(CanTap("Paging/Previous"));
+  EXPECT_FALSE(CanTap("Paging/Next"));
+  FindComponent<ListController>()->Next();
+  Step();
   EXPECT_TRUE(Sees("1/1"));
   TapAndWait("開戦");
   EXPECT_EQ(view->opened, "/initial/start/notice-news?notice_id=4%26x%3D2");

@@ -192,8 +192,10 @@ Ref<NoticeListDisplay> BuildNoticeList(SceneObject& scene, const Ref<NoticeDispl
     pager->noticeDisplayObjects.push_back(BuildNoticeRow(rows, panel));
 
   const auto paging = modal.panel.Group("Paging").Size(380, 80).Bottom(52);
-  theme::IconButton(paging, "Previous", "Theme/ArrowLeft", 80).Left().OnClick(pager, &ListController::Previous);
+  pager->previousButton =
+      theme::IconButton(paging, "Previous", "Theme/ArrowLeft", 80).Left().OnClick(pager, &ListController::Previous);
   pager->listNumberDisplay = paging.Text("Page", theme::kHeading);
-  theme::IconButton(paging, "Next", "Theme/ArrowRight", 80).Right().OnClick(pager, &ListController::Next);
+  pager->nextButton =
+      theme::IconButton(paging, "Next", "Theme/ArrowRight", 80).Right().OnClick(pager, &ListController::Next);
   return list;
 }

@@ -32,6 +32,12 @@ constexpr TextStyle kRemembered = theme::kBody.Aligned(Align::TopLeft).Overflowi
 constexpr ButtonStyle kAnswer{theme::kPrimary.sprite, theme::kButtonLabel.Plain(), {620, 96}};
 constexpr std::string_view kButtonSound = "click";
 constexpr float kLogCrestBottom = 160;
+constexpr float kMenuTop = 98;
+constexpr float kMenuGap = 10;
+constexpr Vec2 kMenuSize{3 * theme::kSmall.size.x + 2 * kMenuGap, theme::kSmall.size.y};
+// Below the open menu and above the message window's name plate.
+constexpr float kAnswersTop = kMenuTop + kMenuSize.y + 24;
+constexpr float kAnswersBottom = 400;
 
 void BuildMessageWindow(Ui parent, UguiManager& ui) {
   const auto window =
@@ -92,13 +98,14 @@ void BuildMenu(Ui parent, const Ref<ScenarioMainGame>& game) {
   menuButton->uguiManager = ui;
   toggle.OnClick(menuButton, &MenuButton::ChangeMenuBtn);
 
-  const auto menu = parent.Group("Menu").Size(168, 216).Right(18).Top(98).Column(10).Hidden();
+  // A strip under its button, over the top of the scenery: the answers start below it.
+  const auto menu = parent.Group("Menu").Size(kMenuSize).Right(18).Top(kMenuTop).Row(kMenuGap).Hidden();
   ui->menuButton = menu;
-  menu.Button("Skip", "スキップ", theme::kSmallPrimary).OnClick(game, &ScenarioMainGame::OnTapSkip);
-  menu.Button("Auto", "オート", theme::kSmallPrimary).OnClick(game, [game] {
+  menu.Button("Skip", "スキップ", theme::kSmall).OnClick(game, &ScenarioMainGame::OnTapSkip);
+  menu.Button("Auto", "オート", theme::kSmall).OnClick(game, [game] {
     game->OnTapAuto(!game->engine->config.isAutoPage);
   });
-  menu.Button("Log", "ログ", theme::kSmallPrimary)
+  menu.Button("Log", "ログ", theme::kSmall)
       .OnClick(ui, &UguiManager::OpenBacklog)
       .OnClick(ui, &UguiManager::ShowMenuButton, false);
 
@@ -151,7 +158,7 @@ Ref<ScenarioMainGame> BuildMainGame(Ui parent, const Ref<ScenarioEngine>& engine
 
   root.Area("TapArea").OnClick(engine, &ScenarioEngine::Advance);
   BuildMessageWindow(root, *ui);
-  ui->answerList = root.Group("Answers").StretchY(110, 860).Column(16, Align::Bottom).Hidden();
+  ui->answerList = root.Group("Answers").StretchY(kAnswersTop, kAnswersBottom).Column(16, Align::Top).Hidden();
   ui->answerTemplate = [sound = engine->sound](Ui list) {
     list.Button("Answer", "", kAnswer).OnClick(sound, &SoundManager::PlayButtonSound, std::string(kButtonSound));
   };
