@@ -6,7 +6,7 @@ import { imageUrl } from './shapes.js';
 import { STATS, valuesOf } from './wardrobe.js';
 
 const STAT_NAMES = { attack: '攻撃', defense: '防御', speed: '早さ', emotion: '気合い' };
-const RARITY_NAMES = ['並', '上', '特上', '極'];
+const RARITY_NAMES = ['並', '上', '極上', '究極'];
 const MAX_STARS = 5;
 
 export const tunePrice = (owned) => 200 * owned.level + 5000 * owned.stars;

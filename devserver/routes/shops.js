@@ -129,7 +129,7 @@ export default (server) => {
     if (!offer || fields.amount !== '1' || !currency) return refuse(400, 'その品は扱っておりません。');
     const price = priceIn(offer, currency);
     if (price <= 0) return refuse(400, 'その通貨では買えません。');
-    if (account[currency] < price) return refuse(402, currency === 'zeni' ? 'ゼニが足りません。' : '小判が足りません。');
+    if (account[currency] < price) return refuse(402, currency === 'zeni' ? 'ゼニが足りません。' : 'コバンが足りません。');
     account[currency] -= price;
     for (const bought of set ? set.pieces : [piece]) grant(account, bought.id);
     return shopReply(account, storeInventory(server.origin, account));
@@ -163,7 +163,7 @@ export default (server) => {
       return refuse(400, 'その品は扱っておりません。');
     }
     const price = (bundle ?? single).koban * amount;
-    if (account.koban < price) return refuse(402, '小判が足りません。');
+    if (account.koban < price) return refuse(402, 'コバンが足りません。');
     account.koban -= price;
     const { stock } = wardrobe(account);
     stock[single.id] = (stock[single.id] ?? 0) + amount * (bundle?.count ?? 1);

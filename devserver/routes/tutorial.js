@@ -134,7 +134,7 @@ export default ({ api, pageRoute, displaySettings, origin, switches }) => {
         <section class="panel centre">
           <h2>初陣、勝利！</h2>
           <p>東軍の城を見事に落とした。これで合戦の心得は十分だ。</p>
-          ${isFirst && html`<p class="note">褒美として小判 ${REWARD.koban} 枚と ${formatAmount(REWARD.zeni)} ゼニを授かった。</p>`}
+          ${isFirst && html`<p class="note">褒美としてコバン ${REWARD.koban} 枚と ${formatAmount(REWARD.zeni)} ゼニを授かった。</p>`}
         </section>
         <div class="columns"><a id="to-battle" class="button" href="/group-battle/">合戦場へ</a><a id="home" class="button quiet" href="/my/my">マイページ</a></div>`,
     });

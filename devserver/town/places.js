@@ -15,7 +15,7 @@ export const PLACES = {
   team: { name: '一門', path: '/team/team-top' },
   avatar: { name: '姿絵', path: '/avatar/avatar' },
   item: { name: '道具', path: '/item' },
-  koban: { name: '小判', path: '/koban' },
+  koban: { name: 'コバン', path: '/koban' },
   notices: { name: 'お知らせ', path: '/notices' },
   settings: { name: '設定', path: '/settings' },
 };

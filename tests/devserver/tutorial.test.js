@@ -46,7 +46,7 @@ test('switches take the name out of the reply, add a field of the server\'s own,
 test('the result page rewards the first victory alone', async (t) => {
   const { request, signIn, control } = await serve(t);
   const page = async () => (await request('/tutorial2/result-group-battle', signIn('veteran'))).text();
-  assert.match(await page(), /褒美として小判 50 枚/);
+  assert.match(await page(), /褒美としてコバン 50 枚/);
   assert.doesNotMatch(await page(), /褒美/);
   const [account] = (await control('accounts')).filter(({ deviceId }) => deviceId === 'veteran');
   assert.equal(account.koban, 350);

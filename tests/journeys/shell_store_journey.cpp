@@ -38,7 +38,7 @@ TEST_F(ShellJourney, AKobanPurchaseThatTheServerFailedToAnswerIsCreditedOnceAfte
   Server().Post("clear-log", {});
   LaunchToMain();
   WaitForPage("/koban");
-  WaitFor("所持小判");
+  WaitFor("所持コバン");
   EXPECT_EQ(engine::FindComponent<RenewalHeader>()->koban->GetText(), std::to_string(before + 100));
   EXPECT_EQ(Koban(Server().Get("accounts")), before + 100);
   EXPECT_EQ(Server().Get(fmt::format("requests?path={}", kCheckBill)).size(), 1u);

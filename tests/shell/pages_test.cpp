@@ -306,7 +306,7 @@ TEST_F(PageHostTest, CommandsWithinTheSceneAct) {
   FromPage("purchase:o=a;i=100koban");
   EXPECT_EQ(phone.store.PendingConfirmation(), "100koban");
   Step();
-  EXPECT_TRUE(Sees("小判 100枚"));
+  EXPECT_TRUE(Sees("コバン 100枚"));
 
   FromPage("adjustevent:event=abc123");
   FromPage("velbinevent:event=def456;pid=7");

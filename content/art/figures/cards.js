@@ -13,8 +13,8 @@ const { width: W, height: H } = CARD;
 export const RARITIES = [
   { mark: '並', colour: '#8a7048', metal: linear(['#e0b287', '#9a6538', '#cf9a66', '#70441f']) },
   { mark: '上', colour: '#2f62b8', metal: linear(['#ffffff', '#a9b5c6', '#e8edf4', '#77839a']) },
-  { mark: '特', colour: '#c8321e', metal: goldTrim },
-  { mark: '極', colour: '#6a34a8', metal: linear(['#fff6c8', '#f2c14e', '#ffb9d8', '#a8e4ff', '#fff0a8', '#c8902c'], [0, 0, 1, 1]) },
+  { mark: '極', colour: '#c8321e', metal: goldTrim },
+  { mark: '究', colour: '#6a34a8', metal: linear(['#fff6c8', '#f2c14e', '#ffb9d8', '#a8e4ff', '#fff0a8', '#c8902c'], [0, 0, 1, 1]) },
 ];
 
 export const rays = (length, opacity) =>

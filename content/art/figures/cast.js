@@ -75,7 +75,7 @@ export const items = [
   ['bomb', '焙烙玉', '敵陣に投げ込む火薬玉。'],
   ['stone', '魂の勾玉', '武将に捧げると絆が深まる。'],
   ['chest', '千両箱', '装備一式が入っている。'],
-  ['koban', '小判', '貴重な品と交換できる。'],
+  ['koban', 'コバン', '貴重な品と交換できる。'],
   ['zeni', 'ゼニ', '城下で使える銭。'],
 ].map(([key, name, description], i) => ({ id: 4001 + i, key, name, description }));
 

@@ -69,8 +69,8 @@ void BuildLegacyHeaderScene(SceneObject& scene) {
   theme::TitlePlate(panel, "旧式の上帯", 360).plate.Top(-30);
   panel
       .Text("About", theme::kInkBody.Aligned(Align::TopLeft),
-            "いちばん古い上帯です。いまは本編で使われていません。記録を読ませると、位の針、銭と小判、三つの回復する目盛"
-            "りが動きます。")
+            "いちばん古い上帯です。いまは本編で使われていません。記録を読ませると、位の針、ゼニとコバン、"
+            "三つの回復する目盛りが動きます。")
       .StretchX(44, 44)
       .Top(70)
       .Height(170);

@@ -13,7 +13,7 @@ namespace {
 
 std::string ProductName(const std::string& productId) {
   if (std::ranges::count(kKobanPacks, productId) == 0) return productId;
-  return fmt::format("小判 {}枚", WithThousands(ParseInt(Replace(productId, "koban", ""))));
+  return fmt::format("コバン {}枚", WithThousands(ParseInt(Replace(productId, "koban", ""))));
 }
 
 }  // namespace

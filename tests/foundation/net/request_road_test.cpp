@@ -98,8 +98,8 @@ TEST_F(RequestRoad, ARetryRepeatsTheRequestThatFailedAndNoOther) {
 TEST_F(RequestRoad, ARefusalEndsTheBusyOverlayAndShowsTheServersWords) {
   road->SetGaugeless();
   Send("/buy");
-  Reply("/buy", ApiRefusal("402", "小判が足りません"));
-  EXPECT_THAT(VisibleTexts(), testing::UnorderedElementsAre("402", "小判が足りません", "閉じる"));
+  Reply("/buy", ApiRefusal("402", "コバンが足りません"));
+  EXPECT_THAT(VisibleTexts(), testing::UnorderedElementsAre("402", "コバンが足りません", "閉じる"));
   EXPECT_THAT(heard, ElementsAre("refused"));
   Tap("閉じる");
 

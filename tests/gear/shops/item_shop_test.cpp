@@ -169,8 +169,8 @@ TEST_F(ItemShopTest, ARefusedPurchaseKeepsTheKoban) {
   Open(Goods(Ware(1, 100), {}, 250));
   OpenPopUp(0);
   Press("購入する");
-  phone.http.Waiting("/api/item-shop/buy").Reply(support::ApiRefusal("402", "小判が足りません。"));
-  StepUntilSeen("小判が足りません。");
+  phone.http.Waiting("/api/item-shop/buy").Reply(support::ApiRefusal("402", "コバンが足りません。"));
+  StepUntilSeen("コバンが足りません。");
   EXPECT_FALSE(shop_test::IsShown("ItemUsePopUp"));
   EXPECT_EQ(engine::FindObject("GearScreen")->Get<ItemsShopUIManager>()->GetPlayerKoban(), 250);
 }

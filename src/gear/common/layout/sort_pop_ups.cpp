@@ -9,7 +9,7 @@ namespace {
 constexpr std::array kOrderNames{"レベル", "HP",       "攻撃",     "防御",     "早さ",
                                  "気合い", "高コスト", "低コスト", "新しい順", "古い順"};
 constexpr std::array kJobNames{"武士", "槍術士", "狙撃手", "巫女", "忍者", "拳士", "全職"};
-constexpr std::array kRarityNames{"並", "上", "特上", "極"};
+constexpr std::array kRarityNames{"並", "上", "極上", "究極"};
 
 constexpr float kWidth = 600;
 constexpr Vec2 kGap{8, 8};

@@ -67,7 +67,7 @@ Ref<ISBuyPopUp> BuildItemBuyPopUp(Ui canvas, const Ref<ItemsShopUIManager>& uiMa
   DialogButton(buy, "Buy", "購入する").OnClick(popUp, &ISBuyPopUp::BuyAction);
   const Ui koban = dialog.buttons.Group("KobanBuyButtons").Size(kDialogInner, kDialogButton.y).Row(20);
   DialogButton(koban, "Cancel", "やめる", theme::kSecondary).OnClick(popUp, &ISBuyPopUp::Hide);
-  DialogButton(koban, "BuyKoban", "小判を買う", theme::kGilded).OnClick(uiMan, &ItemsShopUIManager::MoveToKobanBuy);
+  DialogButton(koban, "BuyKoban", "コバンを買う", theme::kGilded).OnClick(uiMan, &ItemsShopUIManager::MoveToKobanBuy);
   popUp->buyButtons = buy.Object();
   popUp->kobanBuyButtons = koban.Hidden().Object();
   return popUp;
@@ -89,7 +89,9 @@ Ref<ItemUsePopUp> BuildItemUsePopUp(Ui canvas, const Ref<ItemsShopUIManager>& ui
 void BuildLinks(Ui side, const Ref<ItemsShopUIManager>& uiMan) {
   const Ui column = side.Group("Links").Column(16, Align::Top, Insets::All(8));
   column.Button("Avatar", "姿絵", theme::kSecondary).Size(200, 84).OnClick(uiMan, &ItemsShopUIManager::MoveToAvatarTop);
-  column.Button("Koban", "小判購入", theme::kGilded).Size(200, 84).OnClick(uiMan, &ItemsShopUIManager::MoveToKobanBuy);
+  column.Button("Koban", "コバン購入", theme::kGilded)
+      .Size(200, 84)
+      .OnClick(uiMan, &ItemsShopUIManager::MoveToKobanBuy);
 }
 
 }  // namespace
