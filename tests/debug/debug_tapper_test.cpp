@@ -68,6 +68,32 @@ TEST_F(DebugTapper, ATapOnAButtonClicksItAndAStrokeThatEndsElsewhereDoesNot) {
   EXPECT_EQ(std::ranges::count(Logged(), EventType::Click), 1);
 }
 
+TEST_F(DebugTapper, AStrokeMayRunOffTheScreenAndIsReleasedThereOverNothing) {
+  // Wider than the screen on every side, and draggable, so that the finger is not lifted before the stroke ends.
+  int seaClicks = 0;
+  const auto sea = Ui(*FindObject("Canvas")).Area("Sea").Size(3000, 3000);
+  sea->onClick.Add(&sea.Object(), [&seaClicks](const PointerData&) { ++seaClicks; });
+  sea->onUp.Add(&sea.Object(), [](const PointerData&) {});
+  sea->onDrag.Add(&sea.Object(), [](const PointerData&) {});
+
+  struct Case {
+    Vec2 to;
+    bool clicks;
+  };
+  for (const Case& stroke : {Case{{100, 1100}, true}, Case{{-400, 1100}, false}, Case{{375, 2000}, false}}) {
+    tapper->ManualStart(1, {}, 64);
+    seaClicks = 0;
+    Stroke({375, 1100}, stroke.to);
+    const auto items = tapper->LogItems();
+    ASSERT_FALSE(items.empty());
+    const auto up = std::ranges::find(items, EventType::Up, &Palvo::DebugTapper::LogItem::Type);
+    ASSERT_NE(up, items.end()) << tapper->LogText();
+    EXPECT_EQ(up->Position, stroke.to) << "the finger goes the whole way";
+    EXPECT_EQ(seaClicks, stroke.clicks ? 1 : 0) << stroke.to.x << ", " << stroke.to.y;
+    EXPECT_EQ(std::ranges::count(Logged(), EventType::Click), stroke.clicks ? 1 : 0);
+  }
+}
+
 TEST_F(DebugTapper, TwoQuickPressesOfOneButtonCountAsADoubleClick) {
   const auto press = [this] { tapper->Fire(0, kLeft.x, kLeft.y, kLeft.x, kLeft.y, 0.05f); };
   press();
@@ -113,29 +139,48 @@ TEST_F(DebugTapper, NormalValuesComeInPairsAndAreNeverInfinite) {
 
 }  // namespace
 
-// The random tapper over a screen that takes every press, so that each finger's events are logged.
-class RandomTapper : public EngineTest {
+// The random tapper's own strokes, drawn over an empty screen, where every finger stays idle and fires anew.
+class RandomStrokes : public EngineTest {
  protected:
-  RandomTapper() {
-    SceneObject& scene = SceneObject::Create("Scene");
-    Ui(scene).Canvas("Canvas").Button("Everywhere", "", {.size = engine::ScreenSize()});
-    tapper = scene.AddChild("Tapper").Add<Palvo::DefaultDebugTapper>();
-    tapper->ManualStart(8, {}, 4096);
+  class Recorder : public Palvo::DefaultDebugTapper {
+   public:
+    std::vector<Tap> strokes;
+
+    void Draw(int count) {
+      for (int i = 0; i < count; ++i) {
+        UpdateTap(0);
+        strokes.push_back(Taps()[0]);
+      }
+    }
+  };
+
+  RandomStrokes() {
+    tapper = SceneObject::Create("Scene").AddChild("Tapper").Add<Recorder>();
+    tapper->ManualStart(1, {}, 16);
   }
 
-  Ref<Palvo::DefaultDebugTapper> tapper;
+  static float Median(std::vector<float> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+  }
+
+  Ref<Recorder> tapper;
 };
 
-TEST_F(RandomTapper, FingersLiftWhereTheyLeaveTheScreen) {
+TEST_F(RandomStrokes, StartOnTheScreenAndRunTheirLengthAndTimeWhereverTheyEnd) {
   engine::Random::Seed(11);
-  StepSeconds(20);
+  tapper->Draw(4000);
   const Vec2 screen = engine::ScreenSize();
-  int ups = 0;
-  for (const auto& item : tapper->LogItems()) {
-    ups += item.Type == EventType::Up ? 1 : 0;
-    EXPECT_TRUE(item.Position.x >= 0 && item.Position.x <= screen.x && item.Position.y >= 0 &&
-                item.Position.y <= screen.y)
-        << item.ToString();
+  const auto within = [screen](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y; };
+  std::vector<float> lengths, durations, offScreenDurations;
+  for (const auto& stroke : tapper->strokes) {
+    EXPECT_TRUE(within(stroke.dragFrom));
+    lengths.push_back(glm::length(stroke.dragTo - stroke.dragFrom) / std::max(screen.x, screen.y));
+    durations.push_back(stroke.duration);
+    if (!within(stroke.dragTo)) offScreenDurations.push_back(stroke.duration);
   }
-  EXPECT_GT(ups, 100);
+  EXPECT_NEAR(Median(lengths), 0.01f, 0.0015f) << "half of all strokes are shorter than 1% of the longer side";
+  EXPECT_NEAR(Median(durations), 0.1f, 0.01f);
+  ASSERT_GT(offScreenDurations.size(), 200u) << "long strokes end off the screen";
+  EXPECT_NEAR(Median(offScreenDurations), 0.1f, 0.015f) << "and take as long as any other";
 }

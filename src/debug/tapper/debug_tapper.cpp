@@ -28,6 +28,11 @@ float SquaredDistance(Vec2 a, Vec2 b) {
   return d.x * d.x + d.y * d.y;
 }
 
+bool IsOnScreen(Vec2 point) {
+  const Vec2 screen = ScreenSize();
+  return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+}
+
 }  // namespace
 
 void DebugTapper::PointerEvent::SetPointerPress(const Ref<SceneObject>& object) {
@@ -115,6 +120,8 @@ void DebugTapper::MoveTo(Tap& tap, Vec2 position) {
 }
 
 Ref<SceneObject> DebugTapper::Raycast(Tap& tap) {
+  // Beyond the glass the event system finds nothing, even where a backdrop stands out past the edge.
+  if (!IsOnScreen(tap.pointerEvent.data.position)) return nullptr;
   for (const Ref<SceneObject>& hit : Pointer::HitsAt(tap.pointerEvent.data.position)) {
     if (ToBeIgnored(*hit)) continue;
     tap.pointerEvent.currentRaycast = hit;

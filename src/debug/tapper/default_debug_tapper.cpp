@@ -14,17 +14,6 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 constexpr float kMedianShare = 0.01f;    // Of the longer side: half of all strokes are shorter.
 constexpr float kMedianDuration = 0.1f;  // Seconds.
 
-// How much of the stroke from `from` (on the screen) to `to` stays on the screen, from 0 to 1.
-float ShareOnScreen(Vec2 from, Vec2 to, Vec2 screen) {
-  float share = 1;
-  for (int axis = 0; axis < 2; ++axis) {
-    const float along = to[axis] - from[axis];
-    if (to[axis] > screen[axis]) share = std::min(share, (screen[axis] - from[axis]) / along);
-    if (to[axis] < 0) share = std::min(share, -from[axis] / along);
-  }
-  return std::max(share, 0.0f);
-}
-
 }  // namespace
 
 void DefaultDebugTapper::UpdateTap(int finger) {
@@ -32,13 +21,9 @@ void DefaultDebugTapper::UpdateTap(int finger) {
   const Vec2 from{Random::Range(0.0f, screen.x), Random::Range(0.0f, screen.y)};
   const float length = std::pow(10.0f, 2 * NormalDistributionRandom()) * kMedianShare * std::max(screen.x, screen.y);
   const float angle = Random::Range(0.0f, kTwoPi);
-  const Vec2 end = from + length * Vec2(std::cos(angle), std::sin(angle));
+  const Vec2 to = from + length * Vec2(std::cos(angle), std::sin(angle));
   const float duration = std::pow(10.0f, 0.5f * NormalDistributionRandom()) * kMedianDuration;
-  // A finger that slides off the glass is lifted where it leaves it, at the speed it had; the smallest duration
-  // still lifts it in the next frame.
-  const float share = ShareOnScreen(from, end, screen);
-  const Vec2 to = glm::clamp(from + (end - from) * share, Vec2(0), screen);  // Clear of rounding.
-  Fire(finger, from.x, from.y, to.x, to.y, std::max(duration * share, std::numeric_limits<float>::min()));
+  Fire(finger, from.x, from.y, to.x, to.y, duration);
 }
 
 // Box and Muller. The first draw is kept off 0, whose logarithm would send a finger to infinity.
