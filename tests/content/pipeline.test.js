@@ -87,6 +87,23 @@ test('a bundle is reproducible, and keeps its id while its version follows its c
   });
 });
 
+test('a bundle without an id gets one below the ids of master data, and the next free one where its own is taken', () => {
+  const bundle = (fields) => exporting({ images: { box: BOX }, ...fields });
+  const ids = (tree) => Object.fromEntries(JSON.parse(tree.read('bundles/manifest.json')).map(({ name, assetId }) => [name, assetId]));
+  const belowMasterData = (id) => Number.isInteger(id) && id >= 10_000 && id < 40_000;
+  withTree({ 'bundles/fx.bundle.js': bundle({ name: 'fx' }) }, (tree) => {
+    tree.build();
+    const { fx } = ids(tree);
+    assert.ok(belowMasterData(fx), `fx has ${fx}`);
+
+    tree.write('bundles/taken.bundle.js', bundle({ name: 'taken', assetId: fx }));
+    assert.equal(tree.build().status, 0);
+    const after = ids(tree);
+    assert.equal(after.taken, fx);
+    assert.ok(belowMasterData(after.fx) && after.fx !== fx, `fx moved to ${after.fx}`);
+  });
+});
+
 test('a rebuild leaves what is right, restores what is lost and removes what is stale', () => {
   withTree({ 'builtin/Kept.svg': BOX, 'builtin/Lost.svg': BOX, 'builtin/Stale.svg': BOX }, (tree) => {
     const written = () => fs.statSync(tree.at('out/builtin/images/Kept.svg')).mtimeMs;

@@ -2,6 +2,8 @@
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "foundation/assets/asset_bundle_cache.h"
+#include "platform/files.h"
 #include "support/api_replies.h"
 #include "support/game_test.h"
 
@@ -32,6 +34,32 @@ TEST_F(EffectCheck, WithoutEffectsItComesAliveAndItsPlayButtonDoesNothing) {
   Tap("背景");
   Step();
   EXPECT_TRUE(manager->stageList[1]->IsActiveSelf());
+}
+
+TEST_F(EffectCheck, ListsEveryBundleAbove49999InMasterOrderHoweverHighItsId) {
+  struct Entry {
+    int id;
+    const char* name;
+  };
+  // Our own bundles lie below: a sound effect and one numbered from its name.
+  const Entry master[] = {{150000, "server_effect"}, {40001, "jingle"}, {50001, "skill_slash"},
+                          {12345, "backgrounds"},    {49999, "edge"},   {50000, "first_effect"}};
+  std::string entries;
+  for (const Entry& entry : master) {
+    entries += fmt::format(R"({}{{"asset_id": {}, "asset": "{}", "version": 1}})", entries.empty() ? "" : ", ",
+                           entry.id, entry.name);
+  }
+  options.buildType = "debug";
+  Launch("EffectCheckScene");
+  StepUntil([this] { return phone.http.Count("/api/start/master") > 0; }, 10);
+  // On the device already, so that the scene needs no download.
+  std::filesystem::create_directories(AssetBundleCache::storageDir());
+  for (const Entry& entry : master) platform::WriteFileAtomically(AssetBundleCache::makePath(entry.name, 1), "");
+  phone.http.Waiting("/api/start/master").Reply(support::ApiSuccess(fmt::format(R"("result": [{}])", entries)));
+  StepUntil([] { return CanTap("再生"); }, 10);
+  const auto manager = FindComponent<EffectCheckManager>();
+  EXPECT_EQ(manager->masterList, (std::vector<std::string>{"150000", "50001", "50000"}));
+  EXPECT_EQ(manager->masterNameList, (std::vector<std::string>{"server_effect", "skill_slash", "first_effect"}));
 }
 
 }  // namespace

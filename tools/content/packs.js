@@ -7,9 +7,11 @@ import { cached, hash, syncFolder } from './files.js';
 import { compileImage } from './images.js';
 import { KINDS, loadBuiltin, loadBundles } from './sources.js';
 
-// Derived ids lie above every id that master data gives out.
-const FIRST_DERIVED_ID = 1_000_000;
-const DERIVED_ID_COUNT = 999_000_000;
+// Master data gives out the sound effects' ids (from 40001) and the effects' (above 49999, every one of which the
+// effect check lists). A bundle that names no id gets one below both, from its name, so that it is never taken for an
+// effect.
+const FIRST_DERIVED_ID = 10_000;
+const DERIVED_ID_COUNT = 30_000;
 // Versions stay small because the client looks for every lower version when it saves a bundle.
 const VERSION_COUNT = 999;
 // Zip stores local time, so a local date gives the same bytes in every time zone.
@@ -46,8 +48,19 @@ async function compileBundle({ name, assetId, type = 'object', pack }) {
   const files = await compilePack(pack);
   const contentHash = hash(...[...files].flat());
   const bytes = await cached(`${contentHash}.zip`, () => zipSync(Object.fromEntries(files), { mtime: ZIP_DATE }));
-  assetId ??= FIRST_DERIVED_ID + numberFrom(name, DERIVED_ID_COUNT);
   return { bytes, entry: { name, assetId, type, version: 1 + numberFrom(contentHash, VERSION_COUNT), size: bytes.length } };
+}
+
+/** Gives each bundle without an id the one its name points to, or the next that is free, in the order of the names. */
+function deriveIds(manifest) {
+  const taken = new Set(manifest.map(({ assetId }) => assetId));
+  const unnumbered = manifest.filter(({ assetId }) => assetId === undefined);
+  for (const entry of unnumbered.sort((a, b) => (a.name < b.name ? -1 : 1))) {
+    let offset = numberFrom(entry.name, DERIVED_ID_COUNT);
+    while (taken.has(FIRST_DERIVED_ID + offset)) offset = (offset + 1) % DERIVED_ID_COUNT;
+    entry.assetId = FIRST_DERIVED_ID + offset;
+    taken.add(entry.assetId);
+  }
 }
 
 function checkIds(manifest) {
@@ -63,6 +76,7 @@ export async function buildContent(root, out) {
   const builtin = await compilePack(await loadBuiltin(root));
   const bundles = await Promise.all((await loadBundles(root)).map(compileBundle));
   const manifest = bundles.map(({ entry }) => entry);
+  deriveIds(manifest);
   checkIds(manifest);
   syncFolder(path.join(out, 'builtin'), builtin);
   syncFolder(

@@ -37,7 +37,7 @@ void EffectCheckManager::OnWake() {
 
 void EffectCheckManager::TakeEffectList() {
   for (const auto& entry : AssetBundleMaster::master().OrEmpty()) {
-    if (!entry || entry->asset_id < kFirstEffectAssetId || entry->asset_id > kLastEffectAssetId) continue;
+    if (!entry || entry->asset_id < kFirstEffectAssetId) continue;
     masterList.push_back(std::to_string(entry->asset_id));
     masterNameList.push_back(AssetBundleMaster::GetAssetBundleById(entry->asset_id)->asset);
   }

@@ -11,10 +11,8 @@ class AssetBundleInterface;
 // every superior job's effect out side by side, on a choice of stage backgrounds, as its deadly or its aura variant.
 class EffectCheckManager : public Component {
  public:
-  // The ids of the full-screen skill animations. Every other kind of bundle lies outside them, those that the master
-  // numbers by their names among them (from a million up).
+  // Every bundle from this id up is an effect, however high a server numbers it; other bundles lie below.
   static constexpr int kFirstEffectAssetId = 50000;
-  static constexpr int kLastEffectAssetId = 99999;
   static constexpr int kLastJobId = 999;
   // The grid of superior-job effects, in world units from its parent.
   static constexpr float kFirstColumn = 2;
