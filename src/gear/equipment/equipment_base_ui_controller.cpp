@@ -81,6 +81,13 @@ void EquipmentBaseUIController::setColorPalet(int ownedItemId, int positionId, c
   objColorSelect->createColorPalet(colors, colorId);
 }
 
+int EquipmentBaseUIController::getPage() const { return weaponsDisplay->intPage; }
+
+void EquipmentBaseUIController::setPage(int page) {
+  weaponsDisplay->intPage = page;
+  setItem();
+}
+
 void EquipmentBaseUIController::ChangeAvatar(const std::string& url) {
   avatar->ChangeAvatar(url);
   isAvatarInit = true;
@@ -94,6 +101,14 @@ void EquipmentBaseUIController::ChangeBackground(const std::string& url) {
 void EquipmentBaseUIController::ChangeFrame(const std::string& url) {
   avatar->ChangeFrame(url);
   isFrameInit = true;
+}
+
+Sequence EquipmentBaseUIController::SwapBackground(Sprite sprite) {
+  avatar->HideBackground();
+  co_await Frames(2);
+  avatar->UpdateBackgroundFromSprite(sprite);
+  co_await NextFrame();
+  avatar->ShowBackground();
 }
 
 void EquipmentBaseUIController::KeepLayers(std::string avatarUrl, std::string bgUrl, std::string frameUrl) {
@@ -158,6 +173,24 @@ void EquipmentBaseUIController::ShowSortPopUp() {
 void EquipmentBaseUIController::UpdateSortButtonStatus(const Shared<SortParameters>& param) {
   sortCont->UpdateSortButtonStatus(param);
 }
+
+void EquipmentBaseUIController::ResetStatus(const NetworkData::PlayerStatus& status) {
+  equipmentStatus->Init();
+  equipmentStatus->UpdateEquipmentStatusData(status);
+}
+
+void EquipmentBaseUIController::ResetDifferenceStatus() { equipmentStatus->ResetDifference(); }
+
+void EquipmentBaseUIController::SetUserTryStatus(const NetworkData::WebPlayer& status,
+                                                 const NetworkData::WebItem& item) {
+  equipmentStatus->SetUserTryStatus(status, item);
+}
+
+void EquipmentBaseUIController::SetUserWeaponStatus(const Shared<NetworkData::WebItem>& item) {
+  equipmentStatus->SetUserWeaponStatus(item);
+}
+
+void EquipmentBaseUIController::SetFavoriteId(std::string_view favoriteId) { floatBtn->SetFavoriteId(favoriteId); }
 
 void EquipmentBaseUIController::showGuideImage() {
   auto& preferences = engine::Prefs();

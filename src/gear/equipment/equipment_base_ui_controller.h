@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/assets/sprite.h"
 #include "engine/prelude.h"
@@ -21,6 +23,10 @@ class EquipmentUIManager;
 class FloatingButtonController;
 class PartButtonNode;
 class WeaponsDisplayManager;
+namespace NetworkData {
+struct PlayerStatus;
+struct WebPlayer;
+}  // namespace NetworkData
 
 // The equipment screen's view: each change of the screen's state goes through here to what draws it. It also holds the
 // full state last received and the two loadouts that the list and the status read.
@@ -61,10 +67,15 @@ class EquipmentBaseUIController : public Component {
   void setItem();
   void setEquipItem();
   void setColorPalet(int ownedItemId, int positionId, const Records<Equipment::Colors>& colors, int colorId);
+  int getPage() const;
+  // Builds the list again from that page.
+  void setPage(int page);
 
   void ChangeAvatar(const std::string& url);
   void ChangeBackground(const std::string& url);
   void ChangeFrame(const std::string& url);
+  // Swaps the background's picture out of sight, once the layer has gone and before it comes back.
+  void ChangeBackground(Sprite sprite) { Run(SwapBackground(std::move(sprite))); }
   // Shows the three layers once each has been given an address, the kept ones first.
   void ShowAvatar();
   // For a full state that arrives while the cards show: the addresses wait for the avatar's next showing.
@@ -81,6 +92,13 @@ class EquipmentBaseUIController : public Component {
   void ShowSortPopUp();
   void UpdateSortButtonStatus(const Shared<SortParameters>& param);
 
+  // The status display. A reset shows the player's totals, with no part's share and no differences.
+  void ResetStatus(const NetworkData::PlayerStatus& status);
+  void ResetDifferenceStatus();
+  void SetUserTryStatus(const NetworkData::WebPlayer& status, const NetworkData::WebItem& item);
+  void SetUserWeaponStatus(const Shared<NetworkData::WebItem>& item);
+  void SetFavoriteId(std::string_view favoriteId);
+
   void showGuideImage();
   void hideGuideImage();
   void ChangeLockMode();
@@ -94,6 +112,7 @@ class EquipmentBaseUIController : public Component {
   // The trial set while there is one, else the loadout.
   const Records<Equipment::Equip>& Worn() const { return objTrialEquip ? objTrialEquip : objEquip; }
   int SelectedPosition() const;
+  Sequence SwapBackground(Sprite sprite);
 
   struct Layers {
     std::string avatar, background, frame;

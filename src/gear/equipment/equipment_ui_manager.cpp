@@ -202,19 +202,33 @@ void EquipmentUIManager::showItemLockPopup(const Equipment::ResponseLock& reply)
 }
 
 void EquipmentUIManager::UpdateTry(const NetworkData::TryNewStatus& tried, const NetworkData::WebItem& item) {
-  if (partsKind == gear::kCardKind) {
-    equipCont->DisplayCards();
-  } else {
-    Log::Info("avatar url {}", tried.avatar_url);
-    equipCont->ChangeAvatar(tried.avatar_url);
-    Log::Info("bg url {}", tried.bg_url);
-    equipCont->ChangeBackground(tried.bg_url);
-    Log::Info("frame url {}", tried.frame_url);
-    equipCont->ChangeFrame(tried.frame_url);
-  }
+  ShowOlderLook(tried.avatar_url, tried.bg_url, tried.frame_url);
   weaponName->SetText(item.item_name);
   weaponName->Object().SetActive(true);
-  equipCont->equipmentStatus->SetUserTryStatus(gear::OrBlank(tried.status), item);
+  equipCont->SetUserTryStatus(gear::OrBlank(tried.status), item);
+}
+
+void EquipmentUIManager::ResetTry() {
+  // Without a favourite on display there is no look to go back to, and the one shown stays.
+  if (favoriteOnDisplay) {
+    ShowOlderLook(favoriteOnDisplay->avatar_url, favoriteOnDisplay->bg_url, favoriteOnDisplay->frame_url);
+  }
+  weaponName->SetText(equippedItem ? equippedItem->item_name : std::string());
+  tryingOwnedItemIdStr.clear();
+  equipCont->ResetStatus(gear::OrBlank(playerStatus));
+  equipCont->ResetDifferenceStatus();
+  equipCont->SetUserWeaponStatus(equippedItem);
+}
+
+void EquipmentUIManager::ShowOlderLook(const std::string& avatarUrl, const std::string& bgUrl,
+                                       const std::string& frameUrl) {
+  if (partsKind == gear::kCardKind) return equipCont->DisplayCards();
+  Log::Info("avatar url {}", avatarUrl);
+  equipCont->ChangeAvatar(avatarUrl);
+  Log::Info("bg url {}", bgUrl);
+  equipCont->ChangeBackground(bgUrl);
+  Log::Info("frame url {}", frameUrl);
+  equipCont->ChangeFrame(frameUrl);
 }
 
 void EquipmentUIManager::SetButtonStatus() {

@@ -56,14 +56,19 @@ class EquipmentUIManager : public Component {
   std::string partsKind = "3";
   std::string favoriteId = "1";
   std::string tryingOwnedItemIdStr;
-  // The older road's loadout on display and owned items, read by the fixed card slots; nothing here fills them.
+  // The older road's loadout on display and owned items, read by the fixed card slots, and its equipped item and
+  // player values, to which its reset goes back; nothing here fills them.
   Shared<NetworkData::WebFavorite> favoriteOnDisplay;
   Records<NetworkData::WebItem> ownedItems;
+  Shared<NetworkData::WebItem> equippedItem;
+  Shared<NetworkData::PlayerStatus> playerStatus;
   const std::string& GetFavoriteId() const { return favoriteId; }
   const std::string& GetPositionId() const { return positionId; }
   const std::string& GetPartsKind() const { return partsKind; }
   // The older road's trial: the look, the name and the values with the item on.
   void UpdateTry(const NetworkData::TryNewStatus& tried, const NetworkData::WebItem& item);
+  // Ends the older road's trial: back to the favourite's look, the equipped item and the player's values.
+  void ResetTry();
 
   // Replies.
   void initSceneSetting(const Shared<Equipment::ResponseInit>& reply);
@@ -96,6 +101,7 @@ class EquipmentUIManager : public Component {
                          const Records<Equipment::Equip>& cards);
   void ShowAvatarOrHeldCards();
   void SetLayers(const std::string& avatarUrl, const std::string& bgUrl, const std::string& frameUrl);
+  void ShowOlderLook(const std::string& avatarUrl, const std::string& bgUrl, const std::string& frameUrl);
   void RebuildTrialList(const Equipment::ResponseTrial& reply);
   void TakeTrialLoadout(const Equipment::ResponseTrial& reply);
   void ShowError(const std::string& errorType, std::initializer_list<std::string_view> allowed);

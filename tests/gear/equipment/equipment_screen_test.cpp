@@ -11,12 +11,14 @@
 #include "gear/common/avatar_display_controller.h"
 #include "gear/common/carousel.h"
 #include "gear/common/parts_initializer.h"
+#include "gear/common/status_displays.h"
 #include "gear/equipment/color_selection_manager.h"
 #include "gear/equipment/equipment_base_ui_controller.h"
 #include "gear/equipment/equipment_controller.h"
 #include "gear/equipment/equipment_ui_manager.h"
 #include "gear/equipment/favorites.h"
 #include "gear/equipment/part_select_button.h"
+#include "gear/equipment/weapons_display_manager.h"
 #include "gear/popups/layout/pop_ups.h"
 #include "platform/preferences.h"
 #include "support/api_replies.h"
@@ -441,4 +443,68 @@ TEST_F(EquipmentScreenTest, TheOlderRoadEquipsSomeKindsAtOnceAndTriesOthersBefor
   EXPECT_EQ(phone.http.Last("/api/equipment/equip").Field("color_id"), "12");
 }
 
+TEST_F(EquipmentScreenTest, TheOlderRoadsResetGoesBackToTheFavouriteTheEquippedPartAndThePlayersValues) {
+  Open();
+  const auto uiMan = engine::FindComponent<EquipmentUIManager>();
+  const auto status = engine::FindComponent<EquipmentStatusDisplayManager>();
+  const auto attack = [&] {
+    const auto& row = *status->atkObj;
+    return row.defaultWeaponStatus->GetText() + " " + row.currentWeaponStatus->GetText() + " " +
+           row.differenceWeaponStatus->GetText();
+  };
+  uiMan->UpdateTry({.status = NetworkData::WebPlayer{.attack = 40}}, NetworkData::WebItem{.item_name = "刀18"});
+  uiMan->tryingOwnedItemIdStr = "18";
+  Step();
+  ASSERT_NE(attack(), "20 (0) 0");
+
+  uiMan->favoriteOnDisplay =
+      NetworkData::WebFavorite{.avatar_url = "http://x/favourite.png", .bg_url = "http://x/favourite-bg.png"};
+  uiMan->equippedItem = NetworkData::WebItem{.item_name = "刀1", .attack = 5};
+  uiMan->playerStatus = NetworkData::PlayerStatus{.attack = 30};
+  uiMan->ResetTry();
+  Step();
+  EXPECT_EQ(phone.http.Count("/favourite.png") + phone.http.Count("/favourite-bg.png"), 2);
+  EXPECT_EQ(uiMan->weaponName->GetText(), "刀1");
+  EXPECT_EQ(uiMan->tryingOwnedItemIdStr, "");
+  EXPECT_EQ(attack(), "30 (5) 0");
+
+  // With nothing held, the look stays and the values go to nothing.
+  uiMan->favoriteOnDisplay = nullptr;
+  uiMan->equippedItem = nullptr;
+  uiMan->playerStatus = nullptr;
+  uiMan->ResetTry();
+  Step();
+  EXPECT_EQ(phone.http.Count("/favourite.png"), 1);
+  EXPECT_EQ(uiMan->weaponName->GetText(), "");
+  EXPECT_EQ(attack(), "0 (0) 0");
+}
+
+TEST_F(EquipmentScreenTest, ASetPageBuildsTheListAgainFromTheHeldState) {
+  Open();
+  const auto view = engine::FindComponent<EquipmentBaseUIController>();
+  view->ResponseInit->item = Records<Equipment::Item>{Equipment::Item{
+      .item_name = "脇差", .job_id = 1, .parts_kind = 3, .owned_item_id = 50, .is_armable = true, .level = 7}};
+  view->setPage(0);
+  Step(2);
+  EXPECT_TRUE(Sees("Lv 7"));
+  EXPECT_FALSE(Sees("Lv 118"));
+  EXPECT_EQ(view->getPage(), engine::FindComponent<WeaponsDisplayManager>()->intShowNum);
+}
+
+TEST_F(EquipmentScreenTest, ABackgroundSwappedForAPictureIsOutOfSightWhileItChanges) {
+  Open();
+  const auto& background = engine::FindComponent<AvatarDisplayController>()->background;
+  const Sprite picture = Resources::LoadSprite("Gear/NotEquip");
+  engine::FindComponent<EquipmentBaseUIController>()->ChangeBackground(picture);
+  const auto seen = [&] { return background.display->Object().IsActiveSelf(); };
+  const auto swapped = [&] { return background.display->sprite == picture; };
+  EXPECT_FALSE(seen());
+  Step();
+  EXPECT_FALSE(seen() || swapped());
+  Step();
+  EXPECT_FALSE(seen());
+  EXPECT_TRUE(swapped());
+  Step();
+  EXPECT_TRUE(seen());
+}
 }  // namespace
