@@ -1,5 +1,8 @@
 #include "gear/equipment/color_selection_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/numbers.h"
 #include "foundation/core/extensions.h"
 #include "foundation/records/items.h"
@@ -61,6 +64,14 @@ std::optional<Color> ColorSelectionManager::HexToColor(std::string_view hex) {
   return Color::Hex(rgb);
 }
 
+std::string ColorSelectionManager::ColorToHex(Color color) {
+  constexpr float kMost = 255;
+  const auto channel = [](float value) {
+    return static_cast<unsigned>(std::lround(std::clamp(value, 0.f, 1.f) * kMost));
+  };
+  return fmt::format("{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+}
+
 std::optional<Color> ColorSelectionManager::FixedColor(int colorId) {
   if (colorId < 0 || colorId >= kColorCount) return std::nullopt;
   return Color::Hex(kFixedColors[static_cast<std::size_t>(colorId)]);
@@ -99,6 +110,21 @@ void ColorSelectionManager::Show(const Ref<PartSelectButton>& partSelected,
                                  const Records<NetworkData::WebColor>& itemColors, const std::string& currentColor) {
   Clear();
   partSelected_ = partSelected;
+  AddFixedButtons(itemColors, currentColor);
+}
+
+void ColorSelectionManager::Show(const Ref<PBPartSelectButton>& /*partSelected*/,
+                                 const Records<NetworkData::WebColor>& itemColors, const std::string& currentColor) {
+  for (const auto& button : buttons) {
+    if (button) button->Object().Destroy();
+  }
+  buttons.clear();
+  partSelected_ = nullptr;
+  AddFixedButtons(itemColors, currentColor);
+}
+
+void ColorSelectionManager::AddFixedButtons(const Records<NetworkData::WebColor>& itemColors,
+                                            const std::string& currentColor) {
   const auto current = TryParseInt(currentColor);
   for (const auto& entry : itemColors.OrEmpty()) {
     const int id = entry ? TryParseInt(entry->color_id).value_or(0) : 0;

@@ -12,6 +12,7 @@
 class ColorSelectionManager;
 class EquipmentController;
 class PartSelectButton;
+class PBPartSelectButton;
 namespace NetworkData {
 struct WebColor;
 }
@@ -48,17 +49,24 @@ class ColorSelectionManager : public Component {
   // out.
   void Show(const Ref<PartSelectButton>& partSelected, const Records<NetworkData::WebColor>& itemColors,
             const std::string& currentColor);
+  // The same for a cell of the parts-buy list. It takes away only the buttons that it built, and its taps try the
+  // colour on at the part and position set before.
+  void Show(const Ref<PBPartSelectButton>& partSelected, const Records<NetworkData::WebColor>& itemColors,
+            const std::string& currentColor);
   void Hide();
   // With a part of the older road, it tries that part on again; else the one set before the palette was built.
   void TryColor(int colorId);
   void ResetOtherColors();
 
   static std::optional<Color> HexToColor(std::string_view hex);
+  // Six upper-case hexadecimal digits, rrggbb.
+  static std::string ColorToHex(Color color);
   static std::optional<Color> FixedColor(int colorId);
   static std::string NameOf(int colorId);
 
  private:
   void Clear();
+  void AddFixedButtons(const Records<NetworkData::WebColor>& itemColors, const std::string& currentColor);
   void AddButton(Color color, int colorId, bool isSelected);
 
   Ref<PartSelectButton> partSelected_;

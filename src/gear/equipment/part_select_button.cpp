@@ -129,3 +129,9 @@ void PartSelectButton::removeTrial() {
 void PartSelectButton::remove() { objEquipController->RemoveEquip(intOwnedItemId, intPositionId, intColorId); }
 
 void PartSelectButton::detailPopup() { objEquipController->DetailPopup(intOwnedItemId); }
+
+void PartSelectButton::setColorPalet() {
+  colorManager->intOwnedItemId = intOwnedItemId;
+  colorManager->intPositionId = intPositionId;
+  colorManager->createColorPalet(intColors, intColorId);
+}

@@ -62,6 +62,8 @@ class PartSelectButton : public ListCell {
   void removeTrial();
   void remove();
   void detailPopup();
+  // The palette of this item's colours, whose taps try it on at its position.
+  void setColorPalet();
 
   // Older road: kinds that are worn at once equip on the first tap, others are tried on and equip on the second.
   void Equip();

@@ -507,4 +507,49 @@ TEST_F(EquipmentScreenTest, ABackgroundSwappedForAPictureIsOutOfSightWhileItChan
   Step();
   EXPECT_TRUE(seen());
 }
+
+TEST_F(EquipmentScreenTest, APartCellsPaletteTriesItsOwnPartOnAtItsPlace) {
+  Open();
+  const auto cell = CellOf(18);
+  cell->intColors = Records<Equipment::Colors>{Equipment::Colors{3, "004f0e"}, Equipment::Colors{12, "49c8db"}};
+  cell->intColorId = 12;
+  cell->setColorPalet();
+  Step();
+  const auto palette = engine::FindComponent<ColorSelectionManager>();
+  ASSERT_EQ(palette->buttons.size(), 2u);
+  EXPECT_TRUE(palette->buttons[1]->frame->Object().IsActiveSelf());
+  Tap("Color3");
+  const auto& trial = phone.http.Waiting("/api/equip/trial");
+  EXPECT_EQ(trial.Field("owned_item_id") + "/" + trial.Field("position_id") + "/" + trial.Field("color_id"),
+            fmt::format("18/{}/3", cell->intPositionId));
+}
+
+TEST_F(EquipmentScreenTest, TheFixedPaletteOfAPartsBuyCellTakesAwayOnlyItsOwnButtons) {
+  Open();
+  const auto palette = engine::FindComponent<ColorSelectionManager>();
+  SceneObject& stranger = palette->grid->AddChild("Stranger");
+  const Records<NetworkData::WebColor> colors{
+      NetworkData::WebColor{.color_id = "0"}, NetworkData::WebColor{.color_id = "3"},
+      NetworkData::WebColor{.color_id = "9"}, NetworkData::WebColor{.color_id = "12"}};
+  palette->Show(Ref<PBPartSelectButton>(), colors, "12");
+  palette->Show(Ref<PBPartSelectButton>(), colors, "12");
+  Step();
+  ASSERT_EQ(palette->buttons.size(), 2u);
+  EXPECT_EQ(palette->buttons[0]->buttonColor, Color::Hex(0x004f0e));
+  EXPECT_TRUE(palette->buttons[1]->frame->Object().IsActiveSelf());
+  EXPECT_EQ(palette->grid->ChildCount(), 3u) << "the two buttons and what was there before them";
+  EXPECT_EQ(stranger.name, "Stranger");
+
+  palette->Show(Ref<PartSelectButton>(), colors, "3");
+  Step();
+  EXPECT_EQ(palette->grid->ChildCount(), 2u) << "the older road's palette starts from an empty grid";
+}
+
+TEST(ColorSelection, AColourIsWrittenAsTheSixDigitsItIsReadFrom) {
+  for (const char* hex : {"000000", "FFFFFF", "49C8DB", "0043BC", "7E0E0C"}) {
+    EXPECT_EQ(ColorSelectionManager::ColorToHex(*ColorSelectionManager::HexToColor(hex)), hex);
+  }
+  EXPECT_EQ(ColorSelectionManager::ColorToHex(Color::Hex(0x312d2e, 0.5f)), "312D2E") << "alpha has no digits";
+}
+
 }  // namespace
