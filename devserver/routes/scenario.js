@@ -10,7 +10,7 @@ const LIST_PAGE = '/scenario';
 const FINISH_PAGE = '/scenario/finish';
 const VERSION = 1;
 const STAT_GAIN = 5;
-const STAT_NAMES = { attack: '攻撃', defense: '防御', speed: '素早さ', emotion: '気合' };
+const STAT_NAMES = { attack: '攻撃', defense: '防御', speed: '早さ', emotion: '気合' };
 
 // Each answer raises a stat, the first time that the chapter is read.
 const CHAPTERS = [

@@ -54,6 +54,8 @@ void BindRoom(const Ref<TutorialController>& controller, const Ref<TutorialMatch
   blocker->player = SlotButton(menu->redParticipants.at(0));
   blocker->kurovane = SlotButton(menu->blueParticipants.at(0));
   blocker->kurovane->onClick.Add(guide, &ShowPopUpInformation::ShowKurovaneOnWindow);
+  // The guide's information names the skill of her right weapon and leaves its picture as the scene has it.
+  guide->window->rightWeaponThumbnail->sprite = Resources::LoadSprite("Figures/GuideWeapon");
   blocker->kurovane->onClick.Add(controller, &TutorialController::ShowingKurovane);
   blocker->popUpCloseButton = CloseButtonOf(*guide->window);
   blocker->popUpCloseButton->onClick.Add(controller, &TutorialController::HidingKurovane);

@@ -53,6 +53,9 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
   penalty->mainSlider->fill->sprite = Resources::LoadSprite("Hud/PenaltyFill");
   penalty->masterGateGaugeSliderPresenter = gauge;
   gauge->valueText->Object().SetAsLastSibling();
+  // A castle stands whole until the server gives its hit points: the tutorial's room shows the gauges before that.
+  gauge->mainSlider->SetValue(1);
+  gauge->damageSlider->SetValue(1);
   header.gauge[side.index] = gauge;
   header.penaltyGauge[side.index] = penalty;
 }

@@ -55,7 +55,7 @@ void BuildValues(Ui panel, PopUp& popUp) {
   popUp.manaLabel = value("Emotion", "気合");
   popUp.attackLabel = value("Attack", "攻撃");
   popUp.defenseLabel = value("Defense", "防御");
-  popUp.speedLabel = value("Speed", "素早さ");
+  popUp.speedLabel = value("Speed", "早さ");
 }
 
 // The tab's button, and the view that it shows, whose list is the view's content.

@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 kScreen{750, 1334};
 // Over the matching room's pop-up, under the fade and the busy indicator.
 constexpr int kTutorialOrder = theme::order::kPopUp + 50;
+// Over the matching room's chat and its greeting arrow, under the participant pop-up, which it would dim.
+constexpr int kChatBlockerOrder = theme::order::kMenu + 2;
 
 constexpr float kStartingTop = 0.47f;
 constexpr float kWindowHeight = 168;
@@ -134,8 +136,10 @@ Ref<DescriptionWindowController> BuildDialogWindow(Ui canvas, const Ref<Tutorial
 }
 
 // Over the chat until the script lets the user talk.
-Ref<SceneObject> BuildChatBlocker(Ui canvas) {
-  const Ui cover = canvas.Solid("ChatBlocker", theme::kLacquerDeep.WithAlpha(0.45f))
+Ref<SceneObject> BuildChatBlocker(SceneObject& scene) {
+  const Ui cover = Ui(scene)
+                       .Canvas("ChatBlockerCanvas", kChatBlockerOrder)
+                       .Solid("ChatBlocker", theme::kLacquerDeep.WithAlpha(0.45f))
                        .Height(kMatchingChatHeight + 4)
                        .StretchX()
                        .Bottom()
@@ -157,7 +161,7 @@ Ref<SceneObject> BuildArrow(SceneObject& scene) {
 TutorialScreen BuildTutorialScreen(SceneObject& scene, const Ref<TutorialController>& controller) {
   const Ui canvas = Ui(scene).Canvas("TutorialCanvas", kTutorialOrder);
   TutorialScreen screen;
-  screen.chatBlocker = BuildChatBlocker(canvas);
+  screen.chatBlocker = BuildChatBlocker(scene);
   screen.boxes = BuildBoxes(canvas);
   screen.boxes->jobImage = BuildJobImage(canvas);
   screen.dialogWindow = BuildDialogWindow(canvas, controller);
