@@ -28,6 +28,20 @@ export function command(name, args = {}) {
   return `${name}:${pairs.join(';')}`;
 }
 
+const KANA = /[\u3041-\u309f\u30a0-\u30ff]/;
+const HEADING = /<(h[1-3])((?:\s[^>]*)?)>([\s\S]*?)<\/\1>/g;
+
+/** Marks the headings that hold kana, which the brush letters garble (き reads as さ): they take the body's letters. */
+export function markKanaHeadings(markup) {
+  return markup.replace(HEADING, (whole, tag, attributes, inner) => {
+    if (!KANA.test(inner.replace(/<[^>]*>/g, ''))) return whole;
+    const classed = /\sclass="/.test(attributes)
+      ? attributes.replace(/\sclass="/, ' class="kana ')
+      : `${attributes} class="kana"`;
+    return `<${tag}${classed}>${inner}</${tag}>`;
+  });
+}
+
 /**
  * A whole page. `display` is a display-setting record, sent to the game as the page loads; such a page also answers
  * the footer's menu and chat buttons. `styles` and `scripts` name further files under static/; `heading: false` leaves
@@ -36,7 +50,7 @@ export function command(name, args = {}) {
 export function page({ title, body, display, heading = true, styles = [], scripts = [] }) {
   const onLoad = display && command('header', { displaySettingInfo: JSON.stringify(display) });
   const shell = (extension) => (display ? [`shell.${extension}`] : []);
-  return render(html`<!doctype html>
+  return markKanaHeadings(render(html`<!doctype html>
 <html lang="ja">
   <head>
     <meta charset="utf-8">
@@ -50,5 +64,5 @@ export function page({ title, body, display, heading = true, styles = [], script
     ${heading && html`<h1>${title}</h1>`}
     <main>${body}</main>
   </body>
-</html>`);
+</html>`));
 }

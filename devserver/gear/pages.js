@@ -22,6 +22,16 @@ export function tuned(owned) {
 
 const backToEquipment = html`<button id="equipment" class="button quiet" data-send="${command('scenechange', { scenename: 'Equipment' })}">装備へ</button>`;
 
+const isStarStep = (owned, next) => Boolean(next) && next.stars > owned.stars;
+
+// "27/30 → 28/30", or at the top level, where a tuning adds a star, "50/50 ★★ → ★★★".
+function levelStep(owned, next) {
+  const { maxLevel } = goodsOf(owned.itemId);
+  const shown = ({ level, stars }) => `${level}/${maxLevel} ${'★'.repeat(stars)}`.trim();
+  if (!next) return shown(owned);
+  return `${shown(owned)} → ${isStarStep(owned, next) ? '★'.repeat(next.stars) : shown(next)}`;
+}
+
 function showcase(origin, owned, next) {
   const piece = goodsOf(owned.itemId);
   const value = (stat) => html`${valuesOf(owned).full[stat]}${next && ` → ${valuesOf(next).full[stat]}`}`;
@@ -30,10 +40,11 @@ function showcase(origin, owned, next) {
     <div class="columns">
       <p class="centre"><img width="128" alt="" src="${imageUrl(origin, piece)}"></p>
       <dl class="facts">
-        <dt>Lv</dt><dd>${owned.level}/${piece.maxLevel} ${'★'.repeat(owned.stars)}</dd>
+        <dt>Lv</dt><dd>${levelStep(owned, next)}</dd>
         ${STATS.map((stat) => html`<dt>${STAT_NAMES[stat]}</dt><dd>${value(stat)}</dd>`)}
       </dl>
     </div>
+    ${isStarStep(owned, next) && html`<p id="star-step" class="note">Lvは上限です。鍛えると★が一つ増え、能力が上がります。</p>`}
     <p class="note">${piece.description}</p>
   </section>`;
 }

@@ -104,11 +104,11 @@ export default ({ api, pageRoute, displaySettings, origin, switches }) => {
           <img class="west" alt="" src="${avatarUrl(origin, lookOf(account))}">
           <img class="east" alt="" src="${avatarUrl(origin, guideLook)}">
           <b>初陣</b>
-          <p>${account.name}<span>案内役 クロヴァネ</span></p>
+          <p>${account.name}<span>手合わせ クロヴァネ</span></p>
         </section>
         <section class="panel centre">
           <h2>初陣の手ほどき</h2>
-          <p>軍師ヴォザレドが、合戦の流れを一から教えてくれる。移動、攻撃、スキル、そして城攻め。</p>
+          <p>軍師ヴォザレドの手ほどきで、クロヴァネと一戦交える。移動、攻撃、スキル、そして城攻め。</p>
         </section>
         <button id="start-tutorial" class="button gold" data-send="${command('groupbattletutorial')}">指南を受ける</button>
         <a class="button quiet" href="/my/my">マイページ</a>`,

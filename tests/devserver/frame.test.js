@@ -79,6 +79,18 @@ test('a page needs a session and escapes what it shows', async (t) => {
   assert.match(await (await request('/probe', signIn('a'))).text(), /<p>&lt;b&gt;<\/p>/);
 });
 
+test('headings that hold kana leave the brush letters, and those of kanji alone keep them', () => {
+  const shown = page({
+    title: '手引き',
+    body: html`<h2>鍛冶場</h2><h2 class="wide">楽曲を<b>聴く</b></h2><h3>${'<ヵ>'}</h3><header>き</header>`,
+  });
+  assert.match(shown, /<h1 class="kana">手引き<\/h1>/);
+  assert.match(shown, /<h2>鍛冶場<\/h2>/);
+  assert.match(shown, /<h2 class="kana wide">楽曲を<b>聴く<\/b><\/h2>/);
+  assert.match(shown, /<h3 class="kana">&lt;ヵ&gt;<\/h3>/);
+  assert.match(shown, /<header>き<\/header>/);
+});
+
 test('the store pages that an update opens are served, and no other', async (t) => {
   const { request } = await serve(t);
   assert.match(await (await request('/store/android/vexa')).text(), /Google Play/);
