@@ -8,6 +8,7 @@ const USAGE = `Usage: node devserver/main.js [options]
   --chat-port N      chat socket (3001)
   --content DIR      the built content (build/release/content)
   --asset-version N  the bundles' version; a client that has it checks no file (1)
+  --rich-accounts    new accounts are the tests' rich player instead of newcomers
   --exit-with-stdin  end when standard input closes`;
 
 function portOption(values, name, fallback) {
@@ -25,6 +26,7 @@ async function main() {
       content: { type: 'string' },
       'asset-version': { type: 'string', default: '1' },
       'exit-with-stdin': { type: 'boolean' },
+      'rich-accounts': { type: 'boolean', default: false },
       help: { type: 'boolean' },
     },
   });
@@ -37,7 +39,7 @@ async function main() {
     chatPort: portOption(values, 'chat-port', 3001),
     contentDir: values.content,
   });
-  server.switches.set({ assetVersion: Number(values['asset-version']) });
+  server.switches.set({ assetVersion: Number(values['asset-version']), richAccounts: values['rich-accounts'] });
   if (values['exit-with-stdin']) process.stdin.on('end', () => process.exit(0)).resume();
   console.log(JSON.stringify(server.ports));
 }

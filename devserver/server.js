@@ -34,14 +34,15 @@ function loadRouteModules() {
 }
 
 function createServices({ contentDir, pictureFolder }, listeners) {
+  const switches = new Switches();
   const server = {
     pictureFolder,
     app: express(),
-    accounts: new Accounts(),
+    accounts: new Accounts(switches.define('richAccounts', false)),
     content: new Content(contentDir),
     faults: new Faults(),
     journal: new Journal(),
-    switches: new Switches(),
+    switches,
   };
   server.sessions = new Sessions(server.accounts);
   server.game = openSocketServer('game', listeners.gamePort, server);

@@ -26,21 +26,38 @@ function merge(target, patch) {
   }
 }
 
-function newAccount(deviceId, index) {
+// The player whom the tests know: well into the game, with a full purse and, in gear/wardrobe.js, most of the goods.
+const RICH = {
+  level: 24,
+  exp: 1350,
+  nextExp: 2400,
+  jobId: 12,
+  zeni: 128000,
+  koban: 300,
+  points: { hp: 860, maxHp: 1200, ep: 210, maxEp: 300, stamina: 64, maxStamina: 100 },
+};
+
+// A player who has just begun: the first level, a little money and the plain starting gear.
+const NEWCOMER = {
+  level: 1,
+  exp: 0,
+  nextExp: 100,
+  jobId: 1,
+  zeni: 3000,
+  koban: 30,
+  points: { hp: 400, maxHp: 400, ep: 100, maxEp: 100, stamina: 100, maxStamina: 100 },
+};
+
+function newAccount(deviceId, index, isRich) {
   return {
     id: FIRST_PLAYER_ID + index,
     deviceId,
     name: NAMES[index % NAMES.length],
-    level: 24,
-    exp: 1350,
-    nextExp: 2400,
-    jobId: 12,
+    ...(isRich ? RICH : NEWCOMER),
+    isRich,
     look: {},
     teamName: '六文銭',
     teamRank: 3,
-    zeni: 128000,
-    koban: 300,
-    points: { hp: 860, maxHp: 1200, ep: 210, maxEp: 300, stamina: 64, maxStamina: 100 },
     stats: { attack: 420, defense: 310, speed: 180, emotion: 300 },
     cost: 0,
     cardCost: 0,
@@ -55,10 +72,16 @@ function newAccount(deviceId, index) {
 export class Accounts {
   #byDevice = new Map();
   #standingPatches = [];
+  #startsRich;
+
+  /** `startsRich` tells whether an account made now is the tests' rich player rather than a newcomer. */
+  constructor(startsRich = () => false) {
+    this.#startsRich = startsRich;
+  }
 
   forDevice(deviceId) {
     if (!this.#byDevice.has(deviceId)) {
-      const account = newAccount(deviceId, this.#byDevice.size);
+      const account = newAccount(deviceId, this.#byDevice.size, this.#startsRich());
       for (const patch of this.#standingPatches) this.patch(account, patch);
       this.#byDevice.set(deviceId, account);
     }

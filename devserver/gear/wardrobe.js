@@ -48,12 +48,29 @@ function alike(spares) {
   });
 }
 
-function startingWardrobe(account) {
+// The tests' rich player owns most goods, some tuned to the top; a newcomer owns what is worn and the spares, all new.
+function startingGoods(account) {
   const worn = Object.values(defaultLook).map(({ id }) => id);
-  const isOwned = ({ id, kind }) => worn.includes(id) || id % (kind === WEAPON_KIND ? 7 : 5) !== 0;
+  const cards = Object.values(STARTING_CARDS);
   const spares = SPARE_KEYS.map((key) => goods.find((piece) => piece.key === key));
+  if (!account.isRich) {
+    const kept = goods.filter(({ id }) => worn.includes(id) || cards.includes(id));
+    return [...kept, ...spares].map((piece, index) => fresh(FIRST_OWNED_ID + index, piece));
+  }
+  const isOwned = ({ id, kind }) => worn.includes(id) || id % (kind === WEAPON_KIND ? 7 : 5) !== 0;
   const kept = goods.filter(isOwned).map(seasoned);
-  const owned = [...kept, ...alike(spares.map((piece, index) => seasoned(piece, kept.length + index)))];
+  return [...kept, ...alike(spares.map((piece, index) => seasoned(piece, kept.length + index)))];
+}
+
+const NEWCOMER_STOCK = 3; // Of each of the first two items.
+
+function startingStock(account) {
+  const countOf = (id, index) => (account.isRich ? id % 4 : index < 2 ? NEWCOMER_STOCK : 0);
+  return Object.fromEntries(items.map(({ id }, index) => [id, countOf(id, index)]));
+}
+
+function startingWardrobe(account) {
+  const owned = startingGoods(account);
 
   const loadout = {};
   const place = (positionId, itemId, colorId) => {
@@ -66,8 +83,7 @@ function startingWardrobe(account) {
   }
   for (const [positionId, cardId] of Object.entries(STARTING_CARDS)) place(positionId, cardId);
 
-  const stock = Object.fromEntries(items.map(({ id }) => [id, id % 4]));
-  const state = { sex: defaultLook.sex, owned, loadout, stock, nextOwnedId: FIRST_OWNED_ID + owned.length };
+  const state = { sex: defaultLook.sex, owned, loadout, stock: startingStock(account), nextOwnedId: FIRST_OWNED_ID + owned.length };
   publish(account, state);
   return state;
 }

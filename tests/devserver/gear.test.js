@@ -7,7 +7,7 @@ import { equip, fitting, lookOfLoadout, totalsOf, wardrobe, withPart } from '../
 import { serve } from './support.js';
 
 async function open(t) {
-  const rig = await serve(t);
+  const rig = await serve(t, { richAccounts: true });
   const account = rig.server.accounts.forDevice('device');
   const copyOf = (key) => wardrobe(account).owned.find(({ itemId }) => goodsOf(itemId).key === key);
   const ask = async (path, fields) => (await rig.post(path, { device_id: 'device', ...fields })).json();
@@ -27,6 +27,42 @@ test('a new account wears the starting outfit within its limits, and can describ
   ];
   assert.doesNotMatch(JSON.stringify(records), /null|undefined|NaN/);
   for (const piece of goods) assert.ok(layerUrls(server.origin, fitting(account, [{ piece }]).look).avatar_url);
+});
+
+test('a new player starts small, and the switch makes the rich player whom the tests take apart', async (t) => {
+  const { server, control } = await serve(t);
+  const newcomer = server.accounts.forDevice('newcomer');
+  await control('switches', { richAccounts: true });
+  const rich = server.accounts.forDevice('rich');
+  const levels = (account) => wardrobe(account).owned.map(({ level, stars }) => [level, stars]);
+
+  assert.deepEqual([newcomer.level, newcomer.zeni, newcomer.koban], [1, 3000, 30]);
+  assert.ok(levels(newcomer).every(([level, stars]) => level === 1 && stars === 0));
+  const worn = Object.values(wardrobe(newcomer).loadout).map(({ ownedId }) => ownedId);
+  assert.equal(wardrobe(newcomer).owned.length - worn.length, 4, 'the worn gear and four spares');
+  assert.equal(newcomer.points.hp, newcomer.points.maxHp);
+
+  assert.deepEqual([rich.level, rich.zeni, rich.koban], [24, 128000, 300]);
+  assert.ok(wardrobe(rich).owned.length > 100);
+  assert.ok(levels(rich).some(([level, stars]) => level === 50 && stars > 0));
+  assert.deepEqual(lookOfLoadout(rich), lookOfLoadout(newcomer));
+});
+
+test('at the top level the smithy says that a tuning adds a star, and tunes no further at the last', async (t) => {
+  const { account, request, signIn } = await open(t);
+  const top = wardrobe(account).owned.find((copy) => copy.level === goodsOf(copy.itemId).maxLevel && copy.stars === 3);
+  const low = wardrobe(account).owned.find((copy) => goodsOf(copy.itemId).hasValues && copy.level < goodsOf(copy.itemId).maxLevel);
+  const visit = async (copy) => (await request(`/item-tune/select-parts/?owned_item_id=${copy.ownedId}`, signIn('device'))).text();
+  const max = (copy) => goodsOf(copy.itemId).maxLevel;
+
+  const atTop = await visit(top);
+  assert.match(atTop, new RegExp(`${max(top)}/${max(top)} ★★★ → ★★★★<`));
+  assert.match(atTop, /id="star-step"/);
+  const below = await visit(low);
+  assert.match(below, new RegExp(`${low.level}/${max(low)} → ${low.level + 1}/${max(low)}<`));
+  assert.doesNotMatch(below, /star-step/);
+  top.stars = 5;
+  assert.match(await visit(top), /これ以上は鍛えられない/);
 });
 
 test('equipping changes the look and the status of every reply, and displaces what is drawn in the same place', async (t) => {

@@ -72,7 +72,7 @@ test('ready ends the matching early, and the roster names the bundles that exist
   t.after(() => rmSync(contentDir, { recursive: true }));
   mkdirSync(join(contentDir, 'bundles'));
   writeFileSync(join(contentDir, 'bundles/manifest.json'), JSON.stringify([{ name: 'skill_slash', assetId: 77 }]));
-  const dev = await serveMatches(t, { matchPace: 1 }, { contentDir });
+  const dev = await serveMatches(t, { matchPace: 1 }, { contentDir, richAccounts: true });
   const client = await enter(dev, 'room', 'a');
   assert.equal((await client.next('startMatchmaking')).initPlayers.length, 1);
   client.send('ready');

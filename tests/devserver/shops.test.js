@@ -5,7 +5,7 @@ import { wardrobe } from '../../devserver/gear/wardrobe.js';
 import { serve } from './support.js';
 
 async function open(t) {
-  const rig = await serve(t);
+  const rig = await serve(t, { richAccounts: true });
   const account = rig.server.accounts.forDevice('device');
   const ask = async (path, fields) => (await rig.post(path, { device_id: 'device', ...fields })).json();
   return { account, ask };

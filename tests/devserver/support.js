@@ -31,8 +31,10 @@ class Client {
   }
 }
 
-export async function serve(t, options) {
+/** `richAccounts` makes every account the rich player whom many tests take apart, instead of a newcomer. */
+export async function serve(t, { richAccounts = false, ...options } = {}) {
   const server = await startServer(options);
+  server.switches.set({ richAccounts });
   const clients = [];
   t.after(() => {
     for (const client of clients) client.socket.close();

@@ -45,10 +45,20 @@ test('switches take the name out of the reply, add a field of the server\'s own,
 
 test('the result page rewards the first victory alone', async (t) => {
   const { request, signIn, control } = await serve(t);
-  const page = async () => (await request('/tutorial2/result-group-battle', signIn('veteran'))).text();
-  assert.match(await page(), /褒美としてコバン 50 枚/);
+  const headers = signIn('newcomer');
+  const purse = async () => {
+    const [{ koban, zeni }] = (await control('accounts')).filter(({ deviceId }) => deviceId === 'newcomer');
+    return { koban, zeni };
+  };
+  await request('/tutorial2', headers);
+  const page = async () => (await request('/tutorial2/result-group-battle', headers)).text();
+  const before = await purse();
+  assert.match(await page(), /褒美としてコバン 50 枚と 3,000 ゼニ/);
   assert.doesNotMatch(await page(), /褒美/);
-  const [account] = (await control('accounts')).filter(({ deviceId }) => deviceId === 'veteran');
-  assert.equal(account.koban, 350);
-  assert.match(await (await request('/tutorial2', signIn('veteran'))).text(), /groupbattletutorial/);
+  assert.deepEqual(await purse(), { koban: before.koban + 50, zeni: before.zeni + 3000 });
+  const offer = await (await request('/tutorial2', headers)).text();
+  assert.match(offer, /groupbattletutorial/);
+  // The room's opponent is the guide, and the narrator teaches.
+  assert.match(offer, /手合わせ クロヴァネ/);
+  assert.match(offer, /軍師ヴォザレドの手ほどきで、クロヴァネと一戦交える/);
 });

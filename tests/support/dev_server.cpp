@@ -37,9 +37,10 @@ std::string Converse(int port, const std::string& request) {
 }  // namespace
 
 void DevServer::Spawn() {
+  // The tests play the rich player, who owns most of the goods; the switch "richAccounts" turns newcomers back on.
   process_.emplace(std::vector<std::string>{"node", SourceFolder() / "devserver/main.js", "--exit-with-stdin",
-                                            "--content", ContentFolder(), fmt::format("--port={}", port_),
-                                            fmt::format("--game-port={}", gamePort_),
+                                            "--rich-accounts", "--content", ContentFolder(),
+                                            fmt::format("--port={}", port_), fmt::format("--game-port={}", gamePort_),
                                             fmt::format("--chat-port={}", chatPort_)});
   listening_ = false;
 }
