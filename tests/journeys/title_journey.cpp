@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "engine/text/strings.h"
 #include "foundation/startup/notices.h"
+#include "platform/desktop/remote_control.h"
 #include "platform/preferences.h"
 #include "support/audio_recorder.h"
 #include "support/journey/journey.h"
@@ -14,6 +15,8 @@ namespace {
 
 class TitleJourney : public journey::Journey {
  protected:
+  static constexpr float kFadeSeconds = 1.5f;
+
   TitleJourney() { Server().Post("accounts", {{"isNewPlayer", false}}); }
 
   // Until `text` shows and the overlay has lifted.
@@ -105,6 +108,24 @@ TEST_F(TitleJourney, TheFirstStartDownloadsAndTheSecondShowsTheBundledArt) {
   Tap("StartButton");
   WaitForScene("Main");
   EXPECT_THAT(Server().Get("requests?path=/api/start/get-asset-file-info"), testing::IsEmpty());
+}
+
+// The browser has nothing to draw until the first page comes: the lacquered wall stands there meanwhile, not black.
+TEST_F(TitleJourney, TheWallStandsWhereTheFirstPageIsComing) {
+  Launch();
+  Start();
+  Server().Post("faults", {{"path", "/my/my"}, {"mode", "delay"}, {"ms", 4000}});
+  Tap("はい");
+  WaitForScene("Main");
+  WaitUntil([this] { return Remote().PageArea().has_value(); }, "the view in its place");
+  Seconds(kFadeSeconds);
+  Shot("main-page-coming");
+  const platform::Bitmap screen = Screenshot();
+  const auto first = screen.rgba.begin() + (400 * screen.width + 375) * 4;
+  EXPECT_GT(first[0] + first[1] + first[2], 10) << "no bare black where the page is to be";
+  Server().Post("clear-faults", engine::Json::object());
+  WaitForQuiet();
+  Shot("main-page-come");
 }
 
 TEST_F(TitleJourney, WithoutTheServerItSaysSoAndLoadsOnceItIsBack) {

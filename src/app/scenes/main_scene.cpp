@@ -15,7 +15,7 @@
 namespace app {
 namespace {
 
-// Seen while a page has closed the view.
+// Seen until the first page has come, and while a page has closed the view.
 void BuildBackdrop(SceneObject& scene) {
   const Ui canvas = Ui(scene).Canvas("Backdrop", theme::order::kScreen);
   canvas.Image("Picture", "Theme/Backdrop").Stretch();

@@ -63,7 +63,7 @@ Bitmap GameWindow::Paint(const DrawList& frame) { return ToBitmap(PaintOverBlack
 QImage GameWindow::Screenshot(bool withBars) {
   QImage image = PaintOverBlack(shown_, size());
   for (const Page& page : pages_) {
-    if (!page.isShown) continue;
+    if (!page.isShown || page.isVeiled) continue;
     QImage pixels = page.widget->grab().toImage().scaled(page.widget->size()).convertToFormat(image.format());
     pixels.setDevicePixelRatio(1);
     PaintRaster(pixels, over_, View().Within(page.widget->pos(), 1));
@@ -94,7 +94,10 @@ void GameWindow::AddPage(QWidget& page, std::function<void(qreal)> fit) {
   page.setParent(this);
   // What a page leaves unhandled must not reach the game behind it.
   page.setAttribute(Qt::WA_NoMousePropagation);
-  const QuadSource quads = [this] { return isWatched_ ? over_ : std::span<const Quad>(); };
+  const QuadSource quads = [this, &page] {
+    if (!isWatched_) return std::span<const Quad>();
+    return PageOf(page).isVeiled ? std::span<const Quad>(shown_) : over_;
+  };
   pages_.push_back({&page, NewRasterCanvas(*this, quads, Qt::transparent), std::move(fit), kWholeScreen});
   Arrange();
 }
@@ -105,6 +108,17 @@ void GameWindow::PlacePage(QWidget& page, Rect area, bool isShown) {
   placed.isShown = isShown && !area.IsEmpty();
   Arrange();
   SettleFocus();
+}
+
+void GameWindow::UnveilPage(QWidget& page) {
+  Page& placed = *std::ranges::find(pages_, &page, &Page::widget);
+  if (!std::exchange(placed.isVeiled, false)) return;
+  Arrange();
+  SettleFocus();
+}
+
+const GameWindow::Page& GameWindow::PageOf(const QWidget& widget) const {
+  return *std::ranges::find(pages_, &widget, &Page::widget);
 }
 
 void GameWindow::RemovePage(QWidget& page) {
@@ -139,7 +153,7 @@ void GameWindow::Compose() {
   shown_ = frame_.quads;
   if (exitDialog_) exitDialog_->AppendQuads(shown_);
   over_ = std::span(shown_).subspan(std::min(frame_.quadsUnderWebView, frame_.quads.size()));
-  for (const Page& page : pages_) page.cover->setVisible(page.isShown && ArePagesCovered());
+  for (const Page& page : pages_) page.cover->setVisible(IsCoverShown(page));
   SettleFocus();
   if (!isWatched_) return;
   canvas_->Refresh();
@@ -153,7 +167,7 @@ void GameWindow::Arrange() {
     page.widget->setGeometry(place);
     page.widget->setVisible(page.isShown);
     page.cover->setGeometry(place);
-    page.cover->setVisible(page.isShown && ArePagesCovered());
+    page.cover->setVisible(IsCoverShown(page));
     page.fit(View().Scale());
   }
 }

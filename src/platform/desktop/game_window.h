@@ -33,6 +33,9 @@ class GameWindow final : public QWidget, public Window {
   // A web view's widget, which the window keeps in its place. `fit` is told the window's scale.
   void AddPage(QWidget& page, std::function<void(qreal)> fit);
   void PlacePage(QWidget& page, Rect area, bool isShown);
+  // Until its browser has drawn a page, a page is veiled: the game's own picture shows where it lies, not the browser's
+  // empty black.
+  void UnveilPage(QWidget& page);
   void RemovePage(QWidget& page);
   // The shown page that lies foremost, if any, and where.
   QWidget* FrontPage() const;
@@ -56,7 +59,14 @@ class GameWindow final : public QWidget, public Window {
     std::function<void(qreal)> fit;
     Rect area;
     bool isShown = false;
+    bool isVeiled = true;
   };
+
+  const Page& PageOf(const QWidget& widget) const;
+  // Unwatched, the game's picture is wanted only in a screenshot, and a veil would take taps meant for the page.
+  bool IsCoverShown(const Page& page) const {
+    return page.isShown && ((page.isVeiled && isWatched_) || ArePagesCovered());
+  }
 
   void Compose();
   void Arrange();

@@ -1,5 +1,7 @@
 #include "platform/desktop/qt_web_views.h"
 
+#include <functional>
+
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -31,15 +33,19 @@ namespace {
 // A message travels as a prompt with this question. The browser, not the page, says which origin a prompt comes from,
 // and the page waits until it has been taken, so that none is lost to a navigation that follows.
 constexpr const char* kMessagePrompt = "vexa.send";
+// And this one says that the document has been drawn once, which its load, waiting for every picture, may not yet.
+constexpr const char* kPaintedPrompt = "vexa.painted";
 constexpr const char* kBridgeScript = R"((() => {
   const ask = window.prompt.bind(window);
   const send = (text) => void ask('%1', String(text));
   Object.defineProperty(window, 'vexa', { value: Object.freeze({ send }) });
+  const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => void ask('%2', '')));
+  if (window === window.top) document.addEventListener('DOMContentLoaded', painted, { once: true });
 })())";
 
 QWebEngineScript Bridge() {
   QWebEngineScript script;
-  script.setSourceCode(QString(kBridgeScript).arg(kMessagePrompt));
+  script.setSourceCode(QString(kBridgeScript).arg(kMessagePrompt, kPaintedPrompt));
   script.setInjectionPoint(QWebEngineScript::DocumentCreation);
   script.setWorldId(QWebEngineScript::MainWorld);
   script.setRunsOnSubFrames(true);
@@ -78,8 +84,9 @@ PageLoad LoadOf(const QWebEngineLoadingInfo& info) {
 // A page that hands its messages to the game.
 class GamePage final : public QWebEnginePage {
  public:
-  GamePage(QWebEngineProfile& profile, std::vector<PageMessage>& messages, bool isWatched)
-      : QWebEnginePage(&profile), messages_(messages), isWatched_(isWatched) {
+  GamePage(QWebEngineProfile& profile, std::vector<PageMessage>& messages, bool isWatched,
+           std::function<void()> onPainted)
+      : QWebEnginePage(&profile), messages_(messages), isWatched_(isWatched), onPainted_(std::move(onPainted)) {
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
@@ -95,6 +102,10 @@ class GamePage final : public QWebEnginePage {
   }
 
   bool javaScriptPrompt(const QUrl& origin, const QString& question, const QString& text, QString* answer) override {
+    if (question == kPaintedPrompt) {
+      onPainted_();
+      return true;
+    }
     if (question != kMessagePrompt) {
       return isWatched_ && QWebEnginePage::javaScriptPrompt(origin, question, text, answer);
     }
@@ -112,12 +123,15 @@ class GamePage final : public QWebEnginePage {
 
   std::vector<PageMessage>& messages_;
   bool isWatched_;
+  std::function<void()> onPainted_;
 };
 
 class QtWebView final : public WebView {
  public:
   QtWebView(GameWindow& window, QWebEngineProfile& profile, int& viewsLoading)
-      : window_(window), viewsLoading_(viewsLoading), page_(profile, messages_, window.IsWatched()) {
+      : window_(window),
+        viewsLoading_(viewsLoading),
+        page_(profile, messages_, window.IsWatched(), [this] { window_.UnveilPage(view_); }) {
     page_.setBackgroundColor(Qt::black);
     view_.setPage(&page_);
     view_.setContextMenuPolicy(Qt::NoContextMenu);
@@ -141,6 +155,7 @@ class QtWebView final : public WebView {
       SetLoading(false);
       silence_.stop();
       ApplyZoom();
+      window_.UnveilPage(view_);
     });
     QObject::connect(&page_, &QWebEnginePage::loadingChanged, &view_,
                      [this](const QWebEngineLoadingInfo& info) { OnLoading(info); });
