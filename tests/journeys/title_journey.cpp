@@ -155,10 +155,36 @@ TEST_F(TitleJourney, MaintenanceAForcedUpdateAndABanKeepTheGateShut) {
   EXPECT_THAT(Device().openedLinks, testing::ElementsAre(Server().Url("/store/android/vexa")));
   launchWith({{"playerStatus", "perm_banned"}}, "アカウント停止中", "title-banned");
   EXPECT_THAT(Device().openedLinks, testing::IsEmpty());
+  // The one way on is out, and the notices stay within reach.
+  Locate("お知らせ");
+  Tap("ゲームを終了");
+  WaitFor("ゲームを終了しますか？");
+  Tap("いいえ");
+  launchWith({{"playerStatus", "temp_banned"}}, "一時的に停止しています", "title-suspended");
+  Locate("ゲームを終了");
   launchWith({{"update", ""}, {"playerStatus", nullptr}, {"maintenance", true}, {"adminUser", true}}, "メンテナンス中",
              "title-maintenance");
   Tap("管理者入場");
   WaitForScene("Download");
+}
+
+// Accounts that may still start keep the start button in reach beside their panel.
+TEST_F(TitleJourney, AHandedOverAccountAndAnUnknownDeviceMayStillStart) {
+  Server().Post("switches", {{"playerStatus", "device_changed"}});
+  Launch();
+  WaitForTitle("アカウント引き継ぎ済み");
+  EXPECT_FALSE(Sees("ゲームを終了"));
+  Shot("title-handed-over-account");
+  Tap("閉じる");
+  WaitForGone("アカウント引き継ぎ済み");
+
+  Server().Post("switches", {{"playerStatus", "disabled_smartphone_device_id"}});
+  Launch();
+  WaitForTitle("端末が見つかりません");
+  EXPECT_FALSE(Sees("ゲームを終了"));
+  Shot("title-device-not-found");
+  Tap("StartButton");
+  WaitFor("MBのダウンロードを行います。");
 }
 
 TEST_F(TitleJourney, SevenNoticesFillTwoPagesAndARowOpensItsPage) {

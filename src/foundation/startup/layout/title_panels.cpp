@@ -7,6 +7,10 @@
 namespace {
 
 constexpr Vec2 kDialogSize{660, 400};
+constexpr Vec2 kAccountPanelSize{660, 360};
+constexpr float kAccountPanelBottom = 650;
+constexpr float kAccountPanelGap = 24;
+constexpr float kAccountPlateWidth = 520;
 constexpr float kButtonInset = 64;
 constexpr float kButtonsFromBottom = 48;
 
@@ -127,15 +131,34 @@ Ref<MaintenanceHandler> BuildMaintenancePanel(SceneObject& scene, const Ref<Exte
   return handler;
 }
 
-Ref<UserDataHandler> BuildAccountPanel(SceneObject& scene) {
-  const Dialog dialog(scene, "Account", "", "");
-  const auto handler = dialog.root.Add<UserDataHandler>();
-  handler->title = dialog.title;
-  handler->message = dialog.message;
-  handler->closeBtn = dialog.Only("閉じる").Hidden().OnClick(handler, &UserDataHandler::Hide);
-  // Without the button, the message takes the middle of the panel.
-  dialog.panel.Column(0, Align::Center, {.top = 24});
-  dialog.title->Object().Parent()->Add<LayoutElement>()->ignoreLayout = true;
+// No shade, and above the start button and the menu: whatever the account may still do stays within reach. Where it
+// may not start, the panel offers the way out.
+Ref<UserDataHandler> BuildAccountPanel(SceneObject& scene, const Ref<ExternalLinks>& links,
+                                       const Ref<Button>& startButton) {
+  const auto canvas = Ui(scene).Canvas("Account", theme::order::kBars).Hidden();
+  const auto handler = canvas.Add<UserDataHandler>();
+  const auto panel =
+      canvas.Image("Panel", "Theme/PopUp").Size(kAccountPanelSize).Bottom(kAccountPanelBottom).Blocking();
+  // Without a button, the message takes the middle of the panel.
+  panel.Column(kAccountPanelGap, Align::Center);
+  const auto plate = theme::TitlePlate(panel, "", kAccountPlateWidth);
+  plate.plate.Top(-26).Add<LayoutElement>()->ignoreLayout = true;
+  handler->title = plate.text;
+  handler->message = panel.Text("Message", theme::kBody).Size(580, 120);
+
+  const auto buttons = panel.Group("Buttons").Size(580, 84).Row(40);
+  handler->closeBtn =
+      buttons.Button("Close", "閉じる", theme::kPrimary).Hidden().OnClick(handler, &UserDataHandler::Hide);
+  const Ref<SceneObject> quit =
+      buttons.Button("Quit", "ゲームを終了", theme::kSecondary).OnClick(links, &ExternalLinks::ShowPopUp);
+  const Ref<SceneObject> row = buttons;
+  Watch(
+      handler,
+      [close = handler->closeBtn, startButton] { return !close->Object().IsActiveSelf() && !startButton->IsEnabled(); },
+      [=, close = handler->closeBtn](bool isBarred) {
+        quit->SetActive(isBarred);
+        row->SetActive(isBarred || close->Object().IsActiveSelf());
+      });
   return handler;
 }
 

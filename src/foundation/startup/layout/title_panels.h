@@ -10,7 +10,9 @@
 
 Ref<UpdateHandler> BuildUpdatePanels(SceneObject& scene);
 Ref<MaintenanceHandler> BuildMaintenancePanel(SceneObject& scene, const Ref<ExternalLinks>& links);
-Ref<UserDataHandler> BuildAccountPanel(SceneObject& scene);
+// Its way out watches whether the start button has been enabled.
+Ref<UserDataHandler> BuildAccountPanel(SceneObject& scene, const Ref<ExternalLinks>& links,
+                                       const Ref<Button>& startButton);
 Ref<SceneObject> BuildQuitPopUp(SceneObject& scene, const Ref<ExternalLinks>& links);
 
 // The question, which holds the controller, and the word that it is done.

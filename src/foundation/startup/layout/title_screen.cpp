@@ -82,7 +82,6 @@ TitleScreen BuildTitleScreen(SceneObject& scene, const Ref<WebRequestFactory>& r
   starter->wrFact = road;
   starter->errorPopUpController = road->errorPopUp;
   starter->clsMaintenanceHandler = BuildMaintenancePanel(scene, links);
-  starter->clsUserDataHandler = BuildAccountPanel(scene);
   starter->clsUpdateHandler = BuildUpdatePanels(scene);
   starter->clsNoticeListHandler = BuildNoticeList(scene, noticePage.panel);
   starter->titleImageSet = Resources::FindTemplate("Title/Art");
@@ -99,6 +98,7 @@ TitleScreen BuildTitleScreen(SceneObject& scene, const Ref<WebRequestFactory>& r
   starter->sceneButtons = buttons;
   starter->gameStartButton = BuildStartButton(buttons);
   starter->gameStartButton->onClick.Add(links, &ExternalLinks::GoToMainScene);
+  starter->clsUserDataHandler = BuildAccountPanel(scene, links, starter->gameStartButton);
   BuildMenu(buttons, starter->clsNoticeListHandler, BuildHandOverPopUps(scene, road), cache->Object());
 
   return {starter, noticePage.panel, noticePage.pageArea, cache};
