@@ -8,7 +8,6 @@
 #include "foundation/records/items.h"
 #include "gear/common/widgets.h"
 #include "gear/equipment/equipment_controller.h"
-#include "gear/equipment/part_select_button.h"
 
 using gear::SetShown;
 
@@ -85,7 +84,6 @@ std::string ColorSelectionManager::NameOf(int colorId) {
 void ColorSelectionManager::Clear() {
   Extensions::DestroyChildren(grid, true);
   buttons.clear();
-  partSelected_ = nullptr;
 }
 
 void ColorSelectionManager::createColorPalet(const Records<Equipment::Colors>& intColors, int intEquipColorId) {
@@ -106,10 +104,9 @@ void ColorSelectionManager::createColorPalet(const Records<Equipment::Colors>& i
   Object().SetActive(true);
 }
 
-void ColorSelectionManager::Show(const Ref<PartSelectButton>& partSelected,
+void ColorSelectionManager::Show(const Ref<PartSelectButton>& /*partSelected*/,
                                  const Records<NetworkData::WebColor>& itemColors, const std::string& currentColor) {
   Clear();
-  partSelected_ = partSelected;
   AddFixedButtons(itemColors, currentColor);
 }
 
@@ -119,7 +116,6 @@ void ColorSelectionManager::Show(const Ref<PBPartSelectButton>& /*partSelected*/
     if (button) button->Object().Destroy();
   }
   buttons.clear();
-  partSelected_ = nullptr;
   AddFixedButtons(itemColors, currentColor);
 }
 
@@ -147,7 +143,6 @@ void ColorSelectionManager::Hide() {
 }
 
 void ColorSelectionManager::TryColor(int colorId) {
-  if (partSelected_) return partSelected_->TryColor(colorId);
   objEquipController->TrialEquip(intOwnedItemId, intPositionId, colorId);
 }
 

@@ -54,7 +54,7 @@ class ColorSelectionManager : public Component {
   void Show(const Ref<PBPartSelectButton>& partSelected, const Records<NetworkData::WebColor>& itemColors,
             const std::string& currentColor);
   void Hide();
-  // With a part of the older road, it tries that part on again; else the one set before the palette was built.
+  // Tries the part set before on, at its position, in that colour; the older road's palette does the same.
   void TryColor(int colorId);
   void ResetOtherColors();
 
@@ -68,6 +68,4 @@ class ColorSelectionManager : public Component {
   void Clear();
   void AddFixedButtons(const Records<NetworkData::WebColor>& itemColors, const std::string& currentColor);
   void AddButton(Color color, int colorId, bool isSelected);
-
-  Ref<PartSelectButton> partSelected_;
 };

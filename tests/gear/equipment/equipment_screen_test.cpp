@@ -436,11 +436,18 @@ TEST_F(EquipmentScreenTest, TheOlderRoadEquipsSomeKindsAtOnceAndTriesOthersBefor
   const auto palette = engine::FindComponent<ColorSelectionManager>();
   ASSERT_EQ(palette->buttons.size(), 2u);
   EXPECT_EQ(palette->buttons[0]->buttonColor, Color::Hex(0x004f0e));
+  // Its palette, like every other, tries on the part at the picked place: the sword worn at 30.
   Tap("Color12");
-  EXPECT_EQ(phone.http.Waiting("/api/equipment/try").Field("color_id"), "12");
+  const auto& trial = phone.http.Waiting("/api/equip/trial");
+  EXPECT_EQ(trial.Field("owned_item_id") + "/" + trial.Field("position_id") + "/" + trial.Field("color_id"), "1/30/12");
+  EXPECT_EQ(phone.http.Count("/api/equipment/try"), 1) << "the older try is not sent again";
+  // The cell's own colour tap tries it again in that colour, which its second tap then keeps.
+  cell->TryColor(13);
+  Step();
+  EXPECT_EQ(phone.http.Last("/api/equipment/try").Field("color_id"), "13");
   cell->Equip();
   Step();
-  EXPECT_EQ(phone.http.Last("/api/equipment/equip").Field("color_id"), "12");
+  EXPECT_EQ(phone.http.Last("/api/equipment/equip").Field("color_id"), "13");
 }
 
 TEST_F(EquipmentScreenTest, TheOlderRoadsResetGoesBackToTheFavouriteTheEquippedPartAndThePlayersValues) {
