@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
+#include "engine/text/numbers.h"
 #include "foundation/net/connection_manager.h"
 #include "foundation/net/error_pop_up_controller.h"
 #include "gear/common/parts.h"
@@ -44,6 +46,10 @@ constexpr std::initializer_list<std::string_view> kRenameRefusals = {Error::NO_A
 constexpr std::initializer_list<std::string_view> kLockRefusals = {Error::INVALID_OWNED_ITEM_ID, Error::DB_ERROR};
 
 bool IsFailure(const std::string& result) { return result == Equipment::ResponseResult::FAILURE; }
+
+// The most cost that may be worn, in cards and in other parts.
+constexpr int kMostCardCost = 10;
+constexpr int kMostCost = 30;
 
 }  // namespace
 
@@ -217,18 +223,54 @@ void EquipmentUIManager::ResetTry() {
   tryingOwnedItemIdStr.clear();
   equipCont->ResetStatus(gear::OrBlank(playerStatus));
   equipCont->ResetDifferenceStatus();
-  equipCont->SetUserWeaponStatus(equippedItem);
+  SetUserWeaponStatus(equippedItem);
 }
 
 void EquipmentUIManager::ShowOlderLook(const std::string& avatarUrl, const std::string& bgUrl,
                                        const std::string& frameUrl) {
-  if (partsKind == gear::kCardKind) return equipCont->DisplayCards();
+  if (partsKind == gear::kCardKind) return DisplayCards();
   Log::Info("avatar url {}", avatarUrl);
-  equipCont->ChangeAvatar(avatarUrl);
+  ChangeAvatar(avatarUrl);
   Log::Info("bg url {}", bgUrl);
-  equipCont->ChangeBackground(bgUrl);
+  ChangeBackground(bgUrl);
   Log::Info("frame url {}", frameUrl);
-  equipCont->ChangeFrame(frameUrl);
+  ChangeFrame(frameUrl);
+}
+
+bool EquipmentUIManager::IsCard() const { return partsKind == gear::kCardKind; }
+
+bool EquipmentUIManager::IsEquipped(const std::string& ownedItemIdStr) const {
+  if (ownedItemIdStr.empty() || !favoriteOnDisplay) return false;
+  return std::ranges::any_of(favoriteOnDisplay->armored_equipments.OrEmpty(),
+                             [&](const auto& entry) { return entry && entry->owned_item_id_str == ownedItemIdStr; });
+}
+
+bool EquipmentUIManager::IsCostOver(const NetworkData::WebItem& item) const {
+  const auto& status = gear::OrBlank(playerStatus);
+  const auto& worn = gear::OrBlank(equippedItem);
+  if (IsCard()) {
+    const int held = TryParseInt(status.cost_card).value_or(0);
+    return held + item.cost_card - worn.cost_card > kMostCardCost;
+  }
+  return status.cost + item.cost - worn.cost > kMostCost;
+}
+
+void EquipmentUIManager::ChangeAvatar(const std::string& url) { equipCont->ChangeAvatar(url); }
+
+void EquipmentUIManager::ChangeBackground(const std::string& url) { equipCont->ChangeBackground(url); }
+
+void EquipmentUIManager::ChangeBackground(Sprite sprite) { equipCont->ChangeBackground(std::move(sprite)); }
+
+void EquipmentUIManager::ChangeFrame(const std::string& url) { equipCont->ChangeFrame(url); }
+
+void EquipmentUIManager::DisplayCards() { equipCont->DisplayCards(); }
+
+void EquipmentUIManager::HideCards() { equipCont->HideCards(); }
+
+void EquipmentUIManager::SetFavoriteId(std::string_view favoriteId) { equipCont->SetFavoriteId(favoriteId); }
+
+void EquipmentUIManager::SetUserWeaponStatus(const Shared<NetworkData::WebItem>& item) {
+  equipCont->SetUserWeaponStatus(item);
 }
 
 void EquipmentUIManager::SetButtonStatus() {

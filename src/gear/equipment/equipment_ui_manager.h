@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/prelude.h"
 #include "foundation/records/item_replies.h"
 #include "gear/common/equipment_records.h"
@@ -65,10 +66,28 @@ class EquipmentUIManager : public Component {
   const std::string& GetFavoriteId() const { return favoriteId; }
   const std::string& GetPositionId() const { return positionId; }
   const std::string& GetPartsKind() const { return partsKind; }
+  const Records<NetworkData::WebItem>& GetItems() const { return ownedItems; }
+  const Shared<NetworkData::WebFavorite>& GetCurrentFavorite() const { return favoriteOnDisplay; }
+  // Whether the older road's kind is the cards'.
+  bool IsCard() const;
+  // Whether the loadout on display wears that owned item; an empty slot wears none.
+  bool IsEquipped(const std::string& ownedItemIdStr) const;
+  // Whether putting the item on in place of the equipped one would go over the most that may be worn.
+  bool IsCostOver(const NetworkData::WebItem& item) const;
   // The older road's trial: the look, the name and the values with the item on.
   void UpdateTry(const NetworkData::TryNewStatus& tried, const NetworkData::WebItem& item);
   // Ends the older road's trial: back to the favourite's look, the equipped item and the player's values.
   void ResetTry();
+
+  // The view.
+  void ChangeAvatar(const std::string& url);
+  void ChangeBackground(const std::string& url);
+  void ChangeBackground(Sprite sprite);
+  void ChangeFrame(const std::string& url);
+  void DisplayCards();
+  void HideCards();
+  void SetFavoriteId(std::string_view favoriteId);
+  void SetUserWeaponStatus(const Shared<NetworkData::WebItem>& item);
 
   // Replies.
   void initSceneSetting(const Shared<Equipment::ResponseInit>& reply);

@@ -486,6 +486,51 @@ TEST_F(EquipmentScreenTest, TheOlderRoadsResetGoesBackToTheFavouriteTheEquippedP
   EXPECT_EQ(attack(), "0 (0) 0");
 }
 
+TEST_F(EquipmentScreenTest, TheOlderRoadsQueriesReadTheKindTheLoadoutOnDisplayAndTheCostThatWouldBeWorn) {
+  Open();
+  const auto uiMan = engine::FindComponent<EquipmentUIManager>();
+  EXPECT_FALSE(uiMan->IsCard()) << "this screen's kind is the right hand's";
+  EXPECT_FALSE(uiMan->IsEquipped("1")) << "with no loadout on display nothing is worn";
+  uiMan->favoriteOnDisplay = NetworkData::WebFavorite{.armored_equipments = {
+                                                          NetworkData::WebArmedItem{.owned_item_id_str = "7"},
+                                                          NetworkData::WebArmedItem{.position_id = "2020"},
+                                                      }};
+  EXPECT_TRUE(uiMan->IsEquipped("7"));
+  EXPECT_FALSE(uiMan->IsEquipped("8"));
+  EXPECT_FALSE(uiMan->IsEquipped("")) << "an empty slot wears nothing";
+
+  struct Case {
+    std::string kind;
+    std::optional<NetworkData::PlayerStatus> status;
+    NetworkData::WebItem item;
+    std::optional<NetworkData::WebItem> worn;
+    bool over;
+  };
+  const std::vector<Case> cases{
+      {"3", NetworkData::PlayerStatus{.cost = 20}, {.cost = 12}, NetworkData::WebItem{.cost = 1}, true},
+      {"3", NetworkData::PlayerStatus{.cost = 20}, {.cost = 12}, NetworkData::WebItem{.cost = 2}, false},
+      {"3", std::nullopt, {.cost = 31}, std::nullopt, true},
+      {"3", std::nullopt, {.cost = 30}, std::nullopt, false},
+      {"3", NetworkData::PlayerStatus{.cost = 0, .cost_card = "50"}, {.cost_card = 9}, std::nullopt, false},
+      {"2010", NetworkData::PlayerStatus{.cost_card = "4"}, {.cost_card = 7}, NetworkData::WebItem{}, true},
+      {"2010",
+       NetworkData::PlayerStatus{.cost_card = "4"},
+       {.cost_card = 7},
+       NetworkData::WebItem{.cost_card = 1},
+       false},
+      {"2010", NetworkData::PlayerStatus{.cost = 90}, {.cost = 40, .cost_card = 10}, std::nullopt, false},
+      {"2010", NetworkData::PlayerStatus{.cost_card = ""}, {.cost_card = 11}, std::nullopt, true},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& c = cases[i];
+    uiMan->partsKind = c.kind;
+    uiMan->playerStatus = c.status ? Shared<NetworkData::PlayerStatus>(*c.status) : nullptr;
+    uiMan->equippedItem = c.worn ? Shared<NetworkData::WebItem>(*c.worn) : nullptr;
+    EXPECT_EQ(uiMan->IsCostOver(c.item), c.over) << "case " << i;
+  }
+  EXPECT_TRUE(uiMan->IsCard());
+}
+
 TEST_F(EquipmentScreenTest, ASetPageBuildsTheListAgainFromTheHeldState) {
   Open();
   const auto view = engine::FindComponent<EquipmentBaseUIController>();

@@ -178,8 +178,8 @@ Ref<CardsDisplayController> BuildCards(const GearScreen& screen, const Wiring& w
   std::tie(display->card2btn, display->card2job) = slot("Card2");
   std::tie(display->card3btn, display->card3job) = slot("Card3");
   display->notEquip = Resources::LoadSprite("Gear/NotEquip");
-  display->GetFavoriteInfo = [uiMan = wiring->uiMan] { return uiMan->favoriteOnDisplay; };
-  display->GetInventory = [uiMan = wiring->uiMan] { return uiMan->ownedItems; };
+  display->GetFavoriteInfo = [uiMan = wiring->uiMan] { return uiMan->GetCurrentFavorite(); };
+  display->GetInventory = [uiMan = wiring->uiMan] { return uiMan->GetItems(); };
   display->GetPositionId = [uiMan = wiring->uiMan] { return uiMan->GetPositionId(); };
   cards.Text("Caption", theme::kCaption.Sized(22).Colored(theme::kWashiLight), "札をタップすると、その枠を選べます")
       .Size(440, 34)
