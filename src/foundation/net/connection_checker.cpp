@@ -6,14 +6,14 @@
 namespace {
 
 constexpr float kSecondsBetweenChecks = 5;
-constexpr int kFailuresForgiven = 6;
+// Failed checks in a row, after which the shell goes at the next check's time, whatever the network does by then.
+constexpr int kFailedChecksBeforeRemoval = 6;
 
 }  // namespace
 
 Sequence ConnectionChecker::WatchReachability() {
-  for (int failures = 0;;) {
+  for (int failures = 0; failures < kFailedChecksBeforeRemoval;) {
     failures = Platform().device.IsNetworkReachable() ? 0 : failures + 1;
-    if (failures > kFailuresForgiven) break;
     co_await Seconds(kSecondsBetweenChecks);
   }
   for (const auto* name : {"Webview", "Header", "Footer"}) FindAndDestroy(name);

@@ -173,17 +173,32 @@ TEST_F(RequestRoad, TheErrorPopUpPutsAMessageUpOnceAndOnlyWhileItIsEnabled) {
 
 using Reachability = EngineTest;
 
-TEST_F(Reachability, TheShellGoesOnlyIfTheNetworkIsStillAwayAtTheLastCheck) {
+// Checks every 5 s from 0: the first failure counts 1, and the sixth check after it removes the shell.
+TEST_F(Reachability, TheShellGoesAtTheSixthCheckAfterTheFirstFailureWhateverThatCheckFinds) {
+  const Ref<SceneObject> webview = SceneObject::Create("Webview");
   const Ref<SceneObject> footer = SceneObject::Create("Footer");
   phone.device.reachable = false;
   ConnectionChecker::Instance();
   StepSeconds(28);
   phone.device.reachable = true;
-  StepSeconds(5);
-  phone.device.reachable = false;
-  StepSeconds(28);
+  StepSeconds(1);
   EXPECT_TRUE(footer);
+  StepSeconds(2);
+  EXPECT_FALSE(footer);
+  EXPECT_FALSE(webview);
+}
+
+TEST_F(Reachability, ANetworkFoundBeforeThenStartsTheCountAgain) {
+  const Ref<SceneObject> footer = SceneObject::Create("Footer");
+  phone.device.reachable = false;
+  ConnectionChecker::Instance();
+  StepSeconds(18);
+  phone.device.reachable = true;
   StepSeconds(5);
+  phone.device.reachable = false;  // From the check at 25 s.
+  StepSeconds(31);
+  EXPECT_TRUE(footer);
+  StepSeconds(2);
   EXPECT_FALSE(footer);
 }
 
