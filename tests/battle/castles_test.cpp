@@ -23,6 +23,17 @@ class CastleTest : public BattleTest {
   GateController& Blue() const { return *battle.stage->GetBlueGate(); }
   GateController& Red() const { return *battle.stage->GetRedGate(); }
   std::string Gauge(int side) const { return Header().gauge[side]->valueText->GetText(); }
+  std::string PenaltyGauge(int side) const {
+    const Ref<Text>& text = Header().penaltyGauge[side]->valueText;
+    return text->Object().IsActiveInScene() ? text->GetText() : "-";
+  }
+  // Where its letters are on the screen.
+  static Rect LettersOf(const Ref<Text>& text) {
+    const Rect box = ScreenRectOf(text->Object());
+    const Rect area = text->LetterArea();
+    const Rect local = text->Object().LocalRect();
+    return Rect{box.x + area.x - local.x, box.y + area.y - local.y, area.width, area.height};
+  }
   static std::size_t Icons(const Ref<StatusIconList>& list) {
     return list->Object().GetAllInChildren<StatusIcon>().size();
   }
@@ -109,10 +120,18 @@ TEST_F(CastleTest, APenaltyLowersTheCeilingAndCountsForNobody) {
       ActionGroup{.id = 2, .hp = 880, .damage = 20, .penaltyDamage = 100}};
   Header().Run(Header().UpdateAction(phase, false));
   StepSeconds(0.25);
-  for (const char* shown : {"970/1000 1000/1000", "970/1000 980/1000", "770/800 980/1000", "770/800 880/900"}) {
+  // The penalty's gauges come on at their side's first step.
+  const std::pair<const char*, const char*> steps[] = {{"970/1000 1000/1000", "970/1000 -"},
+                                                       {"970/1000 980/1000", "970/1000 980/1000"},
+                                                       {"770/800 980/1000", "770/800 980/1000"},
+                                                       {"770/800 880/900", "770/800 880/900"}};
+  for (const auto& [castles, penalties] : steps) {
     StepSeconds(0.5);
-    EXPECT_EQ(Gauge(0) + " " + Gauge(1), shown);
+    EXPECT_EQ(Gauge(0) + " " + Gauge(1), castles);
+    EXPECT_EQ(PenaltyGauge(0) + " " + PenaltyGauge(1), penalties);
   }
+  EXPECT_FLOAT_EQ(Header().penaltyGauge[0]->mainSlider->Value(), 0.2f);
+  EXPECT_FLOAT_EQ(Header().penaltyGauge[1]->mainSlider->Value(), 0.1f);
   EXPECT_TRUE(Header().PenaltyNoticeBlue->IsActiveSelf());
   EXPECT_FALSE(Header().PenaltyNoticeRed->IsActiveSelf());
   EXPECT_EQ(Header().totalCastleDamage, 50);
@@ -257,6 +276,32 @@ TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameItsStatusesAndTheClockInSig
   }
 }
 
+// Once the notice has gone, the penalty's numbers read whole beside the castle's own, clear of its name, its statuses
+// and the clock.
+TEST_F(CastleTest, APenaltysNumbersReadBesideTheCastlesOwn) {
+  for (const auto& group : groups) group->maxHp = 12000;
+  Begin();
+  const std::size_t statuses = GiveBothCastlesAFullRowOfStatuses();
+  Update(
+      {ActionGroup{.id = 1, .hp = 11800, .penaltyDamage = 200}, ActionGroup{.id = 2, .hp = 11995, .penaltyDamage = 5}});
+  EXPECT_EQ(PenaltyGauge(0) + " " + PenaltyGauge(1), "11800/11800 11995/11995");
+  for (const int side : {0, 1}) {
+    SCOPED_TRACE(fmt::format("side {}", side));
+    const Ref<Text>& numbers = Header().penaltyGauge[side]->valueText;
+    ASSERT_TRUE(numbers->Object().IsActiveInScene());
+    const Rect shown = LettersOf(numbers);
+    EXPECT_EQ(ScreenRectOf(numbers->Object()).Intersection(shown), shown) << "cut";
+    for (const Ref<Text>& text : {Header().gauge[side]->valueText, Header().teamName[side]}) {
+      EXPECT_TRUE(shown.Intersection(LettersOf(text)).IsEmpty()) << text->GetText();
+    }
+    const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
+    const auto icons = list->Object().GetAllInChildren<StatusIcon>();
+    ASSERT_EQ(icons.size(), statuses);
+    for (const auto& icon : icons) EXPECT_TRUE(shown.Intersection(ScreenRectOf(icon->Object())).IsEmpty());
+    EXPECT_TRUE(shown.Intersection(ScreenRectOf(Header().backImage->Object())).IsEmpty()) << "the clock";
+  }
+}
+
 // A rising change is read whole beside the castle's statuses, the side's gauge and the share of the damage, from where
 // it starts to where it stops.
 TEST_F(CastleTest, AChangeOfACastleRisesClearOfItsStatusesAndTheHeadersNumbers) {
@@ -264,12 +309,6 @@ TEST_F(CastleTest, AChangeOfACastleRisesClearOfItsStatusesAndTheHeadersNumbers) 
   const std::size_t statuses = GiveBothCastlesAFullRowOfStatuses();
   Hit(Blue(), -900);
   Hit(Red(), 400);
-  const auto letters = [](const Ref<Text>& text) {
-    const Rect box = ScreenRectOf(text->Object());
-    const Rect area = text->LetterArea();
-    const Rect local = text->Object().LocalRect();
-    return Rect{box.x + area.x - local.x, box.y + area.y - local.y, area.width, area.height};
-  };
   for (const double after : {0.0, 0.95}) {
     StepSeconds(after);
     Step();
@@ -277,7 +316,7 @@ TEST_F(CastleTest, AChangeOfACastleRisesClearOfItsStatusesAndTheHeadersNumbers) 
       SCOPED_TRACE(fmt::format("side {} after {} s", side, after));
       const Ref<Text>& change = Header().castleHpChangeTexts[side];
       ASSERT_TRUE(change->Object().IsActiveInScene());
-      const Rect shown = letters(change);
+      const Rect shown = LettersOf(change);
       const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
       const auto icons = list->Object().GetAllInChildren<StatusIcon>();
       ASSERT_EQ(icons.size(), statuses);
@@ -285,7 +324,7 @@ TEST_F(CastleTest, AChangeOfACastleRisesClearOfItsStatusesAndTheHeadersNumbers) 
       const Ref<Text> caption = Header().Object().FindChild("Share")->FindChild("Caption")->Get<Text>();
       for (const Ref<Text>& number :
            {Header().gauge[side]->valueText, Header().castleTotalDamageTexts[side], caption}) {
-        EXPECT_TRUE(shown.Intersection(letters(number)).IsEmpty()) << number->GetText();
+        EXPECT_TRUE(shown.Intersection(LettersOf(number)).IsEmpty()) << number->GetText();
       }
       EXPECT_TRUE(shown.Intersection(ScreenRectOf(Header().backImage->Object())).IsEmpty()) << "the clock";
     }

@@ -18,7 +18,10 @@ constexpr Vec2 kCastleGaugeSize{224, 34};
 constexpr float kCastleGaugeInset = 78;
 constexpr float kRebornIconSize = 60;
 constexpr float kNameInset = kCastleGaugeInset + 6;
-constexpr float kPenaltyNoticeInset = 192;
+constexpr float kNameLineTop = 2;
+constexpr float kNameLineHeight = 34;
+constexpr float kPenaltyNumbersInset = 192;
+constexpr Color kPenaltyNumbersColor = Color::Hex(0xd9b8ff);
 constexpr Vec2 kHpChangeSize{170, 44};
 constexpr float kHpChangeInset = 96;
 constexpr float kHpChangeTop = 126;
@@ -31,6 +34,7 @@ struct Side {
   Image::FillFrom outerEdge;
   Image::FillFrom innerEdge;
   Align outward;
+  Align inward;
 
   // Puts a widget so far from this side's edge of the screen.
   template <class Placed>
@@ -40,8 +44,8 @@ struct Side {
 };
 
 constexpr Side kSides[] = {
-    {0, "Blue", Color::Hex(0x3f9bff), Image::FillFrom::Left, Image::FillFrom::Right, Align::Left},
-    {1, "Red", Color::Hex(0xf8503a), Image::FillFrom::Right, Image::FillFrom::Left, Align::Right},
+    {0, "Blue", Color::Hex(0x3f9bff), Image::FillFrom::Left, Image::FillFrom::Right, Align::Left, Align::Right},
+    {1, "Red", Color::Hex(0xf8503a), Image::FillFrom::Right, Image::FillFrom::Left, Align::Right, Align::Left},
 };
 
 void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
@@ -51,6 +55,11 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
   const auto penalty = BuildSliderGauge<GateGaugeSliderPresenter>(
       gauge, "Penalty", {.size = kCastleGaugeSize, .fillFrom = side.innerEdge, .framed = false, .numbers = false});
   penalty->mainSlider->fill->sprite = Resources::LoadSprite("Hud/PenaltyFill");
+  // On the name's line, over the castle's own numbers: the row under the gauge belongs to the castle's statuses.
+  const TextStyle numbers = theme::kNumber.Sized(22).Colored(kPenaltyNumbersColor).Outlined(3).Aligned(side.inward);
+  penalty->valueText = side.In(half.Text("PenaltyNumbers", numbers), kPenaltyNumbersInset)
+                           .Top(kNameLineTop)
+                           .Size(kCastleGaugeInset + kCastleGaugeSize.x - kPenaltyNumbersInset, kNameLineHeight);
   penalty->masterGateGaugeSliderPresenter = gauge;
   gauge->valueText->Object().SetAsLastSibling();
   // A castle stands whole until the server gives its hit points: the tutorial's room shows the gauges before that.
@@ -60,10 +69,11 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
   header.penaltyGauge[side.index] = penalty;
 }
 
-// On the name's line, at its inner end: the row below it belongs to the castle's statuses, which may fill it.
+// On the name's line, at its inner end, over the penalty's numbers for as long as it is shown: the row below the gauge
+// belongs to the castle's statuses, which may fill it.
 Ref<SceneObject> BuildPenaltyNotice(Ui half, const Side& side) {
   const auto notice =
-      side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNoticeInset).Top(5).Size(112, 28).Hidden();
+      side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNumbersInset).Top(5).Size(112, 28).Hidden();
   notice.Tinted(theme::kGoldLight).Text("Label", theme::kInkLabel.Sized(20).Bold(), "ペナルティ").StretchX(4, 4);
   return notice;
 }
@@ -72,9 +82,10 @@ void BuildSide(HeaderPresenter& header, Ui root, const Side& side) {
   const int i = side.index;
   const Ui half = root.Group(side.name);
   const TextStyle nameStyle = theme::kButtonLabel.Sized(24).Aligned(side.outward).Plain();
-  // The name ends where the penalty notice begins.
-  header.teamName[i] =
-      side.In(half.Text("TeamName", nameStyle), kNameInset).Top(2).Size(kPenaltyNoticeInset - kNameInset - 4, 34);
+  // The name ends where the penalty's numbers and notice begin.
+  header.teamName[i] = side.In(half.Text("TeamName", nameStyle), kNameInset)
+                           .Top(kNameLineTop)
+                           .Size(kPenaltyNumbersInset - kNameInset - 4, kNameLineHeight);
   BuildCastleGauges(header, half, side);
   side.In(half.Image("Emblem", fmt::format("Hud/Castle{}", i + 1)), 2).Top(4);
 
