@@ -5,18 +5,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/desktop/bare_http.h"
 #include "platform/desktop/qt_conversions.h"
 #include "platform/form.h"
 
 namespace platform {
 namespace {
-
-constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
-
-QByteArray WithoutControlCharacters(std::string text) {
-  std::erase_if(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
-  return QByteArray::fromStdString(text);
-}
 
 QNetworkRequest ToQt(const QUrl& url, const HttpRequest& request, std::chrono::seconds idleConnectionsKept) {
   QNetworkRequest result(url);
@@ -29,11 +23,16 @@ QNetworkRequest ToQt(const QUrl& url, const HttpRequest& request, std::chrono::s
   return result;
 }
 
+// Qt's client sends its own agent unless it is given one that is not empty.
+bool HasUserAgent(const HttpRequest& request) {
+  return std::ranges::any_of(request.headers, [](const auto& header) {
+    return QString::fromStdString(header.first).compare("User-Agent", Qt::CaseInsensitive) == 0 &&
+           !WithoutControlCharacters(header.second).isEmpty();
+  });
+}
+
 std::string ErrorOf(const QNetworkReply& reply, int status) {
-  if (status >= 400) {
-    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    return QString("%1 %2").arg(status).arg(reason).trimmed().toStdString();
-  }
+  if (status >= 400) return StatusError(status, reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
   // Nothing but the time-out cancels a reply that is still listened to.
   if (reply.error() == QNetworkReply::OperationCanceledError) return "Request timeout";
   return reply.error() == QNetworkReply::NoError ? "" : reply.errorString().toStdString();
@@ -68,8 +67,8 @@ class QtTransfer final : public HttpTransfer {
              std::chrono::seconds idleConnectionsKept)
       : manager_(std::move(manager)) {
     const QUrl url(desktop::ToQt(request.url));
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
-      QTimer::singleShot(0, &listener_, [this] { response_ = HttpResponse{.error = "Not an http or https address"}; });
+    if (!IsWebAddress(url)) {
+      QTimer::singleShot(0, &listener_, [this] { response_ = HttpResponse{.error = kNotAWebAddress}; });
       return;
     }
     const QNetworkRequest head = ToQt(url, request, idleConnectionsKept);
@@ -122,6 +121,7 @@ QtHttp::QtHttp(std::chrono::seconds idleConnectionsKept)
     : manager_(std::make_shared<QNetworkAccessManager>()), idleConnectionsKept_(idleConnectionsKept) {}
 
 std::unique_ptr<HttpTransfer> QtHttp::Send(HttpRequest request) {
+  if (!HasUserAgent(request)) return SendBare(request);
   return std::make_unique<QtTransfer>(manager_, request, idleConnectionsKept_);
 }
 

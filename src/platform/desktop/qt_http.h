@@ -9,7 +9,8 @@ class QNetworkAccessManager;
 
 namespace platform {
 
-// HTTP through Qt. Transfers advance while Qt's events are processed.
+// HTTP through Qt. Transfers advance while Qt's events are processed. A request without a user agent goes bare
+// (SendBare), since Qt's client would give it one.
 class QtHttp final : public Http {
  public:
   // A server drops a connection that has been idle for a while, commonly after five seconds. A request sent on it just

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -77,13 +78,19 @@ TEST_F(RealHttp, PostsEmptyAndLongFormsOneAfterAnother) {
   }
 }
 
+// Through Qt's client, with the game's agent, and bare, without one.
+const Fields kWithAndWithoutAgent[] = {{{"User-Agent", "game"}}, {}};
+
 TEST_F(RealHttp, EveryFailureIsAnError) {
   server.Post("faults", {{"path", "/status"}, {"mode", "status"}, {"status", 503}});
   server.Post("faults", {{"path", "/drop"}, {"mode", "drop"}});
   server.Post("faults", {{"path", "/stall"}, {"mode", "stall"}});
-  EXPECT_THAT(Fetch({.url = server.Url("/status")}).error, StartsWith("503"));
-  EXPECT_THAT(Fetch({.url = server.Url("/drop")}).error, Not(IsEmpty()));
-  EXPECT_EQ(Fetch({.url = server.Url("/stall"), .timeoutSeconds = 0.2f}).error, "Request timeout");
+  for (const Fields& headers : kWithAndWithoutAgent) {
+    EXPECT_EQ(Fetch({.url = server.Url("/status"), .headers = headers}).error, "503 Service Unavailable");
+    EXPECT_THAT(Fetch({.url = server.Url("/drop"), .headers = headers}).error, Not(IsEmpty()));
+    EXPECT_EQ(Fetch({.url = server.Url("/stall"), .headers = headers, .timeoutSeconds = 0.2f}).error,
+              "Request timeout");
+  }
 
   const HttpResponse file = Fetch({.url = "file://" + (support::SourceFolder() / "package.json").string()});
   EXPECT_THAT(file.error, Not(IsEmpty()));
@@ -95,8 +102,12 @@ TEST_F(RealHttp, EveryFailureIsAnError) {
 
 TEST_F(RealHttp, APostThatLosesItsConnectionIsNotSentAgain) {
   server.Post("faults", {{"path", "/api/buy"}, {"mode", "drop"}});
-  EXPECT_THAT(Fetch({.url = server.Url("/api/buy"), .form = Fields{{"id", "1"}}}).error, Not(IsEmpty()));
-  EXPECT_EQ(server.Get("requests?path=/api/buy").size(), 1u);
+  std::size_t sent = 0;
+  for (const Fields& headers : kWithAndWithoutAgent) {
+    EXPECT_THAT(Fetch({.url = server.Url("/api/buy"), .form = Fields{{"id", "1"}}, .headers = headers}).error,
+                Not(IsEmpty()));
+    EXPECT_EQ(server.Get("requests?path=/api/buy").size(), ++sent);
+  }
 }
 
 TEST_F(RealHttp, AbandonedRequestsFreeTheirConnections) {
@@ -139,11 +150,132 @@ class OneRequestPerConnection {
   QTcpServer listener_;
 };
 
+// A server that keeps the bytes of each request as they came, and answers each with the reply given for its path, or
+// with "ok".
+class RawRequests {
+ public:
+  RawRequests() {
+    listener_.listen(QHostAddress::LocalHost);
+    QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = listener_.nextPendingConnection()) Serve(socket);
+    });
+  }
+
+  std::string Url(std::string_view path = "/probe") const {
+    return fmt::format("http://127.0.0.1:{}{}", listener_.serverPort(), path);
+  }
+  std::vector<std::string> requests;
+  std::map<std::string, std::string> replies;
+
+  // The values of the header lines of that name in the last request, in any case.
+  std::vector<std::string> Headers(std::string_view name) const {
+    std::vector<std::string> values;
+    const QString head = QString::fromStdString(requests.back()).section("\r\n\r\n", 0, 0);
+    for (const QString& line : head.split("\r\n").mid(1)) {
+      const QString field = line.section(':', 0, 0);
+      if (field.compare(QString::fromUtf8(name.data(), std::ssize(name)), Qt::CaseInsensitive) == 0) {
+        values.push_back(line.section(':', 1).trimmed().toStdString());
+      }
+    }
+    return values;
+  }
+
+ private:
+  void Serve(QTcpSocket* socket) {
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+      const QByteArray bytes = socket->peek(1 << 16);
+      const qsizetype end = bytes.indexOf("\r\n\r\n");
+      if (end < 0) return;
+      const QByteArray head = bytes.first(end).toLower();
+      const qsizetype length = head.indexOf("content-length:");
+      const int body = length < 0 ? 0 : head.mid(length + 15).split('\r').front().trimmed().toInt();
+      if (bytes.size() < end + 4 + body) return;
+      requests.push_back(socket->read(end + 4 + body).toStdString());
+      const auto reply = replies.find(bytes.split(' ').value(1).toStdString());
+      socket->write(reply == replies.end() ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"
+                                           : reply->second.c_str());
+      socket->disconnectFromHost();
+    });
+  }
+
+  QTcpServer listener_;
+};
+
+// Exactly the agent that the game gives goes out, and none where it gives none.
+TEST_F(EventLoopTest, ARequestCarriesOnlyTheUserAgentThatTheGameGives) {
+  RawRequests server;
+  QtHttp http;
+  const struct {
+    HttpRequest request;
+    std::vector<std::string> agents;
+    std::vector<std::string> authorizations;
+  } cases[] = {
+      {{.url = server.Url(), .form = Fields{{"a", "1"}}, .headers = {{"User-Agent", "game/1 (phone)"}}},
+       {"game/1 (phone)"},
+       {}},
+      {{.url = server.Url(), .headers = {{"user-agent", "game/2"}}}, {"game/2"}, {}},
+      {{.url = server.Url(), .headers = {{"User-Agent", "\r\n"}}}, {""}, {}},
+      {{.url = server.Url(), .form = Fields{{"a", "1"}}, .headers = {{"Authorization", "Basic eDp5"}}},
+       {},
+       {"Basic eDp5"}},
+      {{.url = server.Url()}, {}, {}},
+  };
+  for (const auto& [request, agents, authorizations] : cases) {
+    const auto transfer = http.Send(request);
+    ASSERT_TRUE(TurnUntil([&] { return transfer->IsDone(); }));
+    EXPECT_EQ(transfer->Response().body, "ok");
+    EXPECT_EQ(server.Headers("User-Agent"), agents) << server.requests.back();
+    EXPECT_EQ(server.Headers("Authorization"), authorizations);
+  }
+  EXPECT_EQ(server.requests.size(), std::size(cases));
+}
+
+// Sent without an agent, a request goes on a connection of its own, and its reply may end in any of HTTP's ways.
+TEST_F(EventLoopTest, ARequestWithoutAnAgentReadsEveryKindOfReply) {
+  RawRequests server;
+  server.replies = {
+      {"/chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=1\r\n承\r\n1\r\n!\r\n0\r\nEnd: 1\r\n\r\n"},
+      {"/close", "HTTP/1.0 200 OK\r\n\r\nuntil the end"},
+      {"/continue", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"},
+      {"/nothing", "HTTP/1.1 204 No Content\r\n\r\n"},
+      {"/missing", "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone"},
+      {"/moved", "HTTP/1.1 302 Found\r\nLocation: /probe?a=1\r\nContent-Length: 0\r\n\r\n"},
+      {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"},
+      {"/junk", "SSH-2.0\r\n\r\n"},
+  };
+  const struct {
+    std::string path;
+    HttpResponse response;
+  } cases[] = {
+      {"/chunks", {200, "承!", ""}},
+      {"/close", {200, "until the end", ""}},
+      {"/continue", {200, "abc", ""}},
+      {"/nothing", {204, "", ""}},
+      {"/missing", {404, "gone", "404 Not Found"}},
+      {"/moved", {200, "ok", ""}},
+      {"/cut", {200, "", "Connection closed"}},
+      {"/junk", {0, "", "Not an HTTP reply"}},
+  };
+  QtHttp http;
+  for (const auto& [path, expected] : cases) {
+    const auto transfer = http.Send({.url = server.Url(path)});
+    ASSERT_TRUE(TurnUntil([&] { return transfer->IsDone(); })) << path;
+    const HttpResponse& response = transfer->Response();
+    EXPECT_EQ(response.status, expected.status) << path;
+    EXPECT_EQ(response.body, expected.body) << path;
+    EXPECT_EQ(response.error, expected.error) << path;
+    EXPECT_EQ(transfer->Progress(), expected.error.empty() ? 1 : 0) << path;
+  }
+  EXPECT_THAT(server.requests.back(), StartsWith("GET /junk HTTP/1.1\r\nHost: 127.0.0.1:"));
+  EXPECT_THAT(server.requests.at(6), StartsWith("GET /probe?a=1 HTTP/1.1\r\n"));
+}
+
 TEST_F(EventLoopTest, AnIdleConnectionIsLetGoBeforeTheServerWouldDropIt) {
   OneRequestPerConnection server;
   QtHttp http(1s);
   const auto post = [&] {
-    const auto transfer = http.Send({.url = server.Url(), .form = Fields{{"a", "1"}}});
+    const auto transfer =
+        http.Send({.url = server.Url(), .form = Fields{{"a", "1"}}, .headers = {{"User-Agent", "game"}}});
     EXPECT_TRUE(TurnUntil([&] { return transfer->IsDone(); }));
     return transfer->Response();
   };
