@@ -75,6 +75,8 @@ void SetChildrenActive(const Ref<SceneObject>& parent, bool active) {
   }
 }
 
+void SetActive(const Ref<SceneObject>& object, bool active, float /*seconds*/) { object->SetActive(active); }
+
 Sequence IESetActive(Ref<SceneObject> object, bool active, float seconds) {
   co_await Seconds(seconds);
   if (object) object->SetActive(active);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,17 @@ namespace SceneObjectExtensions {
 
 using Condition = std::function<bool(SceneObject&)>;
 
+// The base of the sort types that the sorted searches take.
+class BaseHierarchySort {};
+
+// Orders the objects of a sorted search. It finds every pair equal, whatever the sort type, so that the search's stable
+// sort keeps the find order.
+template <std::derived_from<BaseHierarchySort> Sort>
+struct BaseHierarchySortCompare {
+  int Compare(const SceneObject&, const SceneObject&) const { return 0; }
+  bool operator()(const SceneObject& a, const SceneObject& b) const { return Compare(a, b) < 0; }
+};
+
 // All descendants, depth first.
 std::vector<Ref<SceneObject>> GetChildren(const Ref<SceneObject>& object, bool includeInactive = false);
 
@@ -34,10 +47,27 @@ std::vector<Ref<SceneObject>> GetChildren(const Ref<SceneObject>& object, bool i
 std::vector<Ref<SceneObject>> FindSceneObjectsWithTag(std::string_view tag, const Condition& condition = {});
 Ref<SceneObject> FindSceneObjectWithTag(std::string_view tag, const Condition& condition);
 
+template <std::derived_from<BaseHierarchySort> Sort>
+std::vector<Ref<SceneObject>> FindSceneObjectsWithTag(std::string_view tag) {
+  auto found = FindSceneObjectsWithTag(tag);
+  std::ranges::stable_sort(found, BaseHierarchySortCompare<Sort>(),
+                           [](const auto& object) -> auto& { return *object; });
+  return found;
+}
+
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType(const std::function<bool(T&)>& condition = {}) {
   auto found = FindComponents<T>();
   if (condition) std::erase_if(found, [&](const Ref<T>& component) { return !condition(*component); });
+  return found;
+}
+
+// Ordered by their objects.
+template <class T, std::derived_from<BaseHierarchySort> Sort>
+std::vector<Ref<T>> FindObjectsOfType() {
+  auto found = FindObjectsOfType<T>();
+  std::ranges::stable_sort(found, BaseHierarchySortCompare<Sort>(),
+                           [](const Ref<T>& component) -> SceneObject& { return component->Object(); });
   return found;
 }
 
@@ -80,6 +110,8 @@ void DisableColliders(const Ref<SceneObject>& object);
 // The children are hidden at once, but stay until the frame's end unless that is forced.
 void DestroyChildren(const Ref<SceneObject>& parent, bool forceImmediate = false);
 void SetChildrenActive(const Ref<SceneObject>& parent, bool active);
+// At once: the seconds are there for callers of the other form, which waits them.
+void SetActive(const Ref<SceneObject>& object, bool active, float seconds);
 Sequence IESetActive(Ref<SceneObject> object, bool active, float seconds);
 
 template <class T>

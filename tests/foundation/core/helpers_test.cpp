@@ -75,6 +75,48 @@ TEST_F(HelpersTest, ClearedChildrenLeaveAtOnceAndAreGoneAfterTheFrame) {
   EXPECT_FALSE(row);
 }
 
+// Whatever the sort type, the sorted searches give what the plain ones find, in the same order.
+TEST_F(HelpersTest, SortedSearchesKeepTheFindOrderOfTheActiveOnes) {
+  struct Marker : Component {};
+  struct ByName : SceneObjectExtensions::BaseHierarchySort {};
+  SceneObject& scene = SceneObject::Create("Scene");
+  std::vector<Ref<SceneObject>> shown;
+  for (const char* name : {"C", "A", "Hidden", "B"}) {
+    SceneObject& object = scene.AddChild(name);
+    object.tag = "Gate";
+    object.Add<Marker>();
+    if (name == std::string_view("Hidden")) {
+      object.SetActive(false);
+    } else {
+      shown.emplace_back(object);
+    }
+  }
+  const auto objectsOf = [](const std::vector<Ref<Marker>>& markers) {
+    std::vector<Ref<SceneObject>> objects;
+    for (const auto& marker : markers) objects.emplace_back(marker->Object());
+    return objects;
+  };
+  using SceneObjectExtensions::BaseHierarchySort;
+  EXPECT_EQ(SceneObjectExtensions::FindSceneObjectsWithTag<BaseHierarchySort>("Gate"), shown);
+  EXPECT_EQ(SceneObjectExtensions::FindSceneObjectsWithTag<ByName>("Gate"), shown);
+  EXPECT_EQ(objectsOf(SceneObjectExtensions::FindObjectsOfType<Marker, BaseHierarchySort>()), shown);
+  EXPECT_EQ(objectsOf(SceneObjectExtensions::FindObjectsOfType<Marker, ByName>()), shown);
+  EXPECT_EQ(SceneObjectExtensions::BaseHierarchySortCompare<ByName>().Compare(*shown[0], *shown[1]), 0);
+}
+
+// Only the sequence waits its seconds.
+TEST_F(HelpersTest, AnObjectIsSetActiveAtOnceOrAfterItsSeconds) {
+  SceneObject& scene = SceneObject::Create("Scene");
+  const Ref<SceneObject> panel = scene.AddChild("Panel");
+  Extensions::SetActive(panel, false, 2);
+  EXPECT_FALSE(panel->IsActiveSelf());
+  scene.Add<Component>()->Run(Extensions::IESetActive(panel, true, 2));
+  StepSeconds(1.9);
+  EXPECT_FALSE(panel->IsActiveSelf());
+  StepSeconds(0.2);
+  EXPECT_TRUE(panel->IsActiveSelf());
+}
+
 TEST_F(HelpersTest, ARecordComesBackFromItsFile) {
   EXPECT_FALSE(JsonUtility::LoadFromLocal<Position>("cell"));
   JsonUtility::SaveToLocal(Position{3, -4}, "cell");
