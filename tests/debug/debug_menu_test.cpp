@@ -83,6 +83,22 @@ TEST_F(DebugMenu, TheAnswerOfAServerThatHasBeenLeftIsIgnored) {
   EXPECT_FALSE(MayStart());
 }
 
+TEST_F(DebugMenu, TheReadOutsShowTheStoredPrefixOrSayThatThereIsNone) {
+  phone.http.Answer(kStart, StartReply(6));
+  for (const char* prefix : {"", "feature-7"}) {
+    SCOPED_TRACE(prefix);
+    if (*prefix) phone.preferences.SetString("domainPrefix", prefix);
+    OpenTitle("debug");
+    PressKey(platform::Key::DebugMenu);
+    Step();
+    Tap("情報表示");
+    Step(2);
+    const std::string lines = "DebugUiCanvas/DebugUiReadOutsLayer/DebugUiReadOuts/Lines/Prefix/";
+    EXPECT_EQ(FindObject(lines + "Branch")->Get<Text>()->GetText(), prefix);
+    EXPECT_EQ(Sees("未設定"), !*prefix);
+  }
+}
+
 TEST_F(DebugMenu, TheOldestHeaderHasAButtonOfItsOwn) {
   phone.http.Answer(kStart, StartReply(6));
   OpenTitle("debug");

@@ -4,7 +4,9 @@
 #include "debug/menu/debug_menu_on_off_handler.h"
 #include "debug/menu/root_scene_debug_menu.h"
 #include "debug/overlays/layout/performance_read_out.h"
+#include "engine/stream/stream.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "foundation/theme/theme.h"
 
 namespace {
@@ -38,8 +40,14 @@ Ref<DebugCanvas> BuildDebugCanvas(Ui canvas) {
   const auto lines = strip.Group("Lines").Stretch(16).Column(4, Align::TopLeft);
   const auto prefix = lines.Group("Prefix").Size(290, 26);
   prefix.Text("Caption", kReadOut.Colored(theme::kGold), "接頭辞").Size(80, 26).Left(0);
+  // The label itself stays empty while no prefix is stored; this says so in its place.
+  const Ref<SceneObject> none =
+      prefix.Text("None", kReadOut.Colored(theme::kInkLight), "未設定").Size(200, 26).Right(0);
   const auto branch = prefix.Text("Branch", kReadOut).Size(200, 26).Right(0).Add<BranchDisplay>();
   branch->branchName = branch->Object().Get<Text>();
+  Watch(
+      branch, [label = branch->branchName] { return label->GetText().empty(); },
+      [none](bool empty) { none->SetActive(empty); });
   BuildPerformanceReadOut(lines);
   debugCanvas->debugButton = theme::CloseButton(strip).OnClick(debugCanvas, &DebugCanvas::SetShown);
   return debugCanvas;
