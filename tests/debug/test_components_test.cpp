@@ -1,6 +1,7 @@
 #include "debug/samples/test_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -81,10 +82,15 @@ TEST_F(TestComponents, TheSampleScreensTabsShowOneListAtATime) {
   EXPECT_TRUE(CanTap("CanMakePayments"));
   EXPECT_FALSE(support::Sees("メモリ確保"));
   EXPECT_FALSE(CanTap("課金"));
+  EXPECT_TRUE(phone.webSockets.peers.empty()) << "the socket test is dialled only when its tab is shown";
   Tap("通信");
   Step(2);
   EXPECT_TRUE(CanTap("POST送信"));
   EXPECT_FALSE(support::Sees("CanMakePayments"));
+  phone.webSockets.Peer(":3001").Accept();
+  Step(2);
+  EXPECT_THAT(FindObject("Socket/Body/Bytes")->Get<Text>()->GetText(),
+              testing::MatchesRegex("受信 [1-9][0-9]* バイト"));
 }
 
 // The debugger opens the sample over whatever shows, also over a scene change's black.

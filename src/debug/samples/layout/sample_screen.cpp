@@ -78,10 +78,20 @@ void BuildWebTests(Ui list) {
   row.Button("Analytics", "分析イベント", kAction).Add<AnalyticsClickTest>();
 }
 
+// Dials the chat socket when its section is first shown. Dialled beneath a hidden tab, it would not be read until the
+// tab was opened, and the screen would seem to wait on the server all that time.
+class DialWhenShown : public Component {
+ public:
+  Ref<SocketComponent> socket;
+
+ protected:
+  void OnStart() override { socket->client.Connect(Settings::Instance()->GetChatSocketAddress()); }
+};
+
 void BuildSocketTest(Ui list) {
   const auto body = Section(list, "Socket", "ソケット受信量", 110);
   const auto socket = body.Add<SocketComponent>();
-  socket->client.Connect(Settings::Instance()->GetChatSocketAddress());
+  body.Add<DialWhenShown>()->socket = socket;
   const auto counter = body.Add<SocketIODebugger>();
   const Ref<Text> readOut = body.Text("Bytes", kReadOut);
   Watch(
