@@ -109,6 +109,11 @@ TEST_F(DebugMenu, TheOldestHeaderHasAButtonOfItsOwn) {
   Tap("療養の記録");
   Step(3);
   EXPECT_TRUE(FindObject("Header/Gauge1/Healing")->IsActiveInScene());
+  const auto inset = [](std::string_view path) {
+    return FindObject(path)->Get<legacy_header::ScreenTexture>()->pixelInset;
+  };
+  const auto mark = inset("Header/Gauge1/Healing");
+  EXPECT_LE(mark.x + mark.width, inset("Header/Gauge1/Name").x) << "the mark covers none of the gauge's name";
 
   // The first record comes in the frame the header is shown; it must be read as one that comes later.
   const auto header = FindObject("Header")->Get<legacy_header::Header>();

@@ -197,9 +197,13 @@ const dialNeedle = svg(DIAL, DIAL, [
 ]);
 
 // --- The oldest header, drawn 640 wide: base, dial, bars, caps and the small step bar. Its dial turns about a hub
-// near the screen's corner: the needle sweeps the lower right quarter, from straight down to the right.
+// near the screen's corner, so the dial is a framed corner piece: a quarter medallion whose scale, ticks and needle
+// keep clear of its rim at both ends of the sweep, 111.5 degrees (down, a little left) at no experience to -15.5 (right,
+// a little up) at full, as the needle's 20 to -107 degree turn carries it, and of the level, which stands below the hub.
 
 const LEGACY_HUB = [23, 18];
+const LEGACY_SWEEP = [111.5, -15.5];
+const LEGACY_RIM = 56;
 const LEGACY_BARS = [[9, 196], [41, 154], [73, 212]];
 const legacyBase = svg(640, 105, [
   rect(0, 0, 640, 105, linear([c.lacquerLight, c.lacquerDeep])),
@@ -208,22 +212,36 @@ const legacyBase = svg(640, 105, [
   goldEdge('M0 96H640', 2),
   ...LEGACY_BARS.map(([y, width]) => rect(140, y - 2, width + 10, 16, { fill: c.lacquerDeep, stroke: c.goldDeep, strokeWidth: 1.5 }, 4)),
 ]);
+// The medallion's rim meets the top and the left edge of the picture, where it is closed by straight sides.
+function legacyDialFace() {
+  const [hx, hy] = LEGACY_HUB;
+  const [top, left] = [1.5 - hy, 1.5 - hx];
+  const topEnd = Math.sqrt(LEGACY_RIM ** 2 - top ** 2);
+  const leftEnd = Math.sqrt(LEGACY_RIM ** 2 - left ** 2);
+  return path(d`M${left} ${top}H${topEnd}A${LEGACY_RIM} ${LEGACY_RIM} 0 0 1 ${left} ${leftEnd}Z`, {
+    fill: radial([c.lacquerLight, c.lacquer, c.lacquerDeep], [0.2, 0.2, 0.9]),
+    stroke: goldTrim,
+    strokeWidth: 3,
+  });
+}
 const legacyDialBase = svg(102, 98, [
   place(...LEGACY_HUB, [
-    path(d`M-23 -18H79Q79 20 60 48Q36 80 -23 80Z`, { fill: radial([c.lacquerLight, c.lacquer, c.lacquerDeep], [0.2, 0.2, 0.9]), stroke: goldTrim, strokeWidth: 3 }),
-    path(d`M${polarDown(100, 58).join(' ')}A58 58 0 0 0 ${polarDown(-27, 58).join(' ')}`, stroke(mix(c.vermilion, c.gold, 0.3), 5)),
+    legacyDialFace(),
+    path(d`M${polarDown(LEGACY_SWEEP[0], 47).join(' ')}A47 47 0 0 0 ${polarDown(LEGACY_SWEEP[1], 47).join(' ')}`, stroke(mix(c.vermilion, c.gold, 0.3), 4)),
     times(14, (i) => {
-      const angle = 100 - (i * 127) / 13;
-      return path(d`M${polarDown(angle, 50).join(' ')}L${polarDown(angle, i % 13 === 0 ? 64 : 60).join(' ')}`, stroke(c.goldLight, i % 13 === 0 ? 2.5 : 1.3));
+      const angle = LEGACY_SWEEP[0] - (i * (LEGACY_SWEEP[0] - LEGACY_SWEEP[1])) / 13;
+      return path(d`M${polarDown(angle, 44).join(' ')}L${polarDown(angle, 50).join(' ')}`, stroke(c.goldLight, i % 13 === 0 ? 2.2 : 1.3));
     }),
-    circle(0, 0, 9, { fill: goldTrim, stroke: c.lacquerDeep, strokeWidth: 1.2 }),
+    circle(0, 0, 8, { fill: goldTrim, stroke: c.lacquerDeep, strokeWidth: 1.2 }),
   ]),
 ]);
+// Unturned it points along 91.5 degrees, so that the header's turn of 20 degrees at no experience lays it on the scale's
+// first tick.
 const legacyNeedle = svg(146, 146, [
   place(73, 73, place(0, 0, [
-    path('M-4 0L0 -62L4 0Z', { fill: linear([c.goldLight, c.gold]), stroke: c.lacquerDeep, strokeWidth: 1.2 }),
-    place(0, -60, diamond(5, 7, { fill: c.vermilionLight, stroke: c.goldLight, strokeWidth: 1 })),
-  ], { rotate: 170 })),
+    path('M-3.5 0L0 -41L3.5 0Z', { fill: linear([c.goldLight, c.gold]), stroke: c.lacquerDeep, strokeWidth: 1.2 }),
+    place(0, -40, diamond(4, 6, { fill: c.vermilionLight, stroke: c.goldLight, strokeWidth: 1 })),
+  ], { rotate: LEGACY_SWEEP[0] - 20 + 90 })),
 ]);
 const legacyBar = (colour) => svg(16, 12, [rect(0, 0, 16, 12, linear([lighten(colour, 0.35), colour, darken(colour, 0.35)]))]);
 const legacyCap = (colour) => svg(6, 12, [path('M0 0H2Q7 6 2 12H0Z', linear([lighten(colour, 0.5), colour]))]);

@@ -24,6 +24,7 @@ constexpr Vec2 kGaugeDigit{13, 18};
 constexpr Vec2 kPurseDigit{16, 22};
 constexpr float kPurseRight = 712;
 constexpr float kHeight = 105;
+constexpr Inset kHealingMark{82, 6, 15, 15};
 
 // The header's scale: its design is 640 wide.
 float ScreenSizeRatio() { return ScreenSize().x / kDesignWidth; }
@@ -122,8 +123,8 @@ Ref<Header> BuildLegacyHeader(Ui parent, const Ref<SoundBGM>& bgm, const Ref<Foo
   header->gaugeObj1 = BuildGauge<HitPointGauge, HitPointScore>(root, header, kGauges[0]);
   header->gaugeObj1->_slash->_isHitPoint = true;
   header->gaugeObj1->_slash->_hpGauge = header->gaugeObj1;
-  header->gaugeObj1->_healing =
-      Scaled(header->gaugeObj1->Object(), "Healing", "Bars/Healing", {127, 0, 15, 15})->Object();
+  // Between the dial's rim and the gauge's name, clear of both.
+  header->gaugeObj1->_healing = Scaled(header->gaugeObj1->Object(), "Healing", "Bars/Healing", kHealingMark)->Object();
   header->gaugeObj2 = BuildGauge<Gauge, Score>(root, header, kGauges[1]);
   header->gaugeObj3 = BuildGauge<Gauge, Score>(root, header, kGauges[2]);
   for (const auto& gauge : {Ref<Gauge>(header->gaugeObj2), header->gaugeObj3}) gauge->_slash->_gauge = gauge;
