@@ -62,9 +62,12 @@ void BuildBlocker(Ui canvas, LoginMenuPresenter& menu) {
 
   const auto failure = theme::Modal(canvas, "RequestMatchFailed", {620, 380}, "対戦の準備に失敗しました");
   menu.requestMatchFailed = failure.root.Hidden();
-  failure.panel.Text("Message", theme::kBody, "サーバーにつながらないか、\n対戦を作れませんでした。")
-      .Size(540, 140)
-      .Top(80);
+  // The staff account missing from the settings is the likeliest cause, and the one the tester can mend.
+  failure.panel
+      .Text("Message", theme::kBody,
+            "サーバーにつながらないか、\n対戦を作れませんでした。\nスタッフ用アカウントの設定も\n確かめてください。")
+      .Size(540, 160)
+      .Top(76);
   failure.panel.Button("Close", "閉じる", theme::kPrimary)
       .Bottom(44)
       .OnClick(menu.UIBlocker, &SceneObject::SetActive, false)
