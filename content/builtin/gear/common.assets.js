@@ -46,15 +46,28 @@ const cellOf = (windowHeight) => [
 const cell = cellOf(120);
 const whole = cellOf(144);
 
+/** A chosen cell: a vermilion rim, and a check in the middle of its picture, clear of the icons and the tags. */
 const checked = [
   rect(2.5, 2.5, 131, 151, stroke(c.vermilionLight, 5), 8),
   rect(6, 6, 124, 144, stroke(c.goldLight, 1.5), 5),
-  place(107, 72, [
+  place(68, 48, [
     glow(36, c.lacquerDeep, 0.75),
     circle(0, 0, 27, inked(goldTrim)),
     circle(0, 0, 23, vermilion),
     path('M-12 1L-3 10L13 -10', stroke(c.washiLight, 6)),
   ], { scale: 0.72 }),
+];
+
+/**
+ * One square of a range board: a raised tile of washi with an inked rim. Marks tint it, so a marked square reads as a
+ * lacquered tile of its colour with the same rim and gloss.
+ */
+const rangeCell = [
+  rect(0, 0, 32, 32, '#4a3a22', 5),
+  rect(1.5, 1.5, 29, 29, linear([c.white, c.washiLight, c.washiDeep]), 4),
+  rect(1.5, 22, 29, 8.5, { fill: '#6b5836', opacity: 0.28 }, 4),
+  rect(4.5, 4.5, 23, 23, stroke(c.white, 1, { opacity: 0.55 }), 3),
+  path(d`M6 7Q16 4 26 7`, stroke(c.white, 1.5, { opacity: 0.7 })),
 ];
 
 /** A folding screen over tatami, behind whatever a screen shows off. */
@@ -119,7 +132,7 @@ export default {
     'Gear/Cell': svg(136, 156, cell),
     'Gear/CellWhole': svg(136, 156, whole),
     'Gear/CellChecked': svg(136, 156, checked),
-    'Gear/RangeCell': svg(32, 32, [rect(0, 0, 32, 32, '#b9a67c', 4), rect(1.5, 1.5, 29, 29, linear([c.washiLight, c.washiDeep]), 3)]),
+    'Gear/RangeCell': svg(32, 32, rangeCell),
     'Gear/Alcove': svg(512, 424, alcove, { density: 2 }),
     'Gear/CrownButton': svg(200, 64, crownButton, { slice: [56, 0, 14, 0] }),
     ...Object.fromEntries(METALS.map((colour, rarity) => [`Gear/Crown/${rarity}`, crownBadge(colour, rarity)])),

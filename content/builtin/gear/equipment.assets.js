@@ -34,23 +34,22 @@ const noCard = [
   circle(60, 76, 9, { fill: c.vermilionDeep, stroke: c.goldLight, strokeWidth: 1.5 }),
 ];
 
-/** The chevrons at the start of a list that goes on to the right. */
-const chevron = (y) => path(d`M15 ${y}L29 ${y + 9}L15 ${y + 18}`, stroke(c.vermilion, 4));
-const chevrons = (top) => times(2, (i) => chevron(top + 26 * i));
+/** At the start of a list that goes on to the right: chevrons side by side, pointing the way the list goes. */
+const chevron = (x, y) => path(d`M${x} ${y}L${x + 8} ${y + 9}L${x} ${y + 18}`, stroke(c.vermilion, 3.5));
+const chevrons = (y) => [chevron(11, y), chevron(22, y)];
 const moreArrow = [
   rect(0, 0, 44, 320, linear([c.washiLight, c.washiDeep], [0, 0, 1, 0]), 8),
   rect(3, 3, 38, 314, stroke(c.goldDeep, 2), 6),
-  chevrons(30),
-  chevrons(246),
+  chevrons(36),
+  chevrons(266),
 ];
 
-/** Over the right edge of a list that goes on: the cells fade into lacquer under a gilded chevron. */
-const fade = linear([[0, c.lacquerDeep, 0], [0.55, c.lacquerDeep, 0.7], [1, c.lacquerDeep, 0.92]], [0, 0, 1, 0]);
+/** In the gutter right of a list that goes on: a gilded disc with a chevron, on a thin gold rule. */
 const moreRight = [
-  rect(0, 0, 72, 320, fade),
-  circle(46, 160, 21, { fill: c.lacquerDeep, stroke: c.goldLight, strokeWidth: 3 }),
-  circle(46, 160, 16, stroke(c.goldDeep, 1.5)),
-  path(d`M40 148L53 160L40 172`, stroke(c.vermilion, 5)),
+  rect(4, 20, 1.5, 280, { fill: c.goldDeep, opacity: 0.7 }),
+  circle(20, 160, 18, { fill: c.lacquerDeep, stroke: c.goldLight, strokeWidth: 2.5 }),
+  circle(20, 160, 14, stroke(c.goldDeep, 1.2)),
+  path(d`M16 150L26 160L16 170`, stroke(c.vermilion, 4.5)),
 ];
 
 /** A rolled-out scroll of washi between two lacquered rods. */
@@ -76,7 +75,7 @@ export default {
     'Gear/NotEquip': svg(160, 200, emptyCard),
     'Gear/Fudanashi': svg(120, 150, noCard),
     'Gear/MoreArrow': svg(44, 320, moreArrow),
-    'Gear/MoreRight': svg(72, 320, moreRight),
+    'Gear/MoreRight': svg(40, 320, moreRight),
     'Gear/ColorDot': about(48, circle(0, 0, 22, c.lacquerDeep), circle(0, 0, 20, c.white), circle(-6, -7, 6, { fill: c.white, opacity: 0.5 })),
     'Gear/ColorRing': about(58, circle(0, 0, 26, stroke(c.goldLight, 4)), circle(0, 0, 22, stroke(c.vermilion, 2))),
     'Gear/Guide': svg(640, 820, guide),

@@ -5,22 +5,33 @@
 
 namespace {
 
+// A share past its limit stands out, in the red of what cannot be afforded.
+constexpr Color kOverLimit = colors::kRed;
+
 std::string Share(int used, int limit) { return fmt::format("{}/{}", used, limit); }
 std::string PaddedShare(int used, int limit) { return fmt::format("{:>9}", Share(used, limit)); }
+
+void WriteShare(Text& text, std::string share, int used, int limit) {
+  text.SetText(std::move(share));
+  text.color = used > limit ? kOverLimit : text.Style().color;
+}
 
 }  // namespace
 
 void CostDisplayController::setCost(const Equipment::Status& status) {
-  equipmentCost->SetText(Share(status.cost, status.max_cost));
-  if (cardCost) cardCost->SetText(Share(status.cost_card, status.max_cost_card));
+  WriteShare(*equipmentCost, Share(status.cost, status.max_cost), status.cost, status.max_cost);
+  if (cardCost)
+    WriteShare(*cardCost, Share(status.cost_card, status.max_cost_card), status.cost_card, status.max_cost_card);
 }
 
 void CostDisplayController::Init() {
-  equipmentCost->SetText(PaddedShare(currentEquipmentCost_, equipmentMaxCost_));
-  if (cardCost) cardCost->SetText(PaddedShare(currentCardCost_, cardMaxCost_));
+  const int parts = currentEquipmentCost_;
+  const int cards = currentCardCost_;
+  WriteShare(*equipmentCost, PaddedShare(parts, equipmentMaxCost_), parts, equipmentMaxCost_);
+  if (cardCost) WriteShare(*cardCost, PaddedShare(cards, cardMaxCost_), cards, cardMaxCost_);
 }
 
-void CostDisplayController::PBInitCost() { equipmentCost->SetText(PaddedShare(0, 0)); }
+void CostDisplayController::PBInitCost() { WriteShare(*equipmentCost, PaddedShare(0, 0), 0, 0); }
 
 void CostDisplayController::SetCost(int cost) {
   currentEquipmentCost_ = cost;

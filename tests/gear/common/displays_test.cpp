@@ -41,8 +41,25 @@ TEST_F(GearDisplayTest, CostsArePaddedOnlyWhenTheyAreRememberedAndAnEmptyCardCos
   EXPECT_EQ(cost->cardCost->GetText(), "     0/10");
 }
 
+TEST_F(GearDisplayTest, ACostPastItsLimitStandsOutInRedUntilItIsWithinAgain) {
+  const auto cost = gear::BuildCostDisplay(canvas);
+  const Color usual = cost->equipmentCost->color;
+  ASSERT_NE(usual, colors::kRed);
+  cost->setCost({.cost = 19, .max_cost = 12, .cost_card = 10, .max_cost_card = 10});
+  EXPECT_EQ(cost->equipmentCost->GetText(), "19/12");
+  EXPECT_EQ(cost->equipmentCost->color, colors::kRed);
+  EXPECT_EQ(cost->cardCost->color, usual) << "a cost at its limit is within it";
+  cost->setCost({.cost = 10, .max_cost = 30, .cost_card = 11, .max_cost_card = 10});
+  EXPECT_EQ(cost->equipmentCost->color, usual);
+  EXPECT_EQ(cost->cardCost->color, colors::kRed);
+  cost->SetCosts(NetworkData::PlayerStatus{.cost = 31, .cost_card = "2"});
+  EXPECT_EQ(cost->equipmentCost->GetText(), "    31/30");
+  EXPECT_EQ(cost->equipmentCost->color, colors::kRed);
+  EXPECT_EQ(cost->cardCost->color, usual);
+}
+
 TEST_F(GearDisplayTest, ATrialIsMeasuredFromThePlayersOwnTotals) {
-  const auto status = gear::BuildStatusDisplay(canvas);
+  const auto status = gear::BuildStatusDisplay(canvas, {});
   const auto read = [](const Ref<StatusDisplay>& row) {
     return fmt::format("{} {} {}", row->defaultWeaponStatus->GetText(), row->currentWeaponStatus->GetText(),
                        row->differenceWeaponStatus->GetText());

@@ -118,8 +118,8 @@ TEST_F(EquipmentScreenTest, TheGuideShowsOnTheFirstVisitOnly) {
   EXPECT_TRUE(Sees("20/30") && Sees("刀1") && Sees("Lv 116"));
 }
 
-TEST_F(EquipmentScreenTest, ASignOverTheListsRightEdgeShowsWhileTheRowGoesOnAndNotAtItsEnd) {
-  const auto signShown = [] { return static_cast<bool>(engine::FindObject("GearScreen/List/Owned/More/Sign")); };
+TEST_F(EquipmentScreenTest, ASignBesideTheListsRightEdgeShowsWhileTheRowGoesOnAndNotAtItsEnd) {
+  const auto signShown = [] { return static_cast<bool>(engine::FindObject("GearScreen/List/More/Sign")); };
   Open();
   EXPECT_TRUE(signShown());
   for (int drag = 0; drag < 6 && signShown(); ++drag) {

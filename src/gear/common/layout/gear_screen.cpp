@@ -1,7 +1,9 @@
 #include "gear/common/layout/gear_screen.h"
 
 #include <cmath>
+#include <functional>
 
+#include "engine/render/canvas.h"
 #include "engine/stream/stream.h"
 #include "engine/tween/tween.h"
 #include "gear/common/avatar_display_controller.h"
@@ -20,6 +22,7 @@ constexpr float kInnerWidth = 726;
 constexpr float kSideWidth = 210;
 constexpr float kPictureX = (kPictureSize.x - kInnerWidth) / 2;
 constexpr TextStyle kHint = theme::kLabel.Colored(theme::kWashiDeep).Aligned(Align::Left);
+constexpr float kFaint = 0.4f;
 
 constexpr float kStageHeight = 432;
 constexpr float kNameBarHeight = 52;
@@ -28,7 +31,15 @@ constexpr float kCarouselHeight = 60;
 constexpr float kActionsHeight = 100;
 
 constexpr float kCostHeight = 92;
-constexpr float kStatPitch = 83;
+// The player's rows leave room under the cost for their legend, which the side's 424 hold with the cost's 92.
+constexpr float kLegendHeight = 24;
+constexpr float kPlayerStatPitch = 77;
+constexpr float kItemStatPitch = 83;
+constexpr float kRowGap = 4;
+constexpr float kShareX = 48;  // Where a row's bracketed share begins, beside its sign.
+constexpr float kRightMargin = 12;
+
+enum class StatusOf { Player, OneItem };
 
 void DrawLayer(Ui parent, AvatarDisplayController::Layer& layer, const std::string& name) {
   layer.mask = parent.Image(name + "Mask").Stretch();
@@ -42,30 +53,56 @@ Ui CostWell(Ui side, std::string name) {
 Ref<Text> CostLine(Ui well, std::string name, std::string label, float y) {
   const Ui line = well.Group(std::move(name)).Height(38).Y(y);
   line.Text("Name", theme::kCaption.Aligned(Align::Left), std::move(label)).Width(102).Left(12);
-  return line.Text("Value", theme::kNumber.Colored(theme::kGoldLight).Aligned(Align::Right)).Width(88).Right(12);
+  return line.Text("Value", theme::kNumber.Colored(theme::kGoldLight).Aligned(Align::Right))
+      .Width(88)
+      .Right(kRightMargin);
+}
+
+void DrawLegend(Ui panel, const StatusLegend& legend) {
+  // Just above the first row, wherever the panel's top may be.
+  const float rows = static_cast<float>(std::ssize(kStats)) * kPlayerStatPitch - kRowGap;
+  const Ui line = panel.Group("Legend").Size(kSideWidth, kLegendHeight).Bottom(rows);
+  line.Text("Part", theme::kCaption.Aligned(Align::Left), legend.part).Width(110).Left(kShareX);
+  line.Text("Difference", theme::kCaption.Aligned(Align::Right), legend.difference).Width(60).Right(kRightMargin);
 }
 
 Ref<StatusDisplay> StatusRow(Ui panel, int index, StatusOf subject) {
-  constexpr float kHeight = kStatPitch - 4;
   const bool isPlayer = subject == StatusOf::Player;
-  const Ui well = StatWell(panel, kStats[index], {kSideWidth, kHeight}, isPlayer ? 52 : kHeight);
-  well.Bottom(static_cast<float>(std::ssize(kStats) - 1 - index) * kStatPitch);
+  const float pitch = isPlayer ? kPlayerStatPitch : kItemStatPitch;
+  const float height = pitch - kRowGap;
+  const Ui well = StatWell(panel, kStats[index], {kSideWidth, height}, isPlayer ? 46 : height);
+  well.Bottom(static_cast<float>(std::ssize(kStats) - 1 - index) * pitch);
 
   const auto row = well.Add<StatusDisplay>();
   const auto large = theme::kNumber.Sized(30).Aligned(Align::Right);
-  const auto total = well.Text("Total", large).Size(86, 44).Top(4).Right(12);
+  const auto total = well.Text("Total", large).Size(86, 44).Top(2).Right(kRightMargin);
   row->defaultWeaponStatus = total;
   if (isPlayer) {
     const auto small = theme::kLabel.Sized(21);
-    row->currentWeaponStatus = well.Text("Part", small.Aligned(Align::Left)).Size(76, 28).Bottom(6).Left(48);
+    row->currentWeaponStatus = well.Text("Part", small.Aligned(Align::Left)).Size(76, 28).Bottom(4).Left(kShareX);
     row->differenceWeaponStatus =
-        well.Text("Difference", small.Bold().Aligned(Align::Right)).Size(72, 28).Bottom(6).Right(12);
+        well.Text("Difference", small.Bold().Aligned(Align::Right)).Size(72, 28).Bottom(4).Right(kRightMargin);
   } else {
     total.Hidden();
-    row->currentWeaponStatus = well.Text("Part", large).Width(86).Right(12);
+    row->currentWeaponStatus = well.Text("Part", large).Width(86).Right(kRightMargin);
   }
   row->Init();
   return row;
+}
+
+Ref<EquipmentStatusDisplayManager> BuildStatusRows(Ui side, StatusOf subject) {
+  const Ui panel = side.Group("Status");
+  const auto status = panel.Add<EquipmentStatusDisplayManager>();
+  status->atkObj = StatusRow(panel, 0, subject);
+  status->defObj = StatusRow(panel, 1, subject);
+  status->spdObj = StatusRow(panel, 2, subject);
+  status->emoObj = StatusRow(panel, 3, subject);
+  return status;
+}
+
+// Whether the name bar names an item.
+std::function<bool()> IsNamed(const GearScreen& screen) {
+  return [shown = screen.itemName] { return shown->Object().IsActiveSelf() && !shown->GetText().empty(); };
 }
 
 void CentrePictureWhileHidden(const Ref<SceneObject>& buttons, const Ref<Image>& picture) {
@@ -116,11 +153,13 @@ GearScreen BuildGearScreen(SceneObject& scene, std::string title, WithCarousel w
 }
 
 void HintWhileNothingIsNamed(const GearScreen& screen, std::string hint) {
-  const Ref<Text> shown = screen.itemName;
   const Ref<Text> line = screen.nameBar.Text("Hint", kHint, std::move(hint)).StretchX(20, 20);
-  Watch(
-      line, [shown] { return shown->Object().IsActiveSelf() && !shown->GetText().empty(); },
-      [line](bool isNamed) { line->Object().SetActive(!isNamed); });
+  Watch(line, IsNamed(screen), [line](bool isNamed) { line->Object().SetActive(!isNamed); });
+}
+
+void FaintWhileNothingIsNamed(const GearScreen& screen, SceneObject& faint) {
+  const Ref<CanvasGroup> group = faint.Add<CanvasGroup>();
+  Watch(group, IsNamed(screen), [group](bool isNamed) { group->alpha = isNamed ? 1 : kFaint; });
 }
 
 Ref<AvatarDisplayController> BuildAvatarDisplay(Ui parent) {
@@ -169,14 +208,16 @@ Ref<CostDisplayController> BuildCostDisplay(Ui side) {
   return display;
 }
 
-Ref<EquipmentStatusDisplayManager> BuildStatusDisplay(Ui side, StatusOf subject) {
-  const Ui panel = side.Group("Status");
-  const auto status = panel.Add<EquipmentStatusDisplayManager>();
-  status->atkObj = StatusRow(panel, 0, subject);
-  status->defObj = StatusRow(panel, 1, subject);
-  status->spdObj = StatusRow(panel, 2, subject);
-  status->emoObj = StatusRow(panel, 3, subject);
-  if (subject == StatusOf::OneItem) status->cost = CostLine(CostWell(panel, "Cost"), "Item", "コスト", 0);
+Ref<EquipmentStatusDisplayManager> BuildStatusDisplay(Ui side, const StatusLegend& legend) {
+  const auto status = BuildStatusRows(side, StatusOf::Player);
+  DrawLegend(Ui(status->Object()), legend);
+  status->Reset();
+  return status;
+}
+
+Ref<EquipmentStatusDisplayManager> BuildOneItemStatusDisplay(Ui side) {
+  const auto status = BuildStatusRows(side, StatusOf::OneItem);
+  status->cost = CostLine(CostWell(Ui(status->Object()), "Cost"), "Item", "コスト", 0);
   status->Reset();
   return status;
 }

@@ -41,6 +41,8 @@ GearScreen BuildGearScreen(SceneObject& scene, std::string title, WithCarousel w
 
 // Says `hint` in the name bar while its item's name is hidden or empty, so that the bar never stands bare.
 void HintWhileNothingIsNamed(const GearScreen& screen, std::string hint);
+// Draws `faint` faintly meanwhile, so that what it shows of no item reads as empty rather than as values.
+void FaintWhileNothingIsNamed(const GearScreen& screen, SceneObject& faint);
 
 // Fills its parent, whose proportions should be 640 to 530.
 Ref<AvatarDisplayController> BuildAvatarDisplay(Ui parent);
@@ -51,8 +53,15 @@ Ref<FloatingButtonController> BuildFloatingButtons(const GearScreen& screen);
 
 // For the side column.
 Ref<CostDisplayController> BuildCostDisplay(Ui side);
-enum class StatusOf { Player, OneItem };  // One item has no totals and no differences, but a cost.
-Ref<EquipmentStatusDisplayManager> BuildStatusDisplay(Ui side, StatusOf subject = StatusOf::Player);
+// Above the player's values, what their bracketed share and their difference stand for; an empty word leaves its
+// column without one.
+struct StatusLegend {
+  std::string part;
+  std::string difference;
+};
+Ref<EquipmentStatusDisplayManager> BuildStatusDisplay(Ui side, const StatusLegend& legend);
+// One item has no totals and no differences, but a cost.
+Ref<EquipmentStatusDisplayManager> BuildOneItemStatusDisplay(Ui side);
 
 // The carousel with its node template.
 Ref<PartsInitializer> BuildPartsKindRow(Ui area);

@@ -34,6 +34,7 @@ namespace {
 
 constexpr std::array kTabLabels{"武具", "防具", "容姿", "札"};
 constexpr float kSlotWidth = 156;
+constexpr float kMoreGutter = 40;
 constexpr Vec2 kCardTile{150, 188};
 constexpr Vec2 kColorDot{40, 40};
 constexpr ButtonStyle kAction{"Theme/ButtonSecondary", theme::kButtonLabel.Sized(25), {176, 84}};
@@ -83,10 +84,12 @@ Template<PartSelectButton> CellTemplate(Wiring wiring) {
   };
 }
 
-// Tells that the row goes on to the right.
+// Tells that the row goes on to the right. Its word stands upright, one letter under the other, between chevrons that
+// point the way the row goes.
 void BuildMoreArrow(SceneObject& parent) {
   const Ui hint = Ui(parent).Image("MoreArrow", "Gear/MoreArrow").Size(44, kGridSize.y);
-  hint.Text("Hint", theme::kCaption.Sized(18).Colored(theme::kInk), "スクロール").Size(kGridSize.y, 30).Rotated(-90);
+  hint.Text("Hint", theme::kCaption.Colored(theme::kInk).With(&TextStyle::lineHeight, 1.15f), "ス\nク\nロ\n︱\nル")
+      .Size(30, 140);
 }
 
 void BuildGrid(SceneObject& parent) { BuildCellGrid(Ui(parent)); }
@@ -110,14 +113,14 @@ Ref<WeaponsDisplayManager> BuildList(const GearScreen& screen, const Wiring& wir
   remove.OnClick(armed->button, &PartSelectButton::remove);
 
   const auto view = list.ScrollView("Owned", ScrollView::Direction::Horizontal, "Theme/ScrollThumb")
-                        .StretchX(kSlotWidth + 14, 6)
+                        .StretchX(kSlotWidth + 14, kMoreGutter + 6)
                         .StretchY(8, 12);
   const Ui row = Ui(*view->content).Row(12, Align::Left);
-  // The view shows four columns; the sign over the right edge tells that the row goes on.
-  const Ui more = view.Group("More").Width(72).StretchY().Right();
+  // Beside the view, over nothing that it shows, a sign tells that the row goes on past its right edge.
+  const Ui more = list.Group("More").Width(kMoreGutter).StretchY(8, 12).Right(6);
   const auto hint = more.Add<MoreToTheRight>();
   hint->view = view;
-  hint->sign = more.Image("Sign", "Gear/MoreRight").Stretch().Object();
+  hint->sign = more.Image("Sign", "Gear/MoreRight").Size(kMoreGutter, kGridSize.y).Object();
   const auto display = list.Add<WeaponsDisplayManager>();
   display->ScrollView = view;
   display->ItemList = row;
@@ -378,7 +381,7 @@ void BuildStage(const GearScreen& screen, const Wiring& wiring) {
   baseUi->avatar = BuildAvatarDisplay(screen.picture);
   baseUi->cardsCont = BuildCards(screen, wiring);
   baseUi->cost = BuildCostDisplay(screen.side);
-  baseUi->equipmentStatus = BuildStatusDisplay(screen.side);
+  baseUi->equipmentStatus = BuildStatusDisplay(screen.side, {.part = "(この部位)", .difference = "増減"});
   baseUi->floatBtn = BuildFloatingButtons(screen);
   baseUi->floatBtn->sort->onClick.Add(baseUi, &EquipmentBaseUIController::ShowSortPopUp);
   baseUi->floatBtn->hideStats->onClick.Add(baseUi, &EquipmentBaseUIController::ShowAvatarFull);

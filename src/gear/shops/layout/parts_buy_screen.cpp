@@ -103,7 +103,7 @@ Ref<PartsBuyUIManager> BuildPartsBuyScreen(SceneObject& scene, const Ref<WebRequ
 
   uiMan->avatar = BuildAvatarDisplay(screen.picture.Stretch());
   uiMan->costCont = BuildCostDisplay(screen.side);
-  uiMan->equipmentStatus = BuildStatusDisplay(screen.side);
+  uiMan->equipmentStatus = BuildStatusDisplay(screen.side, {.part = "(試着品)", .difference = ""});
   Ui(uiMan->equipmentStatus->Object()).StretchY(100, 0);
   uiMan->weaponName = screen.itemName;
   HintWhileNothingIsNamed(screen, "装備を選ぶと試着できます");

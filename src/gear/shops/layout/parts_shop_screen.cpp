@@ -41,7 +41,8 @@ Ref<SellPopUp> BuildSellPopUp(Ui canvas) {
   const auto dialog = BuildConfirmation(canvas, "SellPopUp", "売却確認", 230, kConsentHeight);
   const auto popUp = dialog.root.Add<SellPopUp>();
   popUp->confirmationText = dialog.text;
-  dialog.text->SetStyle(theme::kInkBody.Sized(25));
+  // A line that is too long gets smaller rather than leaving its last words alone on the next.
+  dialog.text->SetStyle(theme::kInkBody.Sized(25).Overflowing(Overflow::Shrink));
   theme::CloseButton(dialog.panel).OnClick(popUp, &SellPopUp::Hide);
 
   const Ui consent = dialog.panel.Image("Consent", "Theme/PanelWashi").Size(kDialogInner, kConsentHeight);
@@ -124,9 +125,10 @@ Ref<PartsShopUIManager> BuildPartsShopScreen(SceneObject& scene, const Ref<WebRe
   controller->uiMan = uiMan;
 
   BuildMainPicture(screen.picture.Stretch(), *uiMan);
-  uiMan->equipmentStatus = BuildStatusDisplay(screen.side, StatusOf::OneItem);
+  uiMan->equipmentStatus = BuildOneItemStatusDisplay(screen.side);
   uiMan->weaponName = screen.itemName;
   HintWhileNothingIsNamed(screen, "売る装備を選んでください");
+  FaintWhileNothingIsNamed(screen, uiMan->equipmentStatus->Object());
 
   const auto floatBtn = BuildFloatingButtons(screen);
   uiMan->floatBtn = floatBtn;
