@@ -28,18 +28,21 @@ function progressOf(account, id) {
 
 const isMet = (id) => MET_GENERALS.some((general) => general.id === id);
 
-/** Puts up to `count` stones from the stock into the selected general's chapter; a full chapter opens the next. */
+/**
+ * Puts up to `count` stones from the stock into the selected general's chapter. A chapter that they fill stays full, so
+ * that the player sees it done; the next offering, of any count, opens the next chapter first.
+ */
 export function grantStones(account, count) {
   const bond = bonds(account);
   const progress = bond.chapters[bond.selected];
+  if (progress.stones >= CHAPTERS[progress.index].need && progress.index < CHAPTERS.length - 1) {
+    progress.index += 1;
+    progress.stones = 0;
+  }
   const chapter = CHAPTERS[progress.index];
   const given = Math.max(0, Math.min(count, bond.stock, chapter.need - progress.stones));
   bond.stock -= given;
   progress.stones += given;
-  if (progress.stones >= chapter.need && progress.index < CHAPTERS.length - 1) {
-    progress.index += 1;
-    progress.stones = 0;
-  }
   return given;
 }
 

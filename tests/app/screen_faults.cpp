@@ -47,7 +47,7 @@ std::vector<Action> Actions() {
        "",
        {Tap{"データ引き継ぎ"}, Tap{"Panel/Code"}, Type{"SENGOKU777"}, Tap{"送信"}, Tap{"はい"}, Tap{"タイトルへ"}}},
       {"GrantStones", "General", {Hold{"GrantButton"}}},
-      {"ChangeGeneral", "General", {Tap{"武将を選ぶ"}, Tap{"第一章"}, Tap{"この武将にする"}}},
+      {"ChangeGeneral", "General", {Tap{"武将を選ぶ"}, Tap{"豊臣秀吉"}, Tap{"この武将にする"}}},
       {"TryAndEquip", "Equipment", {Tap{kEquipmentCell}, Tap{"装備する"}}},
       {"TryAndReset", "Equipment", {Tap{kEquipmentCell}, Tap{"元に戻す"}}},
       {"DyeATrial", "Equipment", {Tap{kEquipmentCell}, Tap{"NameBar/Palette/Colors/Color2"}}},

@@ -10,7 +10,7 @@ async function open(t) {
   return { ...rig, ask };
 }
 
-test('stones fill the selected general\'s chapter, never beyond the stock or the need, and a full one opens the next', async (t) => {
+test('stones fill the selected general\'s chapter, never beyond the stock or the need, and the next offering opens the next', async (t) => {
   const { ask } = await open(t);
   const first = await ask('/api/general/');
   assert.equal(first.stock_general_stone_num, STARTING_STONES);
@@ -20,10 +20,15 @@ test('stones fill the selected general\'s chapter, never beyond the stock or the
 
   const partly = await ask('/api/general/stone-grant-execute', { grant_stone_num: '4' });
   assert.deepEqual([partly.scenario.stone_num, partly.stock_general_stone_num], [4, STARTING_STONES - 4]);
-  // Only the six that the chapter still needs are taken.
+  // Only the six that the chapter still needs are taken, and the full chapter shows as such, in the list too.
   const full = await ask('/api/general/stone-grant-execute', { grant_stone_num: '50' });
-  assert.deepEqual([full.scenario.stone_num, full.scenario.need_stone, full.stock_general_stone_num], [0, 20, STARTING_STONES - 10]);
-  assert.equal((await ask('/api/general/stone-grant-execute', { grant_stone_num: '0' })).stock_general_stone_num, STARTING_STONES - 10);
+  assert.deepEqual([full.scenario.stone_num, full.scenario.need_stone, full.stock_general_stone_num], [10, 10, STARTING_STONES - 10]);
+  const listed = full.general_list.find(({ is_select }) => is_select);
+  assert.deepEqual([listed.stone_num, listed.need_stone, listed.is_last_max], [10, 10, false]);
+  const next = await ask('/api/general/stone-grant-execute', { grant_stone_num: '0' });
+  assert.deepEqual([next.scenario.stone_num, next.scenario.need_stone, next.stock_general_stone_num], [0, 20, STARTING_STONES - 10]);
+  const more = await ask('/api/general/stone-grant-execute', { grant_stone_num: '5' });
+  assert.deepEqual([more.scenario.stone_num, more.stock_general_stone_num], [5, STARTING_STONES - 15]);
 
   for (const bad of ['-3', '1.5', 'x', '']) {
     assert.equal((await ask('/api/general/stone-grant-execute', { grant_stone_num: bad })).common.success, false, bad);

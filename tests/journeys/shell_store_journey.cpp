@@ -103,6 +103,25 @@ TEST_F(ShellJourney, StonesOfferedToAGeneralFillItsChapterAndBackLeadsToItsPage)
   EXPECT_EQ(TextOf("Chapter/Status"), sent + "/10");
   EXPECT_EQ(NumberAt("Stock/Count"), stock - std::stoi(sent));
 
+  // Held on, the stones fill the chapter, which is stamped full until the next offering opens the next.
+  const auto offer = [this](int frames) {
+    Frames(40);  // The panel takes holding again a second after the reply.
+    Point(platform::PointerInput::Phase::Down, Locate("GrantButton"));
+    Frames(frames);
+    Point(platform::PointerInput::Phase::Up, Locate("GrantButton"));
+    WaitForQuiet();
+    Frames(2);
+  };
+  const auto isStamped = [] { return engine::FindObject("GrantPanel/ChapterSeal") != nullptr; };
+  EXPECT_FALSE(isStamped());
+  offer(15);
+  EXPECT_EQ(TextOf("Chapter/Status"), "10/10");
+  EXPECT_TRUE(isStamped());
+  Shot("general-chapter-full");
+  offer(3);
+  EXPECT_EQ(TextOf("Chapter/Status"), "0/20");
+  EXPECT_FALSE(isStamped());
+
   const engine::Sprite portrait = engine::FindObject("AvatarDisplay/Avatar")->Get<engine::Image>()->sprite;
   Tap("武将を選ぶ");
   WaitForQuiet();  // The portraits.

@@ -1,9 +1,10 @@
-// The generals screen: the soul stone, the button that is held to offer stones, and the seal of a finished story.
+// The generals screen: the soul stone, the button that is held to offer stones, and the seals of a full chapter and a
+// finished story.
 
 import { GOODS } from '../../art/figures/goods.js';
 import { glow, goldTrim, sparkle } from '../../art/ornaments.js';
 import { palette as c } from '../../art/palette.js';
-import { around, circle, linear, path, place, radial, stroke, svg, text } from '../../art/svg.js';
+import { around, circle, fonts, linear, path, place, radial, stroke, svg, text } from '../../art/svg.js';
 import { sheen, vermilion } from '../theme/surfaces.js';
 
 const JADE = '#36c596';
@@ -30,6 +31,15 @@ const seal = svg(120, 120, place(60, 60, [
   text('完', 0, 24, 64, { fill: c.vermilion }),
 ], { rotate: -12 }), { density: 2 });
 
+// A vermilion seal in a gold ring, stamped on a chapter that its stones have filled.
+const chapterSeal = svg(96, 96, place(48, 48, [
+  circle(0, 0, 45, c.lacquerDeep),
+  circle(0, 0, 42, goldTrim),
+  circle(0, 0, 37, vermilion),
+  circle(0, 0, 31, stroke(c.goldLight, 1.5)),
+  text('満', 0, 17, 46, { fill: c.washiLight, fontFamily: fonts.serif, fontWeight: 'bold' }),
+], { rotate: -12 }), { density: 2 });
+
 // The light that stones give off as they flow.
 const mote = svg(64, 64, place(32, 32, [glow(30, JADE, 0.9), sparkle(16, '#e9fff6')]));
 
@@ -44,6 +54,7 @@ export default {
     'General/Stone': stone,
     'General/GrantButton': grantButton,
     'General/Seal': seal,
+    'General/ChapterSeal': chapterSeal,
     'General/Mote': mote,
     'General/FullGauge': fullGauge,
   },

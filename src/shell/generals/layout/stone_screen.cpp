@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/stream/stream.h"
 #include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "foundation/theme/theme.h"
 #include "gear/common/avatar_display_controller.h"
 #include "gear/common/layout/gear_screen.h"
@@ -74,6 +76,16 @@ Ref<AvatarDisplayController> BuildPortrait(Ui canvas, const Ref<StoneGrantButton
   return avatar;
 }
 
+// A chapter that its stones have filled is stamped as done, for as long as it stays full.
+void StampWhileFull(Ui panel, const Ref<Slider>& gauge) {
+  constexpr float kFull = 1 - 1e-4f;
+  const Ref<SceneObject> seal =
+      panel.Image("ChapterSeal", "General/ChapterSeal").Size(96, 96).Right(262).Top(104).Hidden().Object();
+  Watch(
+      seal, [gauge] { return gauge->Object().IsActiveSelf() && gauge->Value() >= kFull; },
+      [seal](bool isFull) { seal->SetActive(isFull); });
+}
+
 void BuildGauges(Ui panel, StoneGrantButton& grant) {
   const Ui row = panel.Group("Chapter").Size(kGaugeSize.x, 96).Left(34).Top(118);
   grant.scenarioTitle = row.Text("Title", theme::kLabel.Aligned(Align::Left)).Height(34).Top();
@@ -82,6 +94,7 @@ void BuildGauges(Ui panel, StoneGrantButton& grant) {
   grant.stonesStatus = row.Text("Status", theme::kNumber.Sized(24)).Size(kGaugeSize.x - 50, 34).Right().Bottom(6);
   grant.maxGauge = row.Image("FullGauge", "General/FullGauge").Size(kGaugeSize.x - 50, 34).Right().Bottom(6).Hidden();
   grant.maxImage = panel.Image("Seal", "General/Seal").Size(120, 120).Right(250).Top(92).Hidden();
+  StampWhileFull(panel, grant.stoneGauge);
 }
 
 void BuildStock(Ui panel, StoneGrantButton& grant) {
@@ -120,6 +133,15 @@ Ref<StoneGrantButton> BuildGrantPanel(Ui canvas, const Ref<AudioSource>& grantSo
   return grant;
 }
 
+// A plate across the foot of the portrait names the general of the entry's last fill.
+void NameOnPortrait(Ui cell, const Ref<GeneralButton>& entry) {
+  const Ui plate = cell.Solid("NamePlate", theme::kLacquerDeep.WithAlpha(0.78f)).Size(136, 30).Top(113);
+  const Ref<Text> name = plate.Text("Name", theme::kLabel.Sized(21).Plain()).StretchX(4, 4);
+  Watch(
+      name, [entry] { return entry->thisGenInfo; },
+      [name](const Shared<Response::GeneralChara>& general) { name->SetText(general ? general->general_name : ""); });
+}
+
 Ref<GeneralButton> BuildEntry(Ui grid, const Ref<GeneralList>& list, const Ref<StoneGrantButton>& popup) {
   // The whole cell takes the tap; its portrait is the button's image.
   const Ui cell = grid.Image("General", "Theme/Cell").Size(kEntrySize).Blocking().Hidden();
@@ -131,6 +153,7 @@ Ref<GeneralButton> BuildEntry(Ui grid, const Ref<GeneralList>& list, const Ref<S
   button->onClick.Add(entry, &GeneralButton::Select);
   entry->generalButton = button;
   cell.Image("Rim", "Theme/Frame").Size(140, 140).Top(5);
+  NameOnPortrait(cell, entry);
   entry->scriptNumber = cell.Text("Chapter", theme::kCaption.Sized(21).Plain()).Height(28).StretchX(6, 6).Bottom(30);
   entry->scriptStoneGauge = cell.Slider("Gauge", theme::kGauge, kJade).Size(128, 20).Bottom(10);
   entry->maxImage = cell.Image("Seal", "General/Seal").Size(76, 76).Bottom(4).Right(4).Hidden();
