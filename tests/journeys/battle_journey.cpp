@@ -369,11 +369,11 @@ class BattleJourney : public journey::Journey {
     WaitToHear("jingle_05");
     const auto result = MenuManager::Instance()->ResultMenu();
     EXPECT_TRUE(result->winScenery->IsActiveInScene());
-    Seconds(1);
+    Seconds(2);  // Its caption has landed.
     Shot("battle-won");
     const double shown = engine::Time::Now();
     WaitForScene("Main");
-    EXPECT_NEAR(engine::Time::Now() - shown, 4, 0.5);
+    EXPECT_NEAR(engine::Time::Now() - shown, 3, 0.5);
     WaitFor("通算");
   }
 };

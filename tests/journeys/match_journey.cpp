@@ -292,6 +292,32 @@ TEST_F(MatchJourney, AMatchRunsFromTheRoomThroughAMoveAndAnActionToTheResultPage
   Shot("match-result-page");
 }
 
+// A match that ends while its start is still counted leaves nothing of the count over its result.
+TEST_F(MatchJourney, AMatchThatEndsDuringTheStartsCountShowsOnlyItsResult) {
+  Server().Post("switches", {{"matchHolds", Json::array({"matching", "countdown"})}});
+  EnterFromThePage();
+  Tap("準備完了");
+  Release("matching");
+  WaitForHold("countdown");
+  const auto beats = [] {
+    int count = 0;
+    engine::VisitActiveObjects([&](engine::SceneObject& object) { count += object.name == "Beat"; });
+    return count;
+  };
+  WaitUntil([&] { return beats() > 0; }, "the count");
+  Seconds(2);
+  Server().Post("match/end", {{"outcome", "loss"}});
+  WaitUntil(
+      [] {
+        const auto menus = MenuManager::Instance();
+        return menus && menus->ResultMenu() && menus->ResultMenu()->Object().IsActiveInScene();
+      },
+      "the result");
+  EXPECT_EQ(beats(), 0);
+  Seconds(2);
+  Shot("match-lost-in-the-count");
+}
+
 TEST_F(MatchJourney, ALostServerShowsTheErrorWhoseButtonLeadsToMyPage) {
   log.AllowError("Socket error");
   log.AllowError("Webview");

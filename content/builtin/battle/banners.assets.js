@@ -76,7 +76,8 @@ export default {
     'Banners/Attack': lettering('攻撃', 210),
     'Banners/End': lettering('終戦', 310, { face: SILVER, rim: c.purple }),
     'Banners/Win': lettering('勝利', 320, { rim: c.vermilionDeep }),
-    'Banners/WinCaption': lettering('勝ち戦、天晴れなり', 68, { rim: c.vermilionDeep }),
+    // As large as the defeat's caption is shown, so that it ends well short of the buddy's button at the field's corner.
+    'Banners/WinCaption': lettering('勝ち戦、天晴れなり', LOSE_SCALE * 68, { rim: c.vermilionDeep }),
     'Banners/Lose': lettering('敗北', 300, { face: SILVER, rim: c.indigo }),
     'Banners/LoseCaption': lettering('捲土重来を期せ', 68, { face: SILVER, rim: c.indigoDeep }),
     'Banners/Buddy': lettering('一心同体', 140),

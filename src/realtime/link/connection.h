@@ -97,7 +97,7 @@ class Connection : public BattleLink {
   void OnHubraTag(const SocketEvent& event) { Accept<NetworkData::HubraTagEvent>(event); }
   void OnServerError(const SocketEvent& event) { Accept<NetworkData::ErrorEvent>(event); }
   void OnDisplayStatusChange(const SocketEvent& event);
-  static void ShowBanner(std::string_view name);
+  static Ref<SceneObject> ShowBanner(std::string_view name);
 
   // --- The turn cycle (connection_turns.cpp)
 
@@ -129,6 +129,7 @@ class Connection : public BattleLink {
   Ref<MenuManager> manager;
   Ref<StageBuilder> stageBuilder;
   Ref<Player> playerController;
+  Ref<SceneObject> countBanner_;  // The start's count, while it runs.
 
   std::string room_id;
   bool init = false;     // The first "open" is still to come.

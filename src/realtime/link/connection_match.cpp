@@ -43,8 +43,8 @@ bool HasCells(const Shared<Master::Map>& map) { return map && map->panelIds.HasI
 
 }  // namespace
 
-void Connection::ShowBanner(std::string_view name) {
-  EffectFactory::Instance()->PlayFullScreenEffectFromResources(fmt::format("ScreenAnimations/{}", name));
+Ref<SceneObject> Connection::ShowBanner(std::string_view name) {
+  return EffectFactory::Instance()->PlayFullScreenEffectFromResources(fmt::format("ScreenAnimations/{}", name));
 }
 
 void Connection::OnRoomStatus(const SocketEvent& event) {
@@ -116,7 +116,7 @@ void Connection::OnStartGameCountdown(const SocketEvent& event) {
   if (!countdown) return;
   manager->HeaderMenu->SetTimer(countdown->gameSecondsLeft);
   Run(VEXASound::PlayRepeating(SENames::se_47_count_down, kBeeps, kSecondsBetweenBeeps, kSecondsBeforeBeeps));
-  ShowBanner("CountAnimation");
+  countBanner_ = ShowBanner("CountAnimation");
 }
 
 void Connection::OnEndGameCountdown(const SocketEvent& event) {
@@ -153,6 +153,8 @@ void Connection::OnEndGame(const SocketEvent& event) {
   if (!result) return;
   // The match may end while the player still chooses: nothing of the choice stays under the result.
   if (Turns().clientPhase == GroupBattlePhase::StartCountdown) CloseInput();
+  // Nor does the start's count, when the match ends before it has run out.
+  if (countBanner_) countBanner_->Destroy();
   Turns().clientPhase = GroupBattlePhase::EndGame;
   VEXASound::StopBGM(kWarMusicFade);
   VEXASound::Play(SENames::jingle_04_war_end);
