@@ -28,6 +28,13 @@ const head = (colour) => [
 const rays = around(12, path('M-7 -20L0 -58L7 -20Z', { fill: c.white, fillOpacity: 0.22 }));
 const cross = [14, 8].map((width, i) => path('M-26 -50L26 2M26 -50L-26 2', stroke(i ? c.vermilionLight : c.lacquerDeep, width)));
 
+// The hand whose weapon a skill is of, on a seal at the disc's shoulder, since both hands' skills may be offered at once.
+const hand = (sign) => place(44, -42, [
+  circle(0, 0, 27, { ...stroke(c.lacquerDeep, 4), fill: radial([c.vermilionLight, c.vermilion, c.vermilionDeep], [0.5, 0.3, 0.75]) }),
+  circle(0, 0, 22, stroke(c.goldLight, 2)),
+  text(sign, 0, 14, 38, { fontFamily: fonts.serif, fontWeight: 'bold', fill: c.white }),
+]);
+
 // The picture is moved against its direction, so that disc and head together are centred.
 function arrow(direction, colour, pictogram, words, over) {
   const radians = (direction * Math.PI) / 180;
@@ -48,10 +55,10 @@ export default {
   images: {
     'Hud/Flick/Attack': arrow(LEFT, '#e03a28', 'sword', '攻撃'),
     'Hud/Flick/Heal': arrow(LEFT, '#3aa856', 'crest', '回復', glints),
-    'Hud/Flick/Skill': arrow(DOWN, '#f08c1c', 'fire', 'スキル'),
-    'Hud/Flick/SkillSealed': arrow(DOWN, SEALED, 'fire', '封印', cross),
-    'Hud/Flick/LeftSkill': arrow(UP, '#1cae94', 'swords', 'スキル'),
-    'Hud/Flick/LeftSkillSealed': arrow(UP, SEALED, 'swords', '封印', cross),
+    'Hud/Flick/Skill': arrow(DOWN, '#f08c1c', 'fire', 'スキル', hand('右')),
+    'Hud/Flick/SkillSealed': arrow(DOWN, SEALED, 'fire', '封印', [cross, hand('右')]),
+    'Hud/Flick/LeftSkill': arrow(UP, '#1cae94', 'swords', 'スキル', hand('左')),
+    'Hud/Flick/LeftSkillSealed': arrow(UP, SEALED, 'swords', '封印', [cross, hand('左')]),
     'Hud/Flick/Deadly': arrow(RIGHT, '#9148e0', 'thunder', '奥義', glints),
     'Hud/Flick/SpecialDeadly': arrow(UP, '#e8409f', 'wind', '特殊', glints),
   },

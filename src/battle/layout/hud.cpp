@@ -35,13 +35,16 @@ Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   overlay->canUseLeftSkillArrow = ArrowSprite("LeftSkill");
   overlay->cantUseLeftSkillArrow = ArrowSprite("LeftSkillSealed");
   overlay->canUseDeadlyArrow = ArrowSprite("Deadly");
-  overlay->selectedScale = {1.2f, 1.2f, 1};
+  // At rest the arrows leave the field in sight; the one pointed at stands out well larger.
+  overlay->defaltScale = {0.75f, 0.75f, 1};
+  overlay->selectedScale = {1.1f, 1.1f, 1};
   overlay->ArrowObject = {
       root.Image("Up", ArrowSprite("SpecialDeadly")).Size(kArrowSize, kArrowSize).Y(kUpperReach).Hidden(),
       root.Image("Down", overlay->useSkillArrow).Size(kArrowSize, kArrowSize).Y(-kReach.y),
       root.Image("Right", overlay->canUseDeadlyArrow).Size(kArrowSize, kArrowSize).X(kReach.x).Hidden(),
       root.Image("Left", overlay->attackArrow).Size(kArrowSize, kArrowSize).X(-kReach.x),
   };
+  for (const auto& arrow : overlay->ArrowObject) arrow->SetLocalScale(overlay->defaltScale);
   return overlay;
 }
 

@@ -4,11 +4,25 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
+namespace {
+
+// The action that will be sent stands out of the pad; the others step back while one may be chosen.
+constexpr float kChosenScale = 1.12f;
+constexpr float kOtherScale = 0.9f;
+constexpr Color kOtherShade{0.7f, 0.7f, 0.7f, 1};
+
+}  // namespace
+
 void ActionButton::OnLateUpdate() {
   const Ref<SceneObject> arrow = overlay->ArrowObjectFor(direction);
   button->image->sprite = arrow->Get<Image>()->sprite;
   button->SetInteractable(overlay->TakesFlicks() && arrow->IsActiveSelf());
-  glow->SetActive(button->IsInteractable() && IsPending());
+  const bool isChosen = button->IsInteractable() && IsPending();
+  const bool stepsBack = button->IsInteractable() && !isChosen;
+  glow->SetActive(isChosen);
+  const float scale = isChosen ? kChosenScale : stepsBack ? kOtherScale : 1;
+  if (Object().LocalScale().x != scale) Object().SetLocalScale({scale, scale, 1});
+  button->image->color = stepsBack ? kOtherShade : colors::kWhite;
 }
 
 bool ActionButton::IsPending() const {
