@@ -50,8 +50,13 @@ void BuildVacancy(Ui camp, const Side& side, int index) {
   plate.Text("Label", theme::kCaption.Colored(theme::kWashiDeep.WithAlpha(0.7f)), "参陣待ち");
 }
 
+// Between the slot's own plate and the plate of the slot behind, clear of both: a line goes on two rows there rather
+// than shrink until it cannot be read, and a stamp keeps within the slot.
+constexpr float kBubbleHeight = 60;
+constexpr float kStampSize = 58;
+
 Ref<MatchingChatText> BuildBubble(Ui slot, const Side& side) {
-  const Ui area = slot.Group("Chat").Size(kPlateSize.x, 60).X(side.PlateX()).Bottom(kPlateSize.y + 4);
+  const Ui area = slot.Group("Chat").Size(kPlateSize.x, kBubbleHeight).X(side.PlateX()).Bottom(kPlateSize.y + 4);
   const auto addTail = [&side](Ui balloon, float halfWidth) {
     balloon.Image("Tail", "Chat/Tail").X(-side.inward * (halfWidth + 5)).Rotated(-side.inward * 90);
   };
@@ -59,16 +64,17 @@ Ref<MatchingChatText> BuildBubble(Ui slot, const Side& side) {
   bubble->yellowBg = Resources::LoadSprite(kYellowBalloon);
   bubble->blueBg = Resources::LoadSprite(kBlueBalloon);
 
-  const auto balloon = area.Image("Balloon", kYellowBalloon).Size(kPlateSize.x, 56).Hidden();
+  const auto balloon = area.Image("Balloon", kYellowBalloon).Size(kPlateSize.x, kBubbleHeight).Hidden();
   addTail(balloon, kPlateSize.x / 2);
   bubble->messageBg = balloon;
-  const TextStyle style = theme::kInkLabel.Sized(22).Bold().Plain().With(&TextStyle::lineHeight, 1.15f);
-  bubble->textObject = balloon.Text("Text", style).StretchX(9, 9).StretchY(3, 3);
+  const TextStyle style = theme::kInkLabel.Sized(22).Bold().Plain().Overflowing(Overflow::WrapAndShrink);
+  bubble->textObject = balloon.Text("Text", style.With(&TextStyle::lineHeight, 1.1f)).StretchX(9, 9).StretchY(3, 3);
 
-  const auto card = area.Image("StampBalloon", "Chat/BalloonWhite").Size(96, 62).X(-side.inward * 70).Hidden();
+  const auto card =
+      area.Image("StampBalloon", "Chat/BalloonWhite").Size(96, kBubbleHeight).X(-side.inward * 70).Hidden();
   addTail(card, 48);
   bubble->stampBg = card;
-  bubble->img = card.Image("Stamp").Size(76, 76).Y(2);
+  bubble->img = card.Image("Stamp").Size(kStampSize, kStampSize).Y(1);
   return bubble;
 }
 
