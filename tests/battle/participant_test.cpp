@@ -155,6 +155,41 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   }
 }
 
+// A name too long for a line over its cell goes on two between its words, the longer line as short as it can be;
+// one with no place between words stays whole.
+TEST(NameOnLines, BreaksBetweenWordsOrNotAtAll) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"白雪", "白雪"},
+      {"武者の", "武者の"},
+      {"槍の又兵衛", "槍の\n又兵衛"},
+      {"鉄砲の権六", "鉄砲の\n権六"},
+      {"雷の小鈴", "雷の\n小鈴"},
+      {"伊達の独眼の竜", "伊達の\n独眼の竜"},
+      {"北の国の若武者", "北の国の\n若武者"},
+      {"Oda Nobunaga", "Oda\nNobunaga"},
+      {"織田　信長", "織田\n信長"},
+      {"クロヴァネ", "クロヴァネ"},
+      {"のぶなが", "のぶなが"},
+      {"ながの", "ながの"},
+      {"太郎の", "太郎の"},
+      {"山田太郎の", "山田太郎の"},
+  };
+  for (const auto& [name, lines] : cases) EXPECT_EQ(NameOnLines(name), lines) << name;
+}
+
+// Close up, where the plates of neighbours meet, the user's own plate and name are drawn over every other.
+TEST_F(ParticipantTest, TheUsersOwnPlateAndNameLieOverTheOthers) {
+  Begin();
+  const auto order = [](const SceneObject& part) { return part.GetInParents<engine::Canvas>()->sortOrder; };
+  const int ownPlate = order(User().healthBarFore->Object());
+  const int ownName = order(User().nameLabel->Object());
+  EXPECT_GT(ownName, ownPlate);
+  for (const int other : {kAlly, kEnemy}) {
+    EXPECT_GT(ownPlate, order(Model(other).nameLabel->Object())) << other;
+    EXPECT_GT(ownPlate, order(Model(other).healthBarFore->Object())) << other;
+  }
+}
+
 // A name that slides in at the screen's edge takes its neighbour's along rather than cover it.
 TEST_F(ParticipantTest, ANameSlidingInAtTheEdgeStaysApartFromItsNeighbour) {
   roster[0]->name = "槍の又兵衛";

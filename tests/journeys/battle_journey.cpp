@@ -28,6 +28,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/assets/image_cache.h"
@@ -295,7 +296,10 @@ class BattleJourney : public journey::Journey {
     for (const auto& [id, model] : Player::Instance()->Players) {
       const platform::Vec2 place = OnScreen(model->Object().Position());
       EXPECT_TRUE(place.x > 0 && place.x < 750 && place.y > 300 && place.y < 1180) << id;
-      EXPECT_TRUE(Sees(model->InitPlayer->name)) << id;
+      // Whole, if on two lines.
+      const std::string shown = model->nameLabel->GetText();
+      EXPECT_EQ(engine::Replace(shown, "\n", ""), model->InitPlayer->name) << id;
+      EXPECT_TRUE(Sees(shown)) << id;
     }
     // Blue looks right, red left: they face each other.
     EXPECT_LT(Model(kUser).avatarRoot->LocalScale().x, 0);

@@ -7,9 +7,9 @@ import { group, looped, sprite, stacked, sway } from '../../art/template.js';
 
 const BLUE = '#2f8dff';
 const RED = '#ff3f2e';
-// The battle's world orders: over the bars (20), and around the names (24).
+// The battle's world orders: over the bars (20), and around the names (24, and the user's plate and name 25 and 26).
 const ABOVE_GAUGES = 22;
-const ABOVE_NAMES = 25;
+const ABOVE_NAMES = 27;
 
 const bar = (colour) => svg(80, 12, rect(0, 0, 80, 12, linear([lighten(colour, 0.55), colour, darken(colour, 0.22)])));
 

@@ -118,11 +118,11 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
   return list;
 }
 
-// Three characters to a line, about as wide as a cell; a longer name goes on upwards, and two lines still end below
-// the plate of the unit one row behind.
+// Three characters to a line, about as wide as a cell; a longer name goes on upwards on the lines that it is given
+// (`NameOnLines`), and two lines still end below the plate of the unit one row behind. A longer line gets smaller.
 constexpr Vec2 kNameBox{96, 64};
 constexpr TextStyle kNameOverCell =
-    kName.Overflowing(Overflow::WrapAndShrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
+    kName.Overflowing(Overflow::Shrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
 // It stands on its bottom line, from which it grows when the camera is far off.
 Ref<Text> BuildName(Ui names) {
   const auto name = names.Text("Name", kNameOverCell).Size(kNameBox).Y(0);
@@ -194,6 +194,8 @@ Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
   model->jobicon->icon = emblem;
   model->nameLabel = BuildName(names);
   model->ownNameColor = Color::Hex(0xffe45c);
+  model->ownOrders = {{plate.Object().Get<Canvas>(), order::kOwnPlate},
+                      {names.Object().Get<Canvas>(), order::kOwnName}};
   model->iconLists = BuildStatusIcons(plate);
 
   model->BlueCrystal = BuildOrnament(billboard, "BlueCrystal", {0, kCrystalHeight, 0});

@@ -28,9 +28,12 @@ inline constexpr int kBehindFigures = -10;
 inline constexpr int kStanding = 0;  // Figures, rocks and castles.
 inline constexpr int kEffects = 10;
 inline constexpr int kGauges = 20;
-// The group's crystal lies between (22, in its template), and the crown mark over the names (25 and 26).
+// The group's crystal lies between (22, in its template), and the crown mark over the names (27 and 28).
 inline constexpr int kNames = 24;
-inline constexpr int kBubbles = 27;  // What a unit says is read whole, over the plates of the row behind.
+// The user's own plate and name, over every other plate and name, so that close up the neighbours' do not bury them.
+inline constexpr int kOwnPlate = 25;
+inline constexpr int kOwnName = 26;
+inline constexpr int kBubbles = 29;  // What a unit says is read whole, over the plates of the row behind.
 inline constexpr int kReadOuts = 30;
 }  // namespace world_order
 

@@ -9,9 +9,12 @@
 #include "battle/rules/player_model.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "engine/text/utf16.h"
 #include "engine/ui/text.h"
 
 namespace {
+
+constexpr int kLongestLine = 3;  // Characters over a cell.
 
 // Smaller steps than this are not seen, and would only cost the text its layout again.
 constexpr float kLeastStep = 0.01f;
@@ -102,6 +105,30 @@ void MakeRoomAtTheEdges(std::vector<Shown>& shown) {
 
 }  // namespace
 
+std::string NameOnLines(std::string_view name) {
+  struct Break {
+    std::size_t end, next;  // Where the first line ends and the second begins, in bytes.
+  };
+  std::vector<Break> breaks;
+  int length = 0;
+  for (std::size_t at = 0; at < name.size(); ++length) {
+    const std::size_t start = at;
+    const char32_t character = engine::ReadCharacter(name, at);
+    if (start == 0 || at == name.size()) continue;
+    if (character == U'の') breaks.push_back({at, at});
+    if (character == U' ' || character == U'\u3000') breaks.push_back({start, at});
+  }
+  if (length <= kLongestLine || breaks.empty()) return std::string(name);
+  const auto longerLine = [&](const Break& at) {
+    return std::max(engine::Utf16Length(name.substr(0, at.end)), engine::Utf16Length(name.substr(at.next)));
+  };
+  const Break best = std::ranges::min(breaks, {}, longerLine);
+  std::string lines(name.substr(0, best.end));
+  lines += '\n';
+  lines += name.substr(best.next);
+  return lines;
+}
+
 void LegibleName::Grow(float growth) {
   // Back to its own size exactly, whatever the step.
   if (growth == growth_ || (std::abs(growth - growth_) < kLeastStep && growth != 1)) return;
@@ -162,10 +189,11 @@ void LegibleNames::OnLateUpdate() {
   const float screenWidth = ScreenSize().x;
   for (Shown& each : shown) {
     each.name->Grow(each.growth);
-    // A figure at the screen's edge keeps its name whole over it; one out of sight leaves it where it is.
-    const bool isSeen = each.foot.x >= 0 && each.foot.x <= screenWidth;
+    // A figure at the screen's edge keeps its name whole over it, also when only part of the name would be seen; one
+    // out of sight leaves it where it is.
     const float spread = std::clamp(each.spread, -kMostSpread, kMostSpread);
     const Rect letters = Grown(each, each.growth);
+    const bool isSeen = letters.Max().x + spread > 0 && letters.x + spread < screenWidth;
     const float inView =
         ShiftIntoSpan(letters.x + spread, letters.Max().x + spread, kEdgeMargin, screenWidth - kEdgeMargin);
     each.slide = isSeen ? spread + inView : 0;

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/prelude.h"
+
+// A name too long for one line over its cell, on two, broken between its words: after the "の" that joins a title to a
+// name, or at a space, wherever the longer line comes out shortest. One without such a place stays on one line.
+std::string NameOnLines(std::string_view name);
 
 // A name over a figure that may grow up from its bottom line, taking along what stands on its top line, and slide along
 // its line.

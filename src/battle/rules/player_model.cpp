@@ -3,6 +3,7 @@
 #include "battle/presentation/auras.h"
 #include "battle/presentation/chat_text.h"
 #include "battle/presentation/job_icon.h"
+#include "battle/presentation/legible_name.h"
 #include "battle/presentation/main_ui_canvas.h"
 #include "battle/presentation/menu_manager.h"
 #include "battle/presentation/player_info_presenter.h"
@@ -13,6 +14,7 @@
 #include "battle/rules/passive_names.h"
 #include "battle/rules/player.h"
 #include "battle/rules/stage_builder.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/utf16.h"
 #include "engine/ui/image.h"
@@ -166,10 +168,14 @@ void PlayerModel::FetchBuddyPictures() {
 }
 
 void PlayerModel::ShowNameAndColours() {
+  const std::string name = StripSurrogates(InitPlayer->name);
   for (const auto& label : {nameLabel, avatarNameLabel}) {
     if (!label) continue;
-    label->SetText(StripSurrogates(InitPlayer->name));
+    label->SetText(label == nameLabel ? NameOnLines(name) : name);
     if (IsPlayer()) label->color = ownNameColor;
+  }
+  if (IsPlayer()) {
+    for (const auto& [canvas, order] : ownOrders) canvas->sortOrder = order;
   }
   emotionalLabel->SetText(std::to_string(maxEmotion));
   shadowSprite->color = GroupId == kBlueGroup ? colors::kBlue : colors::kRed;

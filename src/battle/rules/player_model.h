@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/rules/panel.h"
@@ -113,6 +114,8 @@ class PlayerModel : public Component {
   Ref<SpriteRenderer> shadowSprite;
   Ref<Text> nameLabel;
   Color ownNameColor;  // Tells the user's figure from the others.
+  // The user's plate and name, raised to these orders over the plates and names of the figures about it.
+  std::vector<std::pair<Ref<Canvas>, int>> ownOrders;
   Ref<Text> emotionalLabel;
   Ref<Image> healthBarFore;
   Sprite RedGauge;
