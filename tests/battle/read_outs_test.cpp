@@ -164,6 +164,45 @@ TEST_F(ReadOutTest, ANumberReadsAlikeNearAndFarAndWholeAtTheEdge) {
   EXPECT_TRUE(number.Intersection(corner).IsEmpty()) << number.y << " under " << corner.Max().y;
 }
 
+// The numbers of one hit, near and far, stand apart, so that no two are read as one, and under their figure's name and
+// bars rather than over them.
+TEST_F(ReadOutTest, TheNumbersOfAHitStandApartAndUnderTheirFiguresPlate) {
+  const auto seen = [](const SceneObject& object, const Rect& area) {
+    const auto at = [&](Vec2 corner) { return Vec2(Camera::Main()->WorldToScreen(object.ToWorld({corner, 0}))); };
+    return Rect::Between(glm::min(at(area.Min()), at(area.Max())), glm::max(at(area.Min()), at(area.Max())));
+  };
+  PlayerModel& target = Model(kEnemy);
+  for (const bool isClose : {false, true}) {
+    if (isClose) VexaMainCam::Instance()->ZoomTo({battle.stage->GetPanel(target.Position())});
+    StepSeconds(3);
+    DamageDisplay::ShowDamageDisplay(
+        Target(),
+        {.isShadow = true, .changedHp = -9988, .additionalDamage = 466, .dualWieldDamage = 68, .changedEp = -466}, 0,
+        nullptr);
+    StepSeconds(2.2f);  // Every number has risen.
+    // Each by its letters' em, outline and all, without the blank of its line above and below.
+    std::vector<Rect> numbers;
+    for (const auto& label : Target().GetInChildren<DamageDisplay>()->Object().GetAllInChildren<Text>()) {
+      if (label->GetText().empty()) continue;
+      const Rect line = label->LetterArea();
+      const float em = label->Style().size;
+      numbers.push_back(seen(label->Object(), {line.x, line.Center().y - em / 2, line.width, em}));
+    }
+    ASSERT_EQ(numbers.size(), 5u);
+    const Text& name = *target.nameLabel;
+    const Rect plate = seen(name.Object(), name.LetterArea());
+    const SceneObject& bar = target.healthBarFillGauge->Object();
+    const Rect bars = seen(bar, bar.LocalRect());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_TRUE(numbers[i].Intersection(plate).IsEmpty()) << i << (isClose ? " close" : "");
+      EXPECT_TRUE(numbers[i].Intersection(bars).IsEmpty()) << i << (isClose ? " close" : "");
+      for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+        EXPECT_TRUE(numbers[i].Intersection(numbers[j]).IsEmpty()) << i << " and " << j << (isClose ? " close" : "");
+      }
+    }
+  }
+}
+
 TEST_F(ReadOutTest, ASecondComboKeepsTheCounterUp) {
   const auto counter = battle.menus->ComboCounter();
   counter->ShowCombo(2);

@@ -56,7 +56,8 @@ void BuildDamageDisplay(SceneObject& parent) {
   inView->fieldTop = battle_plan::kHeaderHeight;
   if (const auto player = Player::Instance()) inView->keepClearOf = {player->buddyBlastObj};
   const auto display = root.Add<DamageDisplay>();
-  display->epDmgValueText = BuildLabel(root, "Ep", kDamage.Sized(42), {-0.72f, -0.48f});
+  // The kiai number comes first, over the hit points' numbers and a little to their left, with room between.
+  display->epDmgValueText = BuildLabel(root, "Ep", kDamage.Sized(42), {-0.15f, 0.6f});
   display->hpDmgValueText = BuildLabel(root, "Hp", kDamage, {0, -0.06f});
   display->extraValueText = [](SceneObject& owner) { BuildLabel(owner, "Hp", kDamage, {0, -0.06f}); };
   display->comboCounterText = BuildLabel(root, "Combo", kCombo, kOverlayOffset);

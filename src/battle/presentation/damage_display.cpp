@@ -28,8 +28,9 @@ constexpr float kOverlayRiseSeconds = 0.6f;
 constexpr float kComboRiseSeconds = 1;
 constexpr int kLeastCombo = 2;
 
-// Carriers of one kind all come to rest at the same place, so each later one bears its content this much further aside.
-constexpr Vec3 kNextNumber{0.18f, -0.46f, 0};
+// Carriers of one kind all come to rest at the same place, so each later one bears its content this much further aside:
+// the numbers of a hit one under another, clear of each other, so that two are never read as one.
+constexpr Vec3 kNextNumber{0.15f, -0.66f, 0};
 constexpr Vec3 kNextOverlay{0, 0.5f, 0};
 
 SceneObject& CarrierOf(const Ref<Text>& label) { return *label->Object().Parent(); }

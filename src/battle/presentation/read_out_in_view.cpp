@@ -4,7 +4,11 @@
 #include <array>
 #include <limits>
 
+#include "battle/presentation/damage_display.h"
+#include "battle/presentation/gauges.h"
 #include "battle/presentation/into_view.h"
+#include "battle/presentation/job_icon.h"
+#include "battle/rules/player_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,19 +31,45 @@ void Include(Rect& seen, const Camera& camera, const SceneObject& object, const 
   seen = Rect::Between(least, most);
 }
 
-// Of the numbers and pictures that are shown; empty while nothing is.
-Rect SeenArea(const Camera& camera, SceneObject& root) {
+Rect Nothing() {
   constexpr float kFar = std::numeric_limits<float>::max();
-  Rect seen = Rect::Between(Vec2(kFar), Vec2(-kFar));
+  return Rect::Between(Vec2(kFar), Vec2(-kFar));
+}
+
+// Of the numbers and pictures that are shown; empty while nothing is.
+struct Seen {
+  Rect all = Nothing();
+  Rect numbers = Nothing();
+};
+
+Seen SeenArea(const Camera& camera, SceneObject& root) {
+  const auto display = root.Get<DamageDisplay>();
+  Seen seen;
   root.Visit([&](SceneObject& object) {
     if (const auto text = object.Get<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
-      Include(seen, camera, object, text->LetterArea());
+      Include(seen.all, camera, object, text->LetterArea());
+      if (!display || text != display->comboCounterText) Include(seen.numbers, camera, object, text->LetterArea());
     }
     if (const auto sprite = object.Get<SpriteRenderer>(); sprite && sprite->IsEnabled()) {
-      Include(seen, camera, object, sprite->Bounds());
+      Include(seen.all, camera, object, sprite->Bounds());
     }
   });
   return seen;
+}
+
+// Where its figure's bars, emblem and name are seen; empty for a castle, and while the figure shows no plate.
+Rect PlateOf(const Camera& camera, const SceneObject& target) {
+  Rect plate = Nothing();
+  const auto model = target.Get<PlayerModel>();
+  if (!model || !model->billboardRoot || !model->billboardRoot->IsActiveInScene()) return plate;
+  for (const Component* part : {static_cast<const Component*>(model->healthBarFillGauge.Get()),
+                                static_cast<const Component*>(model->jobicon.Get())}) {
+    if (part && part->Object().IsActiveInScene()) Include(plate, camera, part->Object(), part->Object().LocalRect());
+  }
+  if (model->nameLabel && model->nameLabel->Object().IsActiveInScene()) {
+    Include(plate, camera, model->nameLabel->Object(), model->nameLabel->LetterArea());
+  }
+  return plate;
 }
 
 }  // namespace
@@ -52,10 +82,16 @@ void ReadOutInView::OnLateUpdate() {
 
   // A number wholly out of sight stays so: at the edge it would seem to belong to someone else.
   const Vec2 screen = ScreenSize();
-  const Rect seen = SeenArea(*camera, Object());
+  const auto [seen, numbers] = SeenArea(*camera, Object());
   if (seen.IsEmpty() || seen.Intersection({0, 0, screen.x, screen.y}).IsEmpty()) return;
-  Vec2 shift{ShiftIntoSpan(seen.x, seen.Max().x, margin, screen.x - margin),
-             ShiftIntoSpan(seen.y, seen.Max().y, fieldBottom + margin, screen.y - fieldTop - margin)};
+  Vec2 shift(0);
+  if (const Rect plate = Object().Parent() ? PlateOf(*camera, *Object().Parent()) : Nothing();
+      !plate.IsEmpty() && !numbers.IsEmpty() && numbers.Max().y > plate.y - margin) {
+    shift.y = plate.y - margin - numbers.Max().y;
+  }
+  const Rect below{seen.x, seen.y + shift.y, seen.width, seen.height};
+  shift += Vec2{ShiftIntoSpan(below.x, below.Max().x, margin, screen.x - margin),
+                ShiftIntoSpan(below.y, below.Max().y, fieldBottom + margin, screen.y - fieldTop - margin)};
   for (const auto& button : keepClearOf) {
     if (!button || !button->IsActiveInScene()) continue;
     const Rect clear = ScreenRectOf(*button);

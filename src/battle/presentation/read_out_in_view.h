@@ -6,7 +6,8 @@
 #include "engine/prelude.h"
 
 // Slides a damage read-out so that what it shows stays on the field between the menus, whole and readable, also when
-// its figure or castle stands at the screen's edge. One that would be wholly out of sight is left there.
+// its figure or castle stands at the screen's edge, and so that its numbers stop under its figure's plate rather than
+// cover the name. One that would be wholly out of sight is left there.
 class ReadOutInView : public Component {
  public:
   float margin = 8;       // Screen pixels left free at the edges.
