@@ -15,6 +15,7 @@
 #include "battle/rules/stage_builder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
@@ -227,6 +228,20 @@ TEST_F(MatchJourney, PhrasesTextAndStampsShowInTheSlotsAndMuteSilencesTheOtherSi
   WaitUntil([&] { return bubble.textObject->GetText() == "こんにちは〜"; }, "the greeting in the user's bubble");
   EXPECT_EQ(bubble.messageBg->sprite, bubble.yellowBg);
   Shot("match-chat-world");
+
+  // Long lines of others, each in its slot's bubble, read on two rows and clear of the plate of the slot behind.
+  const std::pair<int, const char*> lines[] = {{kUser + 1, "よろしくお願いします、上から攻めますね"},
+                                               {kEnemyLeader + 4, "お手柔らかにお願い申し上げます"}};
+  for (const auto& [speaker, line] : lines) Say(speaker, 0, line);
+  WaitFor("お手柔らかにお願い申し上げます");
+  WaitFor("上から攻");
+  for (const auto& [speaker, line] : lines) {
+    const Rect balloon = engine::ScreenRectOf(Slot(speaker).chatText->messageBg->Object());
+    const Rect plateBehind = engine::ScreenRectOf(*Slot(speaker - 1).characterName->Object().Parent());
+    EXPECT_TRUE(balloon.Intersection(plateBehind).IsEmpty()) << speaker;
+    EXPECT_GE(Slot(speaker).chatText->textObject->LetterArea().height, 40) << speaker << " on two rows";
+  }
+  Shot("match-chat-lines");
 
   Seconds(1.1f);
   Tap("Input/Field");
