@@ -23,7 +23,7 @@ Sprite ArrowSprite(std::string_view name) { return Resources::LoadSprite(fmt::fo
 // whose narrator names it, more than half of it stands over the narrator's window.
 Ref<FlickArrow> BuildFlickOverlay(Ui canvas) {
   constexpr float kArrowSize = 170;
-  constexpr Vec2 kReach{262, 200};
+  constexpr Vec2 kReach{262, 180};
   constexpr float kUpperReach = 386;
   const Ui root = canvas.Group("FlickArrow").StretchY(battle_plan::kHeaderHeight, battle_plan::kStatusMenuHeight);
   root.Add<CanvasGroup>();
