@@ -55,7 +55,8 @@ function expectedAddresses() {
   ];
 }
 
-export default ({ app, pictureFolder, signal }) => {
+export default (server) => {
+  const { app, pictureFolder, signal } = server;
   const store = new PictureStore({
     folder: pictureFolder,
     fingerprint: fingerprintOf(new URL(import.meta.url), rendererIdentity()),
@@ -77,4 +78,14 @@ export default ({ app, pictureFolder, signal }) => {
 
   const expected = expectedAddresses().map((address) => [address, drawingOf(...ADDRESS.exec(address).slice(1))]);
   setImmediate(() => store.prepare(expected, signal));
+
+  /** Draws, one after another in the background, pictures that the player is likely to ask for next. */
+  server.foreseePictures = async (addresses) => {
+    for (const address of addresses) {
+      if (signal?.aborted) return;
+      const [, kind, code] = ADDRESS.exec(address) ?? [];
+      const makeSvg = kind && drawingOf(kind, code);
+      if (makeSvg) await store.get(address, makeSvg).catch(() => {});
+    }
+  };
 };

@@ -8,6 +8,10 @@ import { discard, fitting, grant, lookOfLoadout, ownedOf, sample, wardrobe, worn
 
 const CURRENCIES = { gold: 'zeni', koban: 'koban' };
 const MOST_UNITS = 99;
+// The weapons that the shop's first page shows, whose try-on pictures are drawn before they are asked for.
+const FORESEEN_TRIES = 8;
+// The colour that the game tries a piece on in when the piece names none.
+const UNNAMED_COLOUR = 9;
 
 const priceIn = (offer, currency) => offer[currency];
 
@@ -101,11 +105,24 @@ function itemShopInventory(origin, account) {
   return { items: { heal: [...onShelf('heal'), ...bundles.map(bundle)], material: onShelf('material') } };
 }
 
+/** The figures of the first weapons on the shelf, each tried on in its own colour as the game tries it. */
+function foreseenTries(account, offers) {
+  return offers.slice(0, FORESEEN_TRIES).map((offer) => {
+    const colorId = offer.default_color_id === undefined ? UNNAMED_COLOUR : Number(offer.default_color_id);
+    return layerUrls('', fitting(account, [{ piece: goodsOf(offer.item_id_str), colorId }]).look).avatar_url;
+  });
+}
+
 export default (server) => {
   const { api, ok, refuse } = server;
   const shopReply = (account, payload) => ok(account, payload);
 
-  api('/api/equipment-shop', ({ account }) => shopReply(account, storeInventory(server.origin, account)));
+  api('/api/equipment-shop', ({ account }) => {
+    const inventory = storeInventory(server.origin, account);
+    // A try draws the figure anew, which takes a while; drawn meanwhile, the first ones come at once.
+    server.foreseePictures?.(foreseenTries(account, inventory.items.weapon));
+    return shopReply(account, inventory);
+  });
 
   api('/api/equipment-shop/try', ({ account, fields }) => {
     const piece = goodsOf(fields.item_id);

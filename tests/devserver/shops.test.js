@@ -8,7 +8,7 @@ async function open(t) {
   const rig = await serve(t, { richAccounts: true });
   const account = rig.server.accounts.forDevice('device');
   const ask = async (path, fields) => (await rig.post(path, { device_id: 'device', ...fields })).json();
-  return { account, ask };
+  return { account, ask, server: rig.server };
 }
 
 const listOf = (...ids) => `\n{"_items":[${[...ids.map((id) => `"${id}"`), 'null'].join(',')}]\n, "_size":${ids.length}, "_version":${ids.length}, "_syncRoot":null}`;
@@ -31,6 +31,20 @@ test('parts are bought in the currency asked for, and a shortfall changes nothin
   const [set] = items.set;
   const tried = await ask('/api/equipment-shop/try-set', { item_set_id: set.item_set_id });
   assert.match(tried.result.avatar_url, /\/images\/figure\//);
+});
+
+test('the shop draws the figures of its first weapons ahead, at the addresses that their tries will give', async (t) => {
+  const { ask, server } = await open(t);
+  const foreseen = [];
+  server.foreseePictures = (addresses) => foreseen.push(...addresses);
+  const { items } = await ask('/api/equipment-shop');
+  assert.equal(foreseen.length, 8);
+  for (const weapon of items.weapon.slice(0, 8)) {
+    // As the game tries a piece on: in its own colour, or in 9 when it names none.
+    const fields = { color_id: weapon.default_color_id ?? '9', item_id: weapon.item_id_str };
+    const { result } = await ask('/api/equipment-shop/try', fields);
+    assert.ok(foreseen.includes(new URL(result.avatar_url).pathname), weapon.item_name);
+  }
 });
 
 test('a sale reads the list object, pays the sell prices and refuses what is worn', async (t) => {
