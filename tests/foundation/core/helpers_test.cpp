@@ -93,6 +93,7 @@ TEST_F(HelpersTest, SortedSearchesKeepTheFindOrderOfTheActiveOnes) {
   }
   const auto objectsOf = [](const std::vector<Ref<Marker>>& markers) {
     std::vector<Ref<SceneObject>> objects;
+    objects.reserve(markers.size());
     for (const auto& marker : markers) objects.emplace_back(marker->Object());
     return objects;
   };

@@ -168,12 +168,12 @@ class RawRequests {
   std::map<std::string, std::string> replies;
 
   // The values of the header lines of that name in the last request, in any case.
-  std::vector<std::string> Headers(std::string_view name) const {
+  std::vector<std::string> Headers(const char* name) const {
     std::vector<std::string> values;
     const QString head = QString::fromStdString(requests.back()).section("\r\n\r\n", 0, 0);
     for (const QString& line : head.split("\r\n").mid(1)) {
       const QString field = line.section(':', 0, 0);
-      if (field.compare(QString::fromUtf8(name.data(), std::ssize(name)), Qt::CaseInsensitive) == 0) {
+      if (field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
         values.push_back(line.section(':', 1).trimmed().toStdString());
       }
     }
