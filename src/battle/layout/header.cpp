@@ -55,7 +55,7 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
   const auto penalty = BuildSliderGauge<GateGaugeSliderPresenter>(
       gauge, "Penalty", {.size = kCastleGaugeSize, .fillFrom = side.innerEdge, .framed = false, .numbers = false});
   penalty->mainSlider->fill->sprite = Resources::LoadSprite("Hud/PenaltyFill");
-  // On the name's line, over the castle's own numbers: the row under the gauge belongs to the castle's statuses.
+  // On the name's line, above the castle's own numbers: the row under the gauge belongs to the castle's statuses.
   const TextStyle numbers = theme::kNumber.Sized(22).Colored(kPenaltyNumbersColor).Outlined(3).Aligned(side.inward);
   penalty->valueText = side.In(half.Text("PenaltyNumbers", numbers), kPenaltyNumbersInset)
                            .Top(kNameLineTop)
