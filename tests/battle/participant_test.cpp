@@ -256,6 +256,29 @@ TEST_F(ParticipantTest, ANameAtTheScreensEdgeSlidesInWhole) {
   EXPECT_NEAR(OnScreen(*Model(kEnemy).nameLabel).Center().x, figure(), 1);
 }
 
+// A figure just past the screen's edge, whose name would still be partly seen there, gets the name whole on the screen.
+TEST_F(ParticipantTest, ANamePartlySeenPastTheEdgeSlidesInWhole) {
+  roster[2]->name = "クロヴァネ";
+  roster[2]->x = 10;
+  Begin();
+  const auto figure = [this] { return Camera::Main()->WorldToScreen(Model(kEnemy).Object().Position()).x; };
+  PanelList nearTheEdge;
+  for (int x = 5; x <= 9; ++x) nearTheEdge.push_back(battle.stage->GetPanel(x, 4));
+  VexaMainCam::Instance()->ZoomTo(nearTheEdge);
+  StepSeconds(2);
+  const float halfName = OnScreen(*Model(kEnemy).nameLabel).width / 2;
+  const Vec3 look = VexaMainCam::Instance()->LookPoint;
+  for (float aside = 0; aside < 2 && figure() < ScreenSize().x + halfName / 2; aside += 0.05f) {
+    VexaMainCam::Instance()->ZoomTo(look - Vec3(aside, 0, 0), 0);
+    StepSeconds(0.5f);
+  }
+  ASSERT_GT(figure(), ScreenSize().x);
+  ASSERT_LT(figure() - halfName, ScreenSize().x) << "part of the name would be seen";
+  const Rect shown = OnScreen(*Model(kEnemy).nameLabel);
+  EXPECT_LE(shown.Max().x, ScreenSize().x);
+  EXPECT_GE(shown.x, 0);
+}
+
 TEST_F(ParticipantTest, SkillsAndDeadliesAskForTheirEp) {
   roster[0]->jobId = JobLib::Nirenza;
   roster[0]->maxEmotion = 1001;
