@@ -46,10 +46,10 @@ const moreArrow = [
 
 /** In the gutter right of a list that goes on: a gilded disc with a chevron, on a thin gold rule. */
 const moreRight = [
-  rect(4, 20, 1.5, 280, { fill: c.goldDeep, opacity: 0.7 }),
-  circle(20, 160, 18, { fill: c.lacquerDeep, stroke: c.goldLight, strokeWidth: 2.5 }),
-  circle(20, 160, 14, stroke(c.goldDeep, 1.2)),
-  path(d`M16 150L26 160L16 170`, stroke(c.vermilion, 4.5)),
+  rect(3, 20, 1.5, 280, { fill: c.goldDeep, opacity: 0.7 }),
+  circle(17, 160, 14, { fill: c.lacquerDeep, stroke: c.goldLight, strokeWidth: 2.5 }),
+  circle(17, 160, 10.5, stroke(c.goldDeep, 1.2)),
+  path(d`M14 152L22 160L14 168`, stroke(c.vermilion, 4)),
 ];
 
 /** A rolled-out scroll of washi between two lacquered rods. */
@@ -75,7 +75,7 @@ export default {
     'Gear/NotEquip': svg(160, 200, emptyCard),
     'Gear/Fudanashi': svg(120, 150, noCard),
     'Gear/MoreArrow': svg(44, 320, moreArrow),
-    'Gear/MoreRight': svg(40, 320, moreRight),
+    'Gear/MoreRight': svg(32, 320, moreRight),
     'Gear/ColorDot': about(48, circle(0, 0, 22, c.lacquerDeep), circle(0, 0, 20, c.white), circle(-6, -7, 6, { fill: c.white, opacity: 0.5 })),
     'Gear/ColorRing': about(58, circle(0, 0, 26, stroke(c.goldLight, 4)), circle(0, 0, 22, stroke(c.vermilion, 2))),
     'Gear/Guide': svg(640, 820, guide),

@@ -34,7 +34,7 @@ namespace {
 
 constexpr std::array kTabLabels{"武具", "防具", "容姿", "札"};
 constexpr float kSlotWidth = 156;
-constexpr float kMoreGutter = 40;
+constexpr float kMoreGutter = 32;
 constexpr Vec2 kCardTile{150, 188};
 constexpr Vec2 kColorDot{40, 40};
 constexpr ButtonStyle kAction{"Theme/ButtonSecondary", theme::kButtonLabel.Sized(25), {176, 84}};
@@ -113,11 +113,11 @@ Ref<WeaponsDisplayManager> BuildList(const GearScreen& screen, const Wiring& wir
   remove.OnClick(armed->button, &PartSelectButton::remove);
 
   const auto view = list.ScrollView("Owned", ScrollView::Direction::Horizontal, "Theme/ScrollThumb")
-                        .StretchX(kSlotWidth + 14, kMoreGutter + 6)
+                        .StretchX(kSlotWidth + 14, kMoreGutter + 2)
                         .StretchY(8, 12);
   const Ui row = Ui(*view->content).Row(12, Align::Left);
   // Beside the view, over nothing that it shows, a sign tells that the row goes on past its right edge.
-  const Ui more = list.Group("More").Width(kMoreGutter).StretchY(8, 12).Right(6);
+  const Ui more = list.Group("More").Width(kMoreGutter).StretchY(8, 12).Right(2);
   const auto hint = more.Add<MoreToTheRight>();
   hint->view = view;
   hint->sign = more.Image("Sign", "Gear/MoreRight").Size(kMoreGutter, kGridSize.y).Object();
