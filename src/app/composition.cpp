@@ -17,6 +17,7 @@
 #include "debug/debug_scenes.h"
 #include "debug/debug_tools.h"
 #include "engine/assets/resources.h"
+#include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "foundation/assets/layout/download_screen.h"
 #include "foundation/assets/pop_up_controller.h"
@@ -26,7 +27,9 @@
 #include "foundation/net/layout/request_road.h"
 #include "gear/popups/layout/pop_ups.h"
 #include "gear/shops/shop_scenes.h"
+#include "platform/web_view.h"
 #include "realtime/chat/layout/chat_menus.h"
+#include "shell/pages/layout/leave_question.h"
 #include "shell/push/push_service_manager.h"
 
 namespace app {
@@ -51,6 +54,7 @@ void Compose() {
   Resources::RegisterTemplate(std::string(ErrorPopUpController::kTemplate), BuildErrorPopUp);
   Resources::RegisterTemplate(std::string(PopUpController::kTemplate), BuildConfirmationPopUp);
   ShellLink::PushIdentifier() = [] { return PushServiceManager::GetPushIdentifier().value_or(""); };
+  Platform().webViews.askToLeave = AskToLeave;
 
   Scenes().Register(std::string(scenes::kTitle), BuildTitleScene);
   Scenes().Register(std::string(scenes::kDownload), BuildDownloadScene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ class WebView {
   virtual void SetBackground(Color color) = 0;
   // Answered later by the message "UserAgent", also when no page is loaded.
   virtual void RequestUserAgent() = 0;
-  // Asks whether to leave the game; a yes is answered by the message "AlertDialog".
+  // Asks whether to leave the game, through the views' `askToLeave`; a yes is answered by the message "AlertDialog".
   virtual void ShowExitDialog() = 0;
   virtual std::vector<PageMessage> TakeMessages() = 0;
   // An HTTP error status is no failure: the server has sent a page.
@@ -49,6 +50,11 @@ class WebView {
 // Makes web views. They share one set of cookies, which outlives them.
 class WebViews {
  public:
+  // Asks the player, in the game's own look, whether to leave the game, and calls `leave` on a yes. The game sets it,
+  // so that the question is the same wherever it is asked; until then a view asks nothing.
+  using LeaveQuestion = std::function<void(std::function<void()> leave)>;
+  LeaveQuestion askToLeave;
+
   virtual ~WebViews() = default;
 
   virtual std::unique_ptr<WebView> Create() = 0;

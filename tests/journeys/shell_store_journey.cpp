@@ -77,6 +77,7 @@ TEST_F(ShellJourney, ChatTypedOnTheKeyboardReachesThePageAndTheBackKeyQuits) {
 
   Back();
   WaitFor("ゲームを終了しますか？");
+  Shot("main-quit-question");
   Tap("はい");
   WaitUntil([this] { return HasQuit(); }, "the game to quit");
 }

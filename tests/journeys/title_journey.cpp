@@ -139,6 +139,7 @@ TEST_F(TitleJourney, WithoutTheServerItSaysSoAndLoadsOnceItIsBack) {
 
   Back();
   WaitFor("ゲームを終了しますか？");
+  Shot("title-quit-question");
   Tap("はい");
   EXPECT_TRUE(HasQuit());
 }

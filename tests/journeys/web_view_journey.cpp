@@ -146,12 +146,16 @@ TEST_F(WebViewJourney, TheViewTellsItsUserAgentAndAsksBeforeLeaving) {
   WaitFor("伝令を送る");
   view->ShowExitDialog();
   Tap("いいえ");
+  WaitForGone("ゲームを終了しますか？");
   view->ShowExitDialog();
+  WaitFor("ゲームを終了しますか？");
   Back();
-  EXPECT_FALSE(Sees("ゲームを終了しますか？"));
+  WaitForGone("ゲームを終了しますか？");
   EXPECT_TRUE(view->TakeMessages().empty());
 
   view->ShowExitDialog();
+  WaitFor("ゲームを終了しますか？");
+  EXPECT_TRUE(Sees("終了の確認"));
   Shot("exit-dialog");
   Tap("はい");
   const PageMessage answer = NextMessage();

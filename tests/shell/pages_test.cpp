@@ -72,6 +72,33 @@ TEST_F(PageHostTest, TheLoginWaitsForTheUserAgentAndAnyPageOpenedMeanwhileCallsI
   EXPECT_EQ(LastPath(), "/koban");
 }
 
+// The pages ask in the title's own question, over everything; the back key answers no, and a yes quits.
+TEST_F(PageHostTest, TheBackKeyAsksTheGamesOwnQuestionWhichItAlsoDismisses) {
+  Open();
+  Step();
+  const auto asking = [] { return Sees("終了の確認") && Sees("ゲームを終了しますか？"); };
+  Back();
+  Step();
+  EXPECT_TRUE(asking());
+  Back();
+  Step(2);
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(View().exitDialogs, 1);
+
+  Back();
+  Step();
+  Tap("いいえ");
+  Step();
+  EXPECT_FALSE(asking());
+  EXPECT_FALSE(Game().WantsToQuit());
+  Back();
+  Step();
+  Tap("はい");
+  Step(2);
+  EXPECT_FALSE(asking());
+  EXPECT_TRUE(Game().WantsToQuit());
+}
+
 TEST_F(PageHostTest, APageSetBeforehandOpensInsteadOfTheLoginAndOnlyOnce) {
   ShellLink::LoadPage() = "/general";
   Open();

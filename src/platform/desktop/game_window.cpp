@@ -38,7 +38,7 @@ GameWindow::GameWindow(std::optional<QSize> size, bool isWatched) : isWatched_(i
   setMinimumSize(kSmallestWindow);
   resize(size.value_or(isWatched ? FittingSize(*screen()) : kDesignPixels));
   if (isWatched) {
-    const QuadSource quads = [this] { return std::span<const Quad>(shown_); };
+    const QuadSource quads = [this] { return std::span<const Quad>(frame_.quads); };
     canvas_ = NewFrameCanvas(*this, quads);
   }
   qApp->installEventFilter(this);
@@ -61,7 +61,7 @@ void GameWindow::Present(const DrawList& frame) {
 Bitmap GameWindow::Paint(const DrawList& frame) { return ToBitmap(PaintOverBlack(frame.quads, kDesignPixels)); }
 
 QImage GameWindow::Screenshot(bool withBars) {
-  QImage image = PaintOverBlack(shown_, size());
+  QImage image = PaintOverBlack(frame_.quads, size());
   for (const Page& page : pages_) {
     if (!page.isShown || page.isVeiled) continue;
     QImage pixels = page.widget->grab().toImage().scaled(page.widget->size()).convertToFormat(image.format());
@@ -96,7 +96,7 @@ void GameWindow::AddPage(QWidget& page, std::function<void(qreal)> fit) {
   page.setAttribute(Qt::WA_NoMousePropagation);
   const QuadSource quads = [this, &page] {
     if (!isWatched_) return std::span<const Quad>();
-    return PageOf(page).isVeiled ? std::span<const Quad>(shown_) : over_;
+    return PageOf(page).isVeiled ? std::span<const Quad>(frame_.quads) : over_;
   };
   pages_.push_back({&page, NewRasterCanvas(*this, quads, Qt::transparent), std::move(fit), kWholeScreen});
   Arrange();
@@ -137,22 +137,8 @@ QWidget* GameWindow::FrontPage() const { return Front() ? Front()->widget : null
 
 Rect GameWindow::FrontPageArea() const { return Front() ? Front()->area : Rect{}; }
 
-void GameWindow::ShowExitDialog(std::function<void()> onLeave) {
-  if (!exitDialog_) exitDialog_.emplace();
-  onLeave_ = std::move(onLeave);
-  Compose();
-}
-
-void GameWindow::CloseExitDialog() {
-  exitDialog_.reset();
-  onLeave_ = nullptr;
-  Compose();
-}
-
 void GameWindow::Compose() {
-  shown_ = frame_.quads;
-  if (exitDialog_) exitDialog_->AppendQuads(shown_);
-  over_ = std::span(shown_).subspan(std::min(frame_.quadsUnderWebView, frame_.quads.size()));
+  over_ = std::span(frame_.quads).subspan(std::min(frame_.quadsUnderWebView, frame_.quads.size()));
   for (const Page& page : pages_) page.cover->setVisible(IsCoverShown(page));
   SettleFocus();
   if (!isWatched_) return;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <span>
 
-#include "platform/desktop/exit_dialog.h"
 #include "platform/desktop/viewport.h"
 #include "platform/window.h"
 
@@ -41,10 +40,6 @@ class GameWindow final : public QWidget, public Window {
   QWidget* FrontPage() const;
   Rect FrontPageArea() const;
   bool ArePagesCovered() const { return !over_.empty(); }
-
-  void ShowExitDialog(std::function<void()> onLeave);
-  void CloseExitDialog();
-  bool IsExitDialogShown() const { return exitDialog_.has_value(); }
 
   // What a player would see, pages included; the bars around the screen only when asked for.
   QImage Screenshot(bool withBars = false);
@@ -95,10 +90,7 @@ class GameWindow final : public QWidget, public Window {
   std::vector<Page> pages_;
   DrawList frame_;
   int madeAside_ = 0;
-  std::vector<Quad> shown_;     // The frame's quads and the exit dialog's.
-  std::span<const Quad> over_;  // Those of them that lie over the pages.
-  std::optional<ExitDialog> exitDialog_;
-  std::function<void()> onLeave_;
+  std::span<const Quad> over_;  // The frame's quads that lie over the pages.
 
   std::vector<InputEvent> input_;
   std::optional<Rect> caret_;

@@ -19,22 +19,14 @@ std::optional<Key> MeaningOf(const QKeyEvent& event) {
 
 }  // namespace
 
-void GameWindow::Receive(InputEvent input) {
-  if (!exitDialog_) return input_.push_back(std::move(input));
-  const std::optional<bool> leave = exitDialog_->Handle(input);
-  if (!leave) return Compose();
-  if (*leave) onLeave_();
-  CloseExitDialog();
-}
+void GameWindow::Receive(InputEvent input) { input_.push_back(std::move(input)); }
 
 void GameWindow::ReceivePointer(PointerInput::Phase phase, const QMouseEvent& event) {
   const PointerInput pointer{phase, View().FromSurface(event.position())};
-  // A press that the game has seen ends in the game, even if the dialog has come up since.
+  // A press that the game has seen ends in the game.
   if (isPressed_) {
     input_.push_back(pointer);
     isPressed_ = phase != PointerInput::Phase::Up;
-  } else if (exitDialog_) {
-    Receive(pointer);
   } else if (phase == PointerInput::Phase::Down && kWholeScreen.Contains(pointer.position)) {
     input_.push_back(pointer);
     isPressed_ = true;

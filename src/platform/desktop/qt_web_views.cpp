@@ -1,6 +1,7 @@
 #include "platform/desktop/qt_web_views.h"
 
 #include <functional>
+#include <memory>
 
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
@@ -128,8 +129,10 @@ class GamePage final : public QWebEnginePage {
 
 class QtWebView final : public WebView {
  public:
-  QtWebView(GameWindow& window, QWebEngineProfile& profile, int& viewsLoading)
+  QtWebView(GameWindow& window, QWebEngineProfile& profile, int& viewsLoading,
+            const WebViews::LeaveQuestion& askToLeave)
       : window_(window),
+        askToLeave_(askToLeave),
         viewsLoading_(viewsLoading),
         page_(profile, messages_, window.IsWatched(), [this] { window_.UnveilPage(view_); }) {
     page_.setBackgroundColor(Qt::black);
@@ -169,7 +172,6 @@ class QtWebView final : public WebView {
   ~QtWebView() override {
     page_.disconnect(&view_);
     SetLoading(false);
-    if (hasAskedToExit_) window_.CloseExitDialog();
     window_.RemovePage(view_);
   }
 
@@ -198,9 +200,12 @@ class QtWebView final : public WebView {
     messages_.push_back({"UserAgent:value=" + QUrl::toPercentEncoding(page_.profile()->httpUserAgent()).toStdString()});
   }
 
+  // The question may be answered after the view has gone.
   void ShowExitDialog() override {
-    hasAskedToExit_ = true;
-    window_.ShowExitDialog([this] { messages_.push_back({"AlertDialog:decision=OK"}); });
+    if (!askToLeave_) return;
+    askToLeave_([this, isAlive = std::weak_ptr<int>(alive_)] {
+      if (!isAlive.expired()) messages_.push_back({"AlertDialog:decision=OK"});
+    });
   }
 
   std::vector<PageMessage> TakeMessages() override { return std::exchange(messages_, {}); }
@@ -246,6 +251,8 @@ class QtWebView final : public WebView {
   void SetLoading(bool isLoading) { viewsLoading_ += isLoading - std::exchange(isLoading_, isLoading); }
 
   GameWindow& window_;
+  const WebViews::LeaveQuestion& askToLeave_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
   int& viewsLoading_;
   std::vector<PageMessage> messages_;
   std::vector<PageLoad> loads_;
@@ -260,7 +267,6 @@ class QtWebView final : public WebView {
   qreal zoom_ = 1;
   bool isVisible_ = false;
   bool isLoading_ = false;
-  bool hasAskedToExit_ = false;
 };
 
 }  // namespace
@@ -276,7 +282,7 @@ std::unique_ptr<WebView> QtWebViews::Create() {
     profile_->setHttpAcceptLanguage("ja");
     profile_->scripts()->insert(Bridge());
   }
-  return std::make_unique<QtWebView>(window_, *profile_, loading_);
+  return std::make_unique<QtWebView>(window_, *profile_, loading_, askToLeave);
 }
 
 // The profile's own clearing leaves every later load of an in-memory profile waiting for good; a cache of another

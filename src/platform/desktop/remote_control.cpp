@@ -88,10 +88,6 @@ std::optional<std::string> RemoteControl::AskPage(const std::string& script) {
   return *answer;
 }
 
-std::vector<desktop::Caption> RemoteControl::DialogCaptions() const {
-  return window_.IsExitDialogShown() ? desktop::ExitDialog::Captions() : std::vector<desktop::Caption>();
-}
-
 void RemoteControl::AwaitPagePainted() {
   window_.DrawPagesOffscreen();
   AskPage(QString(kCountFrames).arg(kFramesInFlight).toStdString());

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/exit_dialog.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ class QtWebViews;
 }  // namespace desktop
 
 // Hands and eyes on the window, for a program that plays the game. Its input enters where the desktop's does, and so
-// goes to the game, a page or the exit dialog just as a player's would. Positions are in screen pixels, y up.
+// goes to the game or a page just as a player's would. Positions are in screen pixels, y up.
 class RemoteControl {
  public:
   RemoteControl(Desktop& desktop, desktop::GameWindow& window, const desktop::QtWebViews& webViews)
@@ -37,8 +36,6 @@ class RemoteControl {
   std::optional<std::string> AskPage(const std::string& script);
   void AwaitPagePainted();
 
-  // The exit dialog's texts, while it is shown.
-  std::vector<desktop::Caption> DialogCaptions() const;
   // What a player would see, pages included; the whole window when `withBars`.
   Bitmap Screenshot(bool withBars = false);
   // Where a point of the screen lies on the desktop, in the display's pixels (y down).

@@ -27,8 +27,9 @@ class FakeVoice final : public platform::Voice {
 
 class FakeWebView final : public platform::WebView {
  public:
-  FakeWebView(std::shared_ptr<Browser> browser, std::optional<std::string> userAgent)
-      : browser_(std::move(browser)), userAgent_(std::move(userAgent)) {}
+  FakeWebView(std::shared_ptr<Browser> browser, std::optional<std::string> userAgent,
+              const platform::WebViews::LeaveQuestion& askToLeave)
+      : browser_(std::move(browser)), userAgent_(std::move(userAgent)), askToLeave_(askToLeave) {}
   ~FakeWebView() override { browser_->destroyed = true; }
 
   void Load(const std::string& url) override { browser_->loads.push_back(url); }
@@ -39,13 +40,17 @@ class FakeWebView final : public platform::WebView {
   void RequestUserAgent() override {
     if (userAgent_) browser_->SendOwn("UserAgent:value=" + engine::PercentEncode(*userAgent_));
   }
-  void ShowExitDialog() override { ++browser_->exitDialogs; }
+  void ShowExitDialog() override {
+    ++browser_->exitDialogs;
+    if (askToLeave_) askToLeave_([browser = browser_] { browser->SendOwn("AlertDialog:decision=OK"); });
+  }
   std::vector<platform::PageMessage> TakeMessages() override { return std::exchange(browser_->outbox, {}); }
   std::vector<platform::PageLoad> TakeLoads() override { return {}; }
 
  private:
   std::shared_ptr<Browser> browser_;
   std::optional<std::string> userAgent_;
+  const platform::WebViews::LeaveQuestion& askToLeave_;
 };
 
 }  // namespace
@@ -71,7 +76,7 @@ void Browser::Send(std::string text) {
 }
 
 std::unique_ptr<platform::WebView> FakeWebViews::Create() {
-  return std::make_unique<FakeWebView>(views.emplace_back(std::make_shared<Browser>()), userAgent);
+  return std::make_unique<FakeWebView>(views.emplace_back(std::make_shared<Browser>()), userAgent, askToLeave);
 }
 
 Browser& FakeWebViews::Last() const {

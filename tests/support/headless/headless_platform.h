@@ -44,7 +44,7 @@ struct Browser {
   bool visible = false;
   platform::Margins margins;
   platform::Color background;
-  int exitDialogs = 0;  // A yes is SendOwn("AlertDialog:decision=OK").
+  int exitDialogs = 0;  // Each also asks the views' question, if the game has set it.
   bool destroyed = false;
   std::vector<platform::PageMessage> outbox;
 

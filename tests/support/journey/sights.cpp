@@ -75,13 +75,6 @@ void LookAtPage(std::vector<Sight>& sights, platform::RemoteControl& remote) {
   }
 }
 
-void LookAtDialog(std::vector<Sight>& sights, const platform::RemoteControl& remote) {
-  const auto captions = remote.DialogCaptions();
-  if (captions.empty()) return;
-  for (Sight& sight : sights) sight.isCovered = true;
-  for (const auto& caption : captions) sights.push_back({caption.text, "ExitDialog", caption.area});
-}
-
 bool PathEndsIn(std::string_view path, std::string_view end) {
   return path == end || path.ends_with("/" + std::string(end));
 }
@@ -108,7 +101,6 @@ std::vector<Sight> Look(platform::RemoteControl& remote) {
   std::vector<Sight> sights;
   LookAtPage(sights, remote);
   LookAtGame(sights, remote);
-  LookAtDialog(sights, remote);
   return sights;
 }
 

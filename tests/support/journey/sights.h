@@ -13,7 +13,7 @@ class RemoteControl;
 
 namespace journey {
 
-// A text or a control before the player's eyes: the game's own, a page's or the exit dialog's.
+// A text or a control before the player's eyes: the game's own or a page's.
 struct Sight {
   std::string text;
   std::string path;     // Of the scene object; of a page's element, "#id" or its tag.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/net/layout/request_road.h"
+#include "foundation/startup/layout/quit_question.h"
 #include "foundation/theme/theme.h"
 
 namespace {
@@ -20,8 +21,8 @@ constexpr int kNoticePanelOrder = theme::order::kMenu + 1;
 
 // A hidden pop-up with a title and a message, and room below for one button or two.
 struct Dialog : theme::ModalParts {
-  Dialog(SceneObject& scene, std::string name, std::string heading, std::string text, int order = theme::order::kPopUp)
-      : ModalParts(theme::Modal(scene, std::move(name), kDialogSize, std::move(heading), order)),
+  Dialog(SceneObject& scene, std::string name, std::string heading, std::string text)
+      : ModalParts(theme::Modal(scene, std::move(name), kDialogSize, std::move(heading))),
         message(panel.Text("Message", theme::kBody, std::move(text)).Size(580, 180).Top(66)) {
     root.Hidden();
   }
@@ -163,10 +164,9 @@ Ref<UserDataHandler> BuildAccountPanel(SceneObject& scene, const Ref<ExternalLin
 }
 
 Ref<SceneObject> BuildQuitPopUp(SceneObject& scene, const Ref<ExternalLinks>& links) {
-  const Dialog dialog(scene, "Quit", "終了の確認", "ゲームを終了しますか？", theme::order::kError + 1);
-  dialog.ClosedBy(dialog.No("いいえ"));
-  dialog.Yes("はい").OnClick(links, &ExternalLinks::CloseGame);
-  return dialog.root;
+  const QuitQuestion question = BuildQuitQuestion(scene);
+  question.yes->onClick.Add(links, &ExternalLinks::CloseGame);
+  return question.root;
 }
 
 Ref<CacheController> BuildCachePopUps(SceneObject& scene) {
