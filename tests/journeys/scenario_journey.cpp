@@ -34,6 +34,18 @@ TEST_F(ScenarioJourney, ANewPlayerReadsTheFirstChapterAndGoesOnToTheDownload) {
   EXPECT_EQ(Server().Get("requests?path=/api/scenario/end").at(0).at("fields").at("question_id"), "12");
 }
 
+TEST_F(ScenarioJourney, InASmallWindowTooTheOpenMenuLeavesTheAnswersClear) {
+  options.window = app::WindowSize{375, 667};
+  Launch();
+  Tap("StartButton");
+  WaitFor("世は戦国");
+  ReadUntil("正面から斬り込む");
+  Tap("メニュー");
+  WaitFor("オート");
+  for (const char* answer : {"正面から斬り込む", "門を固めて守り抜く", "裏手に回って不意を突く"}) Locate(answer);
+  Shot("scenario-menu-small");
+}
+
 TEST_F(ScenarioJourney, AChapterFromThePageIsSkippedAndEndsOnTheServersPage) {
   LaunchToMain();
   Page("location.href = '/scenario'");

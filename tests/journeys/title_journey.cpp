@@ -169,6 +169,19 @@ TEST_F(TitleJourney, MaintenanceAForcedUpdateAndABanKeepTheGateShut) {
   WaitForScene("Download");
 }
 
+TEST_F(TitleJourney, InASmallWindowTheAccountPanelsLeaveTheTitleInReach) {
+  options.window = app::WindowSize{375, 667};
+  for (const auto& [status, text, shot] :
+       {std::tuple("perm_banned", "アカウント停止中", "title-banned-small"),
+        std::tuple("disabled_smartphone_device_id", "端末が見つかりません", "title-device-not-found-small")}) {
+    Server().Post("switches", {{"playerStatus", status}});
+    Launch();
+    WaitForTitle(text);
+    Locate("お知らせ");
+    Shot(shot);
+  }
+}
+
 // Accounts that may still start keep the start button in reach beside their panel.
 TEST_F(TitleJourney, AHandedOverAccountAndAnUnknownDeviceMayStillStart) {
   Server().Post("switches", {{"playerStatus", "device_changed"}});
