@@ -11,6 +11,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "foundation/config/vexa_settings.h"
 #include "foundation/core/enum_common.h"
@@ -164,8 +165,8 @@ TEST_F(ReadOutTest, ANumberReadsAlikeNearAndFarAndWholeAtTheEdge) {
   EXPECT_TRUE(number.Intersection(corner).IsEmpty()) << number.y << " under " << corner.Max().y;
 }
 
-// The numbers of one hit, near and far, stand apart, so that no two are read as one, and under their figure's name and
-// bars rather than over them.
+// The numbers of one hit, near and far, stand apart, so that no two are read as one, clear of the word that follows
+// them, and under their figure's name and bars rather than over them.
 TEST_F(ReadOutTest, TheNumbersOfAHitStandApartAndUnderTheirFiguresPlate) {
   const auto seen = [](const SceneObject& object, const Rect& area) {
     const auto at = [&](Vec2 corner) { return Vec2(Camera::Main()->WorldToScreen(object.ToWorld({corner, 0}))); };
@@ -175,11 +176,15 @@ TEST_F(ReadOutTest, TheNumbersOfAHitStandApartAndUnderTheirFiguresPlate) {
   for (const bool isClose : {false, true}) {
     if (isClose) VexaMainCam::Instance()->ZoomTo({battle.stage->GetPanel(target.Position())});
     StepSeconds(3);
-    DamageDisplay::ShowDamageDisplay(
-        Target(),
-        {.isShadow = true, .changedHp = -9988, .additionalDamage = 466, .dualWieldDamage = 68, .changedEp = -466}, 0,
-        nullptr);
-    StepSeconds(2.2f);  // Every number has risen.
+    DamageDisplay::ShowDamageDisplay(Target(),
+                                     {.isCritical = true,
+                                      .isShadow = true,
+                                      .changedHp = -9988,
+                                      .additionalDamage = 466,
+                                      .dualWieldDamage = 68,
+                                      .changedEp = -466},
+                                     0, nullptr);
+    StepSeconds(2.4f);  // Every number has risen, and the word after them.
     // Each by its letters' em, outline and all, without the blank of its line above and below.
     std::vector<Rect> numbers;
     for (const auto& label : Target().GetInChildren<DamageDisplay>()->Object().GetAllInChildren<Text>()) {
@@ -189,6 +194,8 @@ TEST_F(ReadOutTest, TheNumbersOfAHitStandApartAndUnderTheirFiguresPlate) {
       numbers.push_back(seen(label->Object(), {line.x, line.Center().y - em / 2, line.width, em}));
     }
     ASSERT_EQ(numbers.size(), 5u);
+    const auto& word = *Target().GetInChildren<DamageDisplay>()->criticalSprite->GetInChildren<SpriteRenderer>();
+    const Rect critical = seen(word.Object(), word.Bounds());
     const Text& name = *target.nameLabel;
     const Rect plate = seen(name.Object(), name.LetterArea());
     const SceneObject& bar = target.healthBarFillGauge->Object();
@@ -196,6 +203,7 @@ TEST_F(ReadOutTest, TheNumbersOfAHitStandApartAndUnderTheirFiguresPlate) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       EXPECT_TRUE(numbers[i].Intersection(plate).IsEmpty()) << i << (isClose ? " close" : "");
       EXPECT_TRUE(numbers[i].Intersection(bars).IsEmpty()) << i << (isClose ? " close" : "");
+      EXPECT_TRUE(numbers[i].Intersection(critical).IsEmpty()) << i << (isClose ? " close" : "");
       for (std::size_t j = i + 1; j < numbers.size(); ++j) {
         EXPECT_TRUE(numbers[i].Intersection(numbers[j]).IsEmpty()) << i << " and " << j << (isClose ? " close" : "");
       }

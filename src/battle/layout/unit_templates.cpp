@@ -21,7 +21,7 @@ namespace {
 constexpr float kUnitsPerPixel = 0.01f;
 constexpr TextStyle kDamage = theme::kNumber.Sized(54).Outlined(6, theme::kLacquerDeep).Overflowing(Overflow::Spill);
 constexpr TextStyle kCombo = kDamage.Sized(42).Colored(Color::Hex(0xffe14a)).Outlined(6, theme::kVermilionDeep);
-constexpr Vec2 kOverlayOffset{0, 0.08f};
+constexpr Vec2 kOverlayOffset{0, 0.16f};  // Over the kiai number, when there is one.
 // Screen pixels to a unit of a read-out, near or far and however close the camera comes: its number is then about 40
 // pixels tall.
 constexpr float kReadOutUnit = 90;
@@ -57,7 +57,7 @@ void BuildDamageDisplay(SceneObject& parent) {
   if (const auto player = Player::Instance()) inView->keepClearOf = {player->buddyBlastObj};
   const auto display = root.Add<DamageDisplay>();
   // The kiai number comes first, over the hit points' numbers and a little to their left, with room between.
-  display->epDmgValueText = BuildLabel(root, "Ep", kDamage.Sized(42), {-0.15f, 0.6f});
+  display->epDmgValueText = BuildLabel(root, "Ep", kDamage.Sized(42), {-0.15f, 0.55f});
   display->hpDmgValueText = BuildLabel(root, "Hp", kDamage, {0, -0.06f});
   display->extraValueText = [](SceneObject& owner) { BuildLabel(owner, "Hp", kDamage, {0, -0.06f}); };
   display->comboCounterText = BuildLabel(root, "Combo", kCombo, kOverlayOffset);
