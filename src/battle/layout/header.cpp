@@ -125,7 +125,7 @@ void BuildTimer(HeaderPresenter& header, Ui root) {
   header.MatchingTimeBackground = Resources::LoadSprite("Hud/TimerMatching");
   header.GameTimeBackground = Resources::LoadSprite("Hud/TimerBattle");
   header.TimerBackground = frame.Image("Face", header.GameTimeBackground);
-  frame.Text("Caption", theme::kHeading.Sized(19), "残り時間").Top(1).Size(110, 22);
+  frame.Text("Caption", theme::kHeading.Sized(theme::kSmallestText), "残り時間").Top(1).Size(110, 22);
 
   const Ui countdown = frame.Group("Countdown").Top(16).Size(116, 48);
   countdown.Add<TimerObject>();

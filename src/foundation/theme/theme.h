@@ -44,13 +44,16 @@ inline constexpr int kOverFade = kAboveWebView + 400;
 inline constexpr int kDebug = kAboveWebView + 500;
 }  // namespace order
 
+// No text is set smaller, once shrunk to fit: it is 10 px tall in the smallest phone window, 375 x 667.
+inline constexpr float kSmallestText = 20;
+
 // Text on lacquer, then text on washi.
 inline constexpr TextStyle kBanner{
     .size = 64, .color = kGoldLight, .face = FontFace::Brush, .outlineWidth = 4, .outlineColor = kLacquerDeep};
 inline constexpr TextStyle kHeading{.size = 30, .color = kGoldLight, .face = FontFace::Serif, .bold = true};
 inline constexpr TextStyle kBody{.size = 26, .color = kWashi, .overflow = Overflow::WrapAndShrink, .lineHeight = 1.45f};
 inline constexpr TextStyle kLabel{.size = 24, .color = kWashi};
-inline constexpr TextStyle kCaption{.size = 20, .color = kWashiDeep};
+inline constexpr TextStyle kCaption{.size = kSmallestText, .color = kWashiDeep};
 inline constexpr TextStyle kNumber = kLabel.Bold().Colored(colors::kWhite).Outlined(2, kLacquerDeep);
 inline constexpr TextStyle kInkBody = kBody.Colored(kInk);
 inline constexpr TextStyle kInkLabel = kLabel.Colored(kInk);

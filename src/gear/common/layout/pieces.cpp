@@ -17,8 +17,8 @@ Ui StatWell(Ui parent, const StatLook& stat, Vec2 size, float lineHeight) {
 
 Widget<Image> Tag(Ui parent, std::string name, std::string text, Color color, Vec2 size) {
   const auto tag = parent.Image(std::move(name), "Theme/Rounded").Size(size).Tinted(color);
-  tag.Text("Label", theme::kNumber.Sized(size.y * 0.68f).Outlined(1, theme::kLacquerDeep), std::move(text))
-      .StretchX(4, 4);
+  const float letters = std::max(size.y * 0.68f, theme::kSmallestText);
+  tag.Text("Label", theme::kNumber.Sized(letters).Outlined(1, theme::kLacquerDeep), std::move(text)).StretchX(4, 4);
   return tag;
 }
 

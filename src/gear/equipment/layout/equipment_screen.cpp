@@ -249,7 +249,7 @@ Ref<FavoriteDisplayTab> BuildFavoriteTab(SceneObject& parent, const Ref<Equipmen
   const Ui box = tab.Image("Box", "Theme/PanelInset").Size(112, 112).Left(10);
   // Under the avatar. The crest stays for a loadout whose picture cannot be had; the note only for an empty slot.
   box.Image("Crest", "Theme/Crest").Size(64, 64).Tinted(colors::kWhite.WithAlpha(0.3f)).Y(10);
-  slot->emptyNote = box.Text("Empty", theme::kCaption.Sized(19), "空き").Height(28).Bottom(8).Object();
+  slot->emptyNote = box.Text("Empty", theme::kCaption, "空き").Height(28).Bottom(8).Object();
   slot->box = box;
   slot->avatarThumb = box.Image("Avatar").Stretch(4).Hidden();
   slot->userJob = box.Image("Job").Size(40, 40).Bottom(-6).Right(-6).Hidden();

@@ -8,16 +8,20 @@
 namespace {
 
 constexpr int kClanRanks = 5;
-constexpr Vec2 kTileSize{88, 114};
+constexpr Vec2 kTileSize{85, 114};
+// My page's name is the longest: its tile is wider, so that the name keeps the smallest size.
+constexpr float kWideTileWidth = 104;
 constexpr float kTileSpacing = 4;
 constexpr float kBadgeSize = 34;
 
 const TextStyle kName = theme::kHeading.Sized(28).Aligned(Align::Left).Outlined(2, theme::kLacquerDeep).Plain();
 const TextStyle kClan = theme::kLabel.Sized(20).Colored(theme::kWashiDeep).Aligned(Align::Left).Plain();
-const TextStyle kPoint = theme::kNumber.Sized(17);
-const TextStyle kPointName = theme::kLabel.Sized(19).Colored(theme::kGoldLight).Bold().Outlined(2, theme::kLacquerDeep);
+const TextStyle kPoint = theme::kNumber.Sized(theme::kSmallestText);
+const TextStyle kPointName =
+    theme::kLabel.Sized(theme::kSmallestText).Colored(theme::kGoldLight).Bold().Outlined(2, theme::kLacquerDeep);
 const TextStyle kAmount = theme::kNumber.Sized(22).Colored(theme::kGoldLight).Aligned(Align::Right);
-const TextStyle kTileName = theme::kLabel.Sized(17).Colored(theme::kGoldLight).Bold().Outlined(2, theme::kLacquerDeep);
+const TextStyle kTileName =
+    theme::kLabel.Sized(theme::kSmallestText).Colored(theme::kGoldLight).Bold().Outlined(2, theme::kLacquerDeep);
 
 // A gauge with the point's name before it and its numbers over it.
 Ui BuildPoint(Ui row, std::string name, std::string label, Color fill, Ref<Slider>& gauge, Ref<Text>& numbers) {
@@ -51,7 +55,7 @@ void BuildNames(RenewalHeader& header, Ui root) {
   for (int rank = 1; rank <= kClanRanks; ++rank) {
     header.guildRankSprites.push_back(Resources::LoadSprite(fmt::format("Bars/ClanRank{}", rank)));
   }
-  root.Text("ExpName", kPointName.Sized(16), "経験").Left(124).Top(76).Size(40, 20);
+  root.Text("ExpName", kPointName, "経験").Left(122).Top(74).Size(44, 24);
   header.exp = root.Slider("Exp", theme::kGauge, theme::kGoldLight).Left(166).Top(80).Size(280, 14);
 }
 
@@ -82,11 +86,12 @@ struct Tile {
   const char* icon;
   const char* label;
   void (RenewalFooter::*action)();
+  float width = kTileSize.x;
 };
 
 // In the order of the footer's buttons: the gacha slot is the fourth.
 constexpr Tile kTiles[] = {
-    {"MyPage", "Bars/Icon/MyPage", "マイページ", &RenewalFooter::LoadMyPage},
+    {"MyPage", "Bars/Icon/MyPage", "マイページ", &RenewalFooter::LoadMyPage, kWideTileWidth},
     {"Avatar", "Bars/Icon/Avatar", "姿絵", &RenewalFooter::LoadAvatarPage},
     {"Battle", "Bars/Icon/Battle", "合戦", &RenewalFooter::LoadGroupBattlePage},
     {"Gacha", "Bars/Icon/Gacha", "富くじ", &RenewalFooter::LoadGachaSlotPage},
@@ -97,9 +102,9 @@ constexpr Tile kTiles[] = {
 };
 
 Widget<Button> BuildTile(Ui row, const Tile& tile) {
-  const auto button = row.ImageButton(tile.name, "Bars/FooterTile").Size(kTileSize);
+  const auto button = row.ImageButton(tile.name, "Bars/FooterTile").Size(tile.width, kTileSize.y);
   button.Image("Icon", tile.icon).Top(4).Size(76, 76);
-  button.Text("Label", kTileName, tile.label).Bottom(6).Size(78, 24);
+  button.Text("Label", kTileName, tile.label).Bottom(5).Size(tile.width - 2, 26);
   return button;
 }
 
