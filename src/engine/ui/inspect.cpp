@@ -71,12 +71,23 @@ Rect AreaOnScreen(const Text& text) {
   return LetterBounds(text, [&](Vec2 point) { return Vec2(object.ToWorld(Vec3(point, 0))) * pixelsPerUnit; });
 }
 
+// The letters' size on the screen, from how much taller their area is there than in the object's space.
+float EmOnScreen(const Text& text, Rect shown) {
+  const float height = text.LetterArea().height;
+  return height > 0 ? text.FittedSize() * shown.height / height : 0;
+}
+
 // Lists widgets from back to front; each graphic that takes the pointer covers some of those before it.
 class Inspection {
  public:
   void SeeInWorld(const Text& text) {
     if (!ShowsLetters(text) || Surroundings::Of(text.Object()).alpha <= 0) return;
-    Add({Kind::Text, text.Object(), text.PlainText(), AreaInWorld(text)});
+    const Rect area = AreaInWorld(text);
+    Add({.kind = Kind::Text,
+         .object = text.Object(),
+         .text = text.PlainText(),
+         .area = area,
+         .em = EmOnScreen(text, area)});
   }
 
   void SeeOnScreen(SceneObject& object, const Surroundings& surroundings) {
@@ -88,7 +99,12 @@ class Inspection {
       Add({Kind::Control, object, LabelOf(object), surroundings.Clipped(ScreenRectOf(object)), usable});
     }
     if (const auto text = object.Get<Text>(); text && ShowsLetters(*text)) {
-      Add({Kind::Text, object, text->PlainText(), surroundings.Clipped(AreaOnScreen(*text))});
+      const Rect area = AreaOnScreen(*text);
+      Add({.kind = Kind::Text,
+           .object = object,
+           .text = text->PlainText(),
+           .area = surroundings.Clipped(area),
+           .em = EmOnScreen(*text, area)});
     }
   }
 

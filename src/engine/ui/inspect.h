@@ -18,6 +18,7 @@ struct SeenWidget {
   Rect area;               // In screen pixels, y up, after clipping.
   bool usable = false;     // A control that would answer a tap.
   bool reachable = false;  // No other graphic takes the pointer at its centre.
+  float em = 0;            // Of a text: how tall its letters are set, in screen pixels, once shrunk to fit.
 };
 
 // The texts (those in the world too) and controls that are on the screen and not wholly transparent, back to front.

@@ -122,6 +122,8 @@ const TextBlock& Text::Fitted() const {
 
 Vec2 Text::PreferredSize(float width) const { return Natural(WrapWidth(width)).size; }
 
+float Text::FittedSize() const { return style_.size * ScaleToFit(Fitted().size); }
+
 Rect Text::LetterArea() const {
   const Vec2 blockSize = Fitted().size;
   const Vec2 size = blockSize * ScaleToFit(blockSize);

@@ -77,6 +77,8 @@ class Text : public Graphic {
 
   // Where its letters are, in the object's space.
   Rect LetterArea() const;
+  // The size of its letters in the object's space: the style's, less what shrinking to fit took off.
+  float FittedSize() const;
   // For plain text that is not shrunk: the line, without width, that stands before that byte; and the other way round.
   Rect CaretAt(std::size_t position) const;
   std::size_t PositionNear(Vec2 localPoint) const;

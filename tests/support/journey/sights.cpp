@@ -33,6 +33,7 @@ constexpr const char* kListElements = R"js((() => {
       box: [x, y, width, height],
       isControl: element.matches(controls),
       isUsable: !element.closest(':disabled'),
+      em: parseFloat(getComputedStyle(element).fontSize),
     };
   });
 })())js";
@@ -58,8 +59,8 @@ void LookAtGame(std::vector<Sight>& sights, const platform::RemoteControl& remot
   for (const engine::SeenWidget& widget : engine::InspectScreen()) {
     if (page && page->Contains(widget.area.Center())) continue;
     const bool isControl = widget.kind == engine::SeenWidget::Kind::Control;
-    sights.push_back(
-        {widget.text, widget.object->Path(), widget.area, isControl, widget.usable || !isControl, !widget.reachable});
+    sights.push_back({widget.text, widget.object->Path(), widget.area, isControl, widget.usable || !isControl,
+                      !widget.reachable, std::nullopt, widget.em});
   }
 }
 
@@ -71,7 +72,8 @@ void LookAtPage(std::vector<Sight>& sights, platform::RemoteControl& remote) {
     const auto [x, y, width, height] = element.at("box").get<std::array<float, 4>>();
     sights.push_back({element.at("text"), element.at("path"),
                       Rect::Between(FromPage(*page, x, y + height), FromPage(*page, x + width, y)),
-                      element.at("isControl"), element.at("isUsable"), remote.IsPageCovered(), index++});
+                      element.at("isControl"), element.at("isUsable"), remote.IsPageCovered(), index++,
+                      element.at("em").get<float>() * platform::desktop::kScreenPixelsPerCssPixel});
   }
 }
 

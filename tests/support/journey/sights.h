@@ -22,6 +22,7 @@ struct Sight {
   bool isUsable = true;
   bool isCovered = false;
   std::optional<int> pageElement;
+  float em = 0;  // Of a text: the size of its letters, in screen pixels.
 };
 
 // Back to front. A page that is loading shows nothing yet.
