@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/scene/find.h"
 #include "support/journey/journey.h"
 
 // The game in the smallest phone window, 375 x 667, where the screen is drawn at half its size: every text that a
@@ -8,15 +9,17 @@ class SmallWindowJourney : public journey::Journey {
  protected:
   SmallWindowJourney() { options.window = app::WindowSize{375, 667}; }
 
-  // In the screen's units, of which there are two to a pixel in this window.
+  // In the screen's units, of which there are two to a pixel in this window. It is measured through the screen's
+  // transforms, so it may come out a rounding short.
   static constexpr float kSmallestText = 20;
+  static constexpr float kRounding = 0.01f;
 
   // Leaves build/screens/small-NAME.png.
   void ExpectEveryTextReadable(const std::string& screen) {
     Shot("small-" + screen);
     for (const journey::Sight& sight : Sights()) {
       if (sight.text.empty() || sight.isCovered || sight.em == 0) continue;
-      EXPECT_GE(sight.em, kSmallestText) << screen << ": \"" << sight.text << "\" at " << sight.path;
+      EXPECT_GE(sight.em, kSmallestText - kRounding) << screen << ": \"" << sight.text << "\" at " << sight.path;
     }
   }
 
@@ -39,6 +42,16 @@ TEST_F(SmallWindowJourney, MyPageTheEquipmentAndTheShopsReadBetweenTheBars) {
     Settle();
     ExpectEveryTextReadable(scene);
   }
+}
+
+TEST_F(SmallWindowJourney, TheOlderBarsRead) {
+  LaunchToMain();
+  Page("location.href = '/settings'");
+  Settle();
+  Tap("#bars-off");
+  WaitUntil([] { return engine::FindObject("OldHeader") && engine::FindObject("OldFooter/Chat"); }, "the older bars");
+  Settle();
+  ExpectEveryTextReadable("older-bars");
 }
 
 TEST_F(SmallWindowJourney, TheTutorialRoomAndTheGuidesInformationRead) {

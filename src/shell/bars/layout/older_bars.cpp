@@ -15,7 +15,8 @@ constexpr int kPurseSlots = 8;
 constexpr int kPointSlots = 9;  // "9999/9999"
 constexpr float kDialSize = 118;
 
-const TextStyle kMark = theme::kLabel.Sized(20).Colored(theme::kGoldLight).Bold().Outlined(2, theme::kLacquerDeep);
+const TextStyle kMark =
+    theme::kLabel.Sized(theme::kSmallestText).Colored(theme::kGoldLight).Bold().Outlined(2, theme::kLacquerDeep);
 
 // Slots of one digit picture each, from the right end leftward: slot 0 is the rightmost.
 std::vector<Ref<Image>> BuildSlotsFromRight(Ui row, int count, Vec2 size) {
@@ -33,7 +34,7 @@ Ref<NewLvScore> BuildLevelDial(NewHeader& header, Ui root, const Ref<NumberTextu
   level->textMan = digits;
   level->_header = header;
   level->levelGauge = dial.Image("Needle", "Bars/LevelNeedle").Stretch();
-  dial.Text("Lv", kMark.Sized(17), "Lv").Y(42).Size(40, 20);
+  dial.Text("Lv", kMark, "Lv").Y(42).Size(40, 20);
   const Ui number = dial.Group("Level").Y(10).Size(3 * kLevelDigit.x, kLevelDigit.y);
   for (int i = 0; i < 3; ++i) {
     level->display.push_back(
@@ -116,7 +117,7 @@ constexpr float kPlaqueStep = 106;
 constexpr float kPlaqueMargin = 4;
 
 const TextStyle kPlaqueName =
-    theme::kLabel.Sized(19).Colored(theme::kWashiLight).Bold().Outlined(2, theme::kLacquerDeep);
+    theme::kLabel.Sized(theme::kSmallestText).Colored(theme::kWashiLight).Bold().Outlined(2, theme::kLacquerDeep);
 
 }  // namespace
 
@@ -134,7 +135,8 @@ Ref<Footer> BuildFooter(Ui parent, const Ref<SoundSE>& sound) {
                                {(left + kPlaqueWidth) / platform::kDesignSize.x, bars::kFooterSpan});
     button.Object().SetSizeDelta({0, -12});
     button.Image("Icon", plaque.icon).Top(12).Size(62, 62);
-    button.Text("Label", kPlaqueName, plaque.label).Bottom(22).Size(84, 26);
+    // As wide as the plaque, so that the longest name, my page's, keeps the smallest size.
+    button.Text("Label", kPlaqueName, plaque.label).Bottom(22).Size(kPlaqueWidth, 26);
     footer->footer.push_back(button);
     left += kPlaqueStep;
   }
