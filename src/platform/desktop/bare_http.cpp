@@ -148,9 +148,18 @@ class BareTransfer final : public HttpTransfer {
     const bool empty = head_->status == kNoContent || head_->status == kNotModified;
     if (head_->fields.value("transfer-encoding").toLower().contains("chunked")) {
       framing_ = Framing::Chunks;
-    } else if (empty || head_->fields.contains("content-length")) {
+    } else if (empty) {
       framing_ = Framing::Length;
-      length_ = empty ? 0 : std::max<qint64>(0, head_->fields.value("content-length").toLongLong());
+      length_ = 0;
+    } else if (head_->fields.contains("content-length")) {
+      framing_ = Framing::Length;
+      bool read = false;
+      length_ = head_->fields.value("content-length").toLongLong(&read);
+      // A length that cannot be read would pass a cut or empty body for the whole.
+      if (!read || length_ < 0) {
+        Fail("Not an HTTP reply");
+        return false;
+      }
     } else {
       framing_ = Framing::Close;
     }
@@ -177,9 +186,15 @@ class BareTransfer final : public HttpTransfer {
         return false;
       }
       if (size == 0) return true;  // Trailing fields, if any, are not needed.
-      if (buffer_.size() < lineEnd + 2 + size + 2) return false;
-      body_ += buffer_.mid(lineEnd + 2, size);
-      buffer_.remove(0, lineEnd + 2 + size + 2);
+      // Measured against what has come, so that no size, however large, overflows.
+      const qsizetype start = lineEnd + 2;
+      if (size > buffer_.size() - start - 2) return false;
+      if (buffer_.sliced(start + size, 2) != "\r\n") {
+        Fail("Not an HTTP reply");
+        return false;
+      }
+      body_ += buffer_.sliced(start, size);
+      buffer_.remove(0, start + size + 2);
     }
   }
 

@@ -242,6 +242,9 @@ TEST_F(EventLoopTest, ARequestWithoutAnAgentReadsEveryKindOfReply) {
       {"/moved", "HTTP/1.1 302 Found\r\nLocation: /probe?a=1\r\nContent-Length: 0\r\n\r\n"},
       {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"},
       {"/junk", "SSH-2.0\r\n\r\n"},
+      {"/length", "HTTP/1.1 200 OK\r\nContent-Length: many\r\n\r\nabc"},
+      {"/huge", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7ffffffffffffff0\r\nabc"},
+      {"/unended", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcd\r\n0\r\n\r\n"},
   };
   const struct {
     std::string path;
@@ -255,6 +258,9 @@ TEST_F(EventLoopTest, ARequestWithoutAnAgentReadsEveryKindOfReply) {
       {"/moved", {200, "ok", ""}},
       {"/cut", {200, "", "Connection closed"}},
       {"/junk", {0, "", "Not an HTTP reply"}},
+      {"/length", {200, "", "Not an HTTP reply"}},
+      {"/huge", {200, "", "Connection closed"}},
+      {"/unended", {200, "", "Not an HTTP reply"}},
   };
   QtHttp http;
   for (const auto& [path, expected] : cases) {
@@ -266,7 +272,7 @@ TEST_F(EventLoopTest, ARequestWithoutAnAgentReadsEveryKindOfReply) {
     EXPECT_EQ(response.error, expected.error) << path;
     EXPECT_EQ(transfer->Progress(), expected.error.empty() ? 1 : 0) << path;
   }
-  EXPECT_THAT(server.requests.back(), StartsWith("GET /junk HTTP/1.1\r\nHost: 127.0.0.1:"));
+  EXPECT_THAT(server.requests.at(8), StartsWith("GET /junk HTTP/1.1\r\nHost: 127.0.0.1:"));
   EXPECT_THAT(server.requests.at(6), StartsWith("GET /probe?a=1 HTTP/1.1\r\n"));
 }
 
