@@ -265,6 +265,8 @@ TEST_F(GaugeTest, APenaltyLowersTheCeilingThatTheCastlesGaugeShows) {
   EXPECT_EQ(castle->valueText->GetText(), "12/30");
   penalty->SetPenaltyGaugevalue(200, 500, 800);
   EXPECT_FLOAT_EQ(penalty->mainSlider->Value(), 0.2f);
+  EXPECT_EQ(penalty->valueText->GetText(), "500/800");
+  EXPECT_TRUE(penalty->valueText->Object().IsActiveInScene());
   castle->ChangeGaugevalue(100, 1000);
   EXPECT_EQ(castle->valueText->GetText(), "400/800");
   Step(3);
