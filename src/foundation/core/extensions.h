@@ -29,8 +29,13 @@ namespace SceneObjectExtensions {
 
 using Condition = std::function<bool(SceneObject&)>;
 
-// The base of the sort types that the sorted searches take.
-class BaseHierarchySort {};
+// The base of the sort types that the sorted searches take. It finds every pair equal and has no label.
+class BaseHierarchySort {
+ public:
+  virtual ~BaseHierarchySort() = default;
+  virtual int Compare(const SceneObject&, const SceneObject&) const { return 0; }
+  virtual std::string content() const { return {}; }
+};
 
 // Orders the objects of a sorted search. It finds every pair equal, whatever the sort type, so that the search's stable
 // sort keeps the find order.

@@ -78,7 +78,10 @@ TEST_F(HelpersTest, ClearedChildrenLeaveAtOnceAndAreGoneAfterTheFrame) {
 // Whatever the sort type, the sorted searches give what the plain ones find, in the same order.
 TEST_F(HelpersTest, SortedSearchesKeepTheFindOrderOfTheActiveOnes) {
   struct Marker : Component {};
-  struct ByName : SceneObjectExtensions::BaseHierarchySort {};
+  // A sort type of its own order, which the searches do not consult.
+  struct ByName : SceneObjectExtensions::BaseHierarchySort {
+    int Compare(const SceneObject& a, const SceneObject& b) const override { return a.name.compare(b.name); }
+  };
   SceneObject& scene = SceneObject::Create("Scene");
   std::vector<Ref<SceneObject>> shown;
   for (const char* name : {"C", "A", "Hidden", "B"}) {
@@ -103,6 +106,8 @@ TEST_F(HelpersTest, SortedSearchesKeepTheFindOrderOfTheActiveOnes) {
   EXPECT_EQ(objectsOf(SceneObjectExtensions::FindObjectsOfType<Marker, BaseHierarchySort>()), shown);
   EXPECT_EQ(objectsOf(SceneObjectExtensions::FindObjectsOfType<Marker, ByName>()), shown);
   EXPECT_EQ(SceneObjectExtensions::BaseHierarchySortCompare<ByName>().Compare(*shown[0], *shown[1]), 0);
+  EXPECT_EQ(BaseHierarchySort().Compare(*shown[0], *shown[1]), 0);
+  EXPECT_EQ(BaseHierarchySort().content(), "");
 }
 
 // Only the sequence waits its seconds.
