@@ -6,6 +6,7 @@
 #include "battle/presentation/destroy_particles.h"
 #include "battle/presentation/group_battle_icon_pool.h"
 #include "battle/presentation/menu_manager.h"
+#include "battle/presentation/plate_gives_way.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "engine/animation/particle_system.h"
@@ -208,6 +209,45 @@ TEST_F(ReadOutTest, TheNumbersOfAHitStandApartAndUnderTheirFiguresPlate) {
         EXPECT_TRUE(numbers[i].Intersection(numbers[j]).IsEmpty()) << i << " and " << j << (isClose ? " close" : "");
       }
     }
+  }
+}
+
+// In a crowded field the numbers of a hit stand over the plate of the figure in front: that plate grows faint while
+// they do, so that they are read clear of its name, and comes back whole once they have gone. A plate far off stays.
+TEST_F(ReadOutTest, APlateUnderTheNumbersOfAnotherGivesWayToThem) {
+  const auto standAt = [&](int id, int x, int y) { Model(id).Object().SetPosition(Cell(x, y).Object().Position()); };
+  standAt(kAlly, 3, 5);  // Just in front of the target.
+  standAt(kUser, 9, 0);
+  const auto alphaOf = [&](int id) {
+    std::vector<float> alphas;
+    for (const auto& group : Model(id).billboardRoot->Get<PlateGivesWay>()->groups) alphas.push_back(group->alpha);
+    return alphas;
+  };
+  const auto seen = [](const SceneObject& object, const Rect& area) {
+    const auto at = [&](Vec2 corner) { return Vec2(Camera::Main()->WorldToScreen(object.ToWorld({corner, 0}))); };
+    return Rect::Between(glm::min(at(area.Min()), at(area.Max())), glm::max(at(area.Min()), at(area.Max())));
+  };
+  const std::vector<float> whole(2, 1.0f);
+  const std::vector<float> faint(2, PlateGivesWay::kFaint);
+  for (const bool isClose : {false, true}) {
+    if (isClose) VexaMainCam::Instance()->ZoomTo({battle.stage->GetPanel(Model(kEnemy).Position())});
+    StepSeconds(3);
+    EXPECT_EQ(alphaOf(kAlly), whole);
+    DamageDisplay::ShowDamageDisplay(
+        Target(), {.isCritical = true, .isShadow = true, .changedHp = -9988, .additionalDamage = 466}, 0, nullptr);
+    StepSeconds(2.2f);  // Every number has risen, and the word after them.
+    const Text& name = *Model(kAlly).nameLabel;
+    const Rect front = seen(name.Object(), name.LetterArea());
+    bool isCovered = false;
+    for (const auto& label : Target().GetInChildren<DamageDisplay>()->Object().GetAllInChildren<Text>())
+      isCovered |=
+          !label->GetText().empty() && !seen(label->Object(), label->LetterArea()).Intersection(front).IsEmpty();
+    ASSERT_TRUE(isCovered) << (isClose ? "close" : "far");
+    EXPECT_EQ(alphaOf(kAlly), faint) << (isClose ? "close" : "far");
+    EXPECT_EQ(alphaOf(kUser), whole) << (isClose ? "close" : "far");
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Target().GetInChildren<DamageDisplay>());
+    EXPECT_EQ(alphaOf(kAlly), whole) << (isClose ? "close" : "far");
   }
 }
 

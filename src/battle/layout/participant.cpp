@@ -9,6 +9,7 @@
 #include "battle/presentation/gauges.h"
 #include "battle/presentation/job_icon.h"
 #include "battle/presentation/legible_name.h"
+#include "battle/presentation/plate_gives_way.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
 #include "battle/rules/player_model.h"
@@ -197,6 +198,7 @@ Ref<PlayerModel> BuildParticipant(SceneObject& parent) {
   model->ownOrders = {{plate.Object().Get<Canvas>(), order::kOwnPlate},
                       {names.Object().Get<Canvas>(), order::kOwnName}};
   model->iconLists = BuildStatusIcons(plate);
+  billboard.Add<PlateGivesWay>()->groups = {plate.Object().Add<CanvasGroup>(), names.Object().Add<CanvasGroup>()};
 
   model->BlueCrystal = BuildOrnament(billboard, "BlueCrystal", {0, kCrystalHeight, 0});
   model->RedCrystal = BuildOrnament(billboard, "RedCrystal", {0, kCrystalHeight, 0});
