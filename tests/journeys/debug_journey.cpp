@@ -1,4 +1,3 @@
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "battle/rules/player.h"
@@ -8,48 +7,28 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "journeys/debug_build.h"
 #include "kits/debug_panel/debugger.h"
-#include "support/folders.h"
 #include "support/journey/journey.h"
 
 namespace {
 
-constexpr const char* kStaffUser = "staffuser";
-constexpr const char* kStaffPassword = "Secret0123";
-
 class DebugJourney : public journey::Journey {
  protected:
-  DebugJourney() {
-    Server().Post("accounts", {{"isNewPlayer", false}});
-    Server().Post("switches", {{"adminAccount", {{"user", kStaffUser}, {"password", kStaffPassword}}}});
-    const auto file = settings_.Path() / "settings.json";
-    std::ofstream(file) << fmt::format(R"({{"debug": {{"adminUser": "{}", "adminPassword": "{}"}}}})", kStaffUser,
-                                       kStaffPassword);
-    options.settingsFile = file;
-    options.buildType = "debug";
-  }
+  DebugJourney() { Server().Post("accounts", {{"isNewPlayer", false}}); }
 
-  void OpenTitle() {
-    Launch();
-    WaitFor("タップして開始");
-    WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
-  }
-  void OpenDebugMenu() {
-    Press(platform::Key::DebugMenu);
-    WaitFor("開発サーバーに接続可能になった");
-  }
   static bool IsInteractable(std::string_view path) {
     const auto object = engine::FindObject(path);
     return object && object->Get<engine::Button>()->IsInteractable();
   }
 
  private:
-  support::TemporaryFolder settings_;
+  StaffDebugBuild build_{*this};
 };
 
 TEST_F(DebugJourney, AStagingServerIsPickedOnTheTitleAndADebugMatchOpensTheMatchingRoom) {
-  OpenTitle();
-  OpenDebugMenu();
+  OpenTitle(*this);
+  OpenDebugMenu(*this);
   Tap("ステージ１");
   WaitFor("ステージ１サーバーに接続可能になった\nアセットバンドルバージョン1");
   Shot("debug-menu");
@@ -73,8 +52,8 @@ TEST_F(DebugJourney, AStagingServerIsPickedOnTheTitleAndADebugMatchOpensTheMatch
 }
 
 TEST_F(DebugJourney, TheEffectCheckPlaysACutInAndLaysOutEverySuperiorJob) {
-  OpenTitle();
-  OpenDebugMenu();
+  OpenTitle(*this);
+  OpenDebugMenu(*this);
   Tap("エフェクト確認");
   WaitForScene("EffectCheckScene");
   WaitUntil([] { return IsInteractable("Controls/Column/Buttons/Play"); }, "the effects to be downloaded");
@@ -98,7 +77,7 @@ TEST_F(DebugJourney, TheEffectCheckPlaysACutInAndLaysOutEverySuperiorJob) {
 
 TEST_F(DebugJourney, TheTapperStartedFromThePanelPressesButtonsUntilTheAppIsSentAway) {
   log.AllowError("There is no scene named");  // A random tap may press a debug button of a scene not yet built.
-  OpenTitle();
+  OpenTitle(*this);
   Press(platform::Key::DebugPanel);
   WaitFor("ランダムタップ開始");
   Shot("debug-debugger");
@@ -126,7 +105,7 @@ TEST_F(DebugJourney, TheTapperStartedFromThePanelPressesButtonsUntilTheAppIsSent
 TEST_F(DebugJourney, AReleaseBuildOffersNoneOfIt) {
   options.buildType = "release";
   log.ExpectError("There is no scene named \"Landing\"");
-  OpenTitle();
+  OpenTitle(*this);
   Press(platform::Key::DebugMenu);
   Press(platform::Key::DebugPanel);
   Seconds(1);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/find.h"
+#include "engine/ui/button.h"
+#include "journeys/debug_build.h"
 #include "support/journey/journey.h"
 
 // The game in the smallest phone window, 375 x 667, where the screen is drawn at half its size: every text that a
@@ -85,4 +87,79 @@ TEST_F(SmallWindowJourney, TheMatchingRoomAndTheBattleRead) {
   WaitForGone("準備完了");
   Seconds(12);
   ExpectEveryTextReadable("battle");
+}
+
+// The debug tools, in a debug build, in the same window.
+class SmallWindowDebugJourney : public SmallWindowJourney {
+ protected:
+  SmallWindowDebugJourney() { Server().Post("accounts", {{"isNewPlayer", false}}); }
+
+ private:
+  StaffDebugBuild build_{*this};
+};
+
+TEST_F(SmallWindowDebugJourney, TheDebugMenuItsReadOutsAndTheDebugMatchRead) {
+  OpenTitle(*this);
+  OpenDebugMenu(*this);
+  Tap("情報表示");
+  WaitFor("CPU = 0%");
+  ExpectEveryTextReadable("debug-menu");
+  Tap("デバッグ対戦");
+  WaitForScene("Landing");
+  Settle();
+  ExpectEveryTextReadable("debug-landing");
+}
+
+TEST_F(SmallWindowDebugJourney, TheEffectCheckAndItsChoicesRead) {
+  OpenTitle(*this);
+  OpenDebugMenu(*this);
+  Tap("エフェクト確認");
+  WaitForScene("EffectCheckScene");
+  WaitUntil(
+      [] {
+        const auto play = engine::FindObject("Controls/Column/Buttons/Play");
+        return play && play->Get<engine::Button>()->IsInteractable();
+      },
+      "the effects to be downloaded");
+  Seconds(1);
+  ExpectEveryTextReadable("debug-effects");
+  Tap("Controls/Column/Effect/Choice");
+  Seconds(0.5f);
+  ExpectEveryTextReadable("debug-effect-choices");
+}
+
+TEST_F(SmallWindowDebugJourney, TheDebuggerAndTheTestPartsWithTheirOverlayRead) {
+  log.AllowError("Start Web Connection");  // The network tests say so as they start.
+  OpenTitle(*this);
+  Press(platform::Key::DebugPanel);
+  WaitFor("ランダムタップ開始");
+  ExpectEveryTextReadable("debugger");
+  Tap("テスト部品の画面へ");
+  WaitForScene("DebugSample");
+  // The screen plays a defeat banner as it opens, which would hide the tests in the shots.
+  WaitUntil([] { return engine::FindObject("WinAnimationTest")->ChildCount() == 0; }, "the banner to end");
+  Settle();
+  Tap("DebugUiButton");
+  Tap("DebugUiSwitches/Row/BaseInfo");
+  Tap("DebugUiSwitches/Row/Messages");
+  for (int i = 0; i < 6; ++i) Tap("DebugInfo/Body/Buttons/Message");
+  WaitFor("テスト文字列_5");
+  Tap("パッキング");
+  Drag({375, 300}, {375, 600});  // Down to the atlas's times.
+  WaitFor("All Packin Time");
+  ExpectEveryTextReadable("debug-sample");
+  for (const auto& [tab, shot] : {std::pair{"通信", "debug-sample-network"}, {"課金", "debug-sample-store"}}) {
+    Tap(tab);
+    Settle();
+    ExpectEveryTextReadable(shot);
+  }
+}
+
+TEST_F(SmallWindowDebugJourney, TheTapLogReads) {
+  log.AllowError("There is no scene named");  // A random tap may press a debug button of a scene not yet built.
+  OpenTitle(*this);
+  Press(platform::Key::DebugPanel);
+  Tap("ランダムタップ開始");
+  WaitUntil([this] { return Sees("Click"); }, "a click in the tap log");
+  ExpectEveryTextReadable("debug-tapper");
 }

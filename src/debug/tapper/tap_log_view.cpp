@@ -12,8 +12,8 @@ void TapLogView::OnStart() {
 void TapLogView::Show() {
   if (!tapper) return;
   const auto items = tapper->LogItems();
-  std::string lines;
+  std::vector<std::string> lines;
   const auto newest = items.size() > kLines ? items.end() - kLines : items.begin();
-  for (auto item = newest; item != items.end(); ++item) lines += Replace(item->ToString(), "\t", "  ") + "\n";
-  text->SetText(lines.empty() ? "タップ記録なし" : lines);
+  for (auto item = newest; item != items.end(); ++item) lines.push_back(Replace(item->ToString(), "\t", "  "));
+  text->SetText(lines.empty() ? "タップ記録なし" : Join(lines, "\n"));
 }

@@ -17,8 +17,14 @@ constexpr int kOrder = kAboveWebView - 1;
 constexpr float kEdge = 8;
 constexpr float kBandTop = 152;
 constexpr float kButtonSize = 64;
-constexpr float kReadOutTop = kBandTop + kButtonSize + 8;
-constexpr float kReadOutHeight = 144;
+constexpr float kGap = 8;
+// The switches stand in a strip beside their button, clear of the read-outs below them.
+constexpr Vec2 kSwitchSize{196, 48};
+constexpr float kSwitchesInset = 8;
+constexpr float kReadOutTop = kBandTop + kButtonSize + kGap;
+constexpr float kReadOutInset = 14;
+// Room for the five kept messages at the smallest size.
+constexpr float kReadOutHeight = 160;
 constexpr TextStyle kFigure = theme::kLabel.Sized(22)
                                   .Bold()
                                   .Colored(theme::kGoldLight)
@@ -26,19 +32,20 @@ constexpr TextStyle kFigure = theme::kLabel.Sized(22)
                                   .Aligned(Align::Left)
                                   .Plain();
 constexpr TextStyle kOnPlate = kFigure.Colored(theme::kInk).Outlined(0, theme::kInk);
-constexpr ToggleStyle kSwitch{theme::kCheckBox.box, theme::kCheckBox.mark, theme::kCheckBox.label.Sized(22), {240, 48}};
+constexpr ToggleStyle kSwitch{theme::kCheckBox.box, theme::kCheckBox.mark, theme::kCheckBox.label.Sized(22),
+                              kSwitchSize};
 
 void BuildSwitches(Ui canvas, Control& control) {
   control.btnCtrl = theme::IconButton(canvas, "DebugUiButton", "Theme/Info", kButtonSize).Left(kEdge).Top(kBandTop);
   const auto panel = canvas.Image("DebugUiSwitches", "Theme/PanelLacquer")
-                         .Size(280, 200)
-                         .Left(kEdge + kButtonSize + 8)
+                         .Size(3 * kSwitchSize.x + 2 * kGap + 2 * kSwitchesInset, kButtonSize)
+                         .Left(kEdge + kButtonSize + kGap)
                          .Top(kBandTop)
                          .Hidden();
   control.panelCtrl = panel;
-  const auto column = panel.Group("Column").Stretch(20).Column(8, Align::TopLeft);
-  control.toggles = {column.Toggle("BaseInfo", "基本情報", kSwitch), column.Toggle("Messages", "メッセージ", kSwitch),
-                     column.Toggle("Heap", "ヒープ", kSwitch)};
+  const auto row = panel.Group("Row").StretchX(kSwitchesInset, kSwitchesInset).StretchY().Row(kGap, Align::Left);
+  control.toggles = {row.Toggle("BaseInfo", "基本情報", kSwitch), row.Toggle("Messages", "メッセージ", kSwitch),
+                     row.Toggle("Heap", "ヒープ", kSwitch)};
   control.toggles[Control::kHeap]->SetOn(true);
   control.toggles[Control::kBaseInfo]->onValueChanged.Add(&control, &Control::ToggleEvent, Control::kBaseInfo);
   control.toggles[Control::kMessages]->onValueChanged.Add(&control, &Control::ToggleEvent, Control::kMessages);
@@ -51,7 +58,7 @@ void BuildFigures(Ui canvas, Control& control) {
                            .Top(kReadOutTop)
                            .Tinted(colors::kWhite.WithAlpha(0.85f));
   control.vexaObj = figures;
-  const auto column = figures.Group("Column").Stretch(14).Column(6, Align::TopLeft);
+  const auto column = figures.Group("Column").Stretch(kReadOutInset).Column(6, Align::TopLeft);
   control.text[Control::kFpsText] = column.Text("Fps", kFigure, "-- FPS").Height(30);
   const auto plate = column.Image("Heap", "Theme/Rounded").Size(300, 34).Tinted(theme::kPineLight);
   control.memoryUsageBg = plate;
@@ -66,8 +73,8 @@ void BuildMessages(Ui canvas, Control& control) {
                           .Top(kReadOutTop)
                           .Tinted(colors::kWhite.WithAlpha(0.85f));
   control.objMessage = window;
-  control.txtMessage =
-      window.Text("Text", theme::kCaption.Sized(18).Colored(theme::kWashi).Aligned(Align::TopLeft).Plain()).Stretch(14);
+  control.txtMessage = window.Text("Text", theme::kCaption.Colored(theme::kWashi).Aligned(Align::TopLeft).Plain())
+                           .Stretch(kReadOutInset);
 }
 
 }  // namespace

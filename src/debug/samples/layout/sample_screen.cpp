@@ -21,7 +21,8 @@ namespace {
 
 constexpr float kWidth = 660;
 constexpr ButtonStyle kAction{theme::kSecondary.sprite, theme::kButtonLabel.Sized(21), {200, 64}};
-constexpr ButtonStyle kStoreAction{theme::kSecondary.sprite, theme::kButtonLabel.Sized(19), {300, 60}};
+constexpr ButtonStyle kStoreAction{
+    theme::kSecondary.sprite, theme::kButtonLabel.Sized(theme::kSmallestText), {300, 60}};
 constexpr TextStyle kReadOut = theme::kInkLabel.Sized(21).Aligned(Align::Left);
 constexpr Vec2 kAvatarSize{422, 350};
 constexpr Vec3 kFigureFromSpot{0, 1.5f, 4.5f};
@@ -119,7 +120,7 @@ std::vector<platform::Bitmap> CardPixels() {
 }
 
 void BuildAtlasTest(Ui list) {
-  const auto body = Section(list, "Atlas", "アトラス", 360);
+  const auto body = Section(list, "Atlas", "アトラス", 372);
   const auto test = body.Add<TestAtach>();
   test->texs = CardPixels();
   const auto pictures = body.Group("Pictures").Height(140).Top(0).Row(14);
@@ -131,7 +132,8 @@ void BuildAtlasTest(Ui list) {
   const auto row = body.Group("Buttons").Height(64).Top(150).Row(12);
   row.Button("Packing", "パッキング", kAction).OnClick(test, &TestAtach::Packing);
   row.Button("ChangeAtach", "アトラスで表示", kAction).OnClick(test, &TestAtach::ChangeAtach);
-  test->timeText = body.Text("Times", kReadOut.Sized(18).Plain()).Height(70).Bottom(0);
+  // A run's lines: the blank one it starts with, one for its atlas and one for the whole.
+  test->timeText = body.Text("Times", kReadOut.Sized(theme::kSmallestText).Plain()).Height(82).Bottom(0);
 }
 
 // A camera on the guide, hidden, whose picture becomes a small icon behind her.

@@ -12,7 +12,11 @@ namespace {
 // Under the pages, which it must not take the taps of; in the band below the headers, where no screen has a control.
 constexpr int kLogOrder = kAboveWebView - 1;
 constexpr float kLogTop = 152;
-constexpr TextStyle kLogLine = theme::kCaption.Sized(17).Colored(theme::kWashi).Aligned(Align::TopLeft).Plain();
+constexpr TextStyle kLogLine = theme::kCaption.Colored(theme::kWashi).Aligned(Align::TopLeft).Plain();
+constexpr float kCaptionHeight = 36;
+constexpr float kInset = 18;
+// As tall as the newest lines, at the smallest size.
+constexpr float kLinesHeight = TapLogView::kLines * theme::kSmallestText * kLogLine.lineHeight + 4;
 
 }  // namespace
 
@@ -26,14 +30,14 @@ void BuildDebugTapperTemplate(SceneObject& parent) {
   // It takes no taps, and the fingers pass through it.
   const auto window = root.Canvas("DebugUiTapLogCanvas", kLogOrder)
                           .Image("DebugUiTapLog", "Theme/PanelLacquer")
-                          .Size(730, 200)
+                          .Size(730, kCaptionHeight + kLinesHeight + 10)
                           .Top(kLogTop)
                           .Tinted(colors::kWhite.WithAlpha(0.8f));
-  window.Text("Caption", theme::kCaption.Sized(18).Colored(theme::kGold).Aligned(Align::Left), "タップ記録")
-      .Size(200, 24)
-      .Left(18)
-      .Top(10);
+  window.Text("Caption", theme::kCaption.Colored(theme::kGold).Aligned(Align::Left), "タップ記録")
+      .Size(200, 26)
+      .Left(kInset)
+      .Top(8);
   const auto log = window.Add<TapLogView>();
   log->tapper = tapper;
-  log->text = window.Text("Lines", kLogLine).StretchX(18, 18).StretchY(36, 10);
+  log->text = window.Text("Lines", kLogLine).StretchX(kInset, kInset).Height(kLinesHeight).Top(kCaptionHeight);
 }
