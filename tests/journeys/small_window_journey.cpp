@@ -108,6 +108,11 @@ TEST_F(SmallWindowDebugJourney, TheDebugMenuItsReadOutsAndTheDebugMatchRead) {
   WaitForScene("Landing");
   Settle();
   ExpectEveryTextReadable("debug-landing");
+  log.ExpectError("Matchmaking failed");
+  Server().Post("switches", {{"adminAccount", nullptr}});  // Now the server turns the build's staff account away.
+  Tap("チーム戦");
+  WaitFor("対戦の準備に失敗しました");
+  ExpectEveryTextReadable("debug-match-failed");
 }
 
 TEST_F(SmallWindowDebugJourney, TheEffectCheckAndItsChoicesRead) {
