@@ -8,6 +8,7 @@
 #include "battle/presentation/job_icon.h"
 #include "battle/presentation/legible_name.h"
 #include "battle/presentation/main_ui_canvas.h"
+#include "battle/presentation/plate_gives_way.h"
 #include "battle/presentation/player_info_presenter.h"
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/vexa_main_cam.h"
@@ -152,6 +153,31 @@ TEST_F(ParticipantTest, NamesAreLargeAndClearOfTheirNeighbours) {
   for (SceneObject* below :
        {&*Model(kAlly).RedCrystal, &*Model(kAlly).BlueCrystal, &Model(kAlly).healthBarFore->Object()}) {
     EXPECT_LT(HighestOrder(*below), names) << below->name;
+  }
+}
+
+// Close up, where one figure stands over another's cell, as in a lunge, their names cover each other: the one further
+// up the screen gives way, its plate faint, and the user's own never does. Names that keep apart stay whole.
+TEST_F(ParticipantTest, OfTwoNamesThatCoverEachOtherOneGivesWay) {
+  roster[0]->name = "赤鬼の直政";  // (2, 4)
+  roster[2]->name = "鞍馬の天翔";  // (3, 4)
+  Begin();
+  VexaMainCam::Instance()->ZoomTo({battle.stage->GetPanel(2, 4)});
+  const auto isFaint = [](PlayerModel& model) {
+    return model.billboardRoot->Get<PlateGivesWay>()->groups.front()->alpha < 1;
+  };
+  struct Case {
+    Position cell;           // The ally's.
+    bool user, ally, enemy;  // Whether each gives way.
+  };
+  const Case cases[] = {{{2, 4}, false, true, false}, {{3, 5}, false, false, false}, {{3, 4}, false, false, true}};
+  for (const Case& each : cases) {
+    Model(kAlly).Object().SetPosition(Cell(each.cell.x, each.cell.y).Object().Position());
+    StepSeconds(1);
+    const std::string at = fmt::format("with the ally at ({}, {})", each.cell.x, each.cell.y);
+    EXPECT_EQ(isFaint(User()), each.user) << at;
+    EXPECT_EQ(isFaint(Model(kAlly)), each.ally) << at;
+    EXPECT_EQ(isFaint(Model(kEnemy)), each.enemy) << at;
   }
 }
 

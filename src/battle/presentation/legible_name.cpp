@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/presentation/into_view.h"
+#include "battle/presentation/plate_gives_way.h"
 #include "battle/rules/player.h"
 #include "battle/rules/player_model.h"
 #include "engine/render/camera.h"
@@ -19,9 +20,12 @@ constexpr int kLongestLine = 3;  // Characters over a cell.
 // Smaller steps than this are not seen, and would only cost the text its layout again.
 constexpr float kLeastStep = 0.01f;
 constexpr int kSearchSteps = 10;
+constexpr float kLeastCover = 6;  // Screen pixels each way of one name over another that hide its strokes.
 
 struct Shown {
   Ref<LegibleName> name;
+  Ref<PlateGivesWay> plate;
+  bool isOwn;
   Rect letters;
   Vec2 foot;
   float growth;
@@ -103,6 +107,21 @@ void MakeRoomAtTheEdges(std::vector<Shown>& shown) {
   }
 }
 
+// Of two names that still cover each other where they are placed, the one further up the screen gives way to the other,
+// which is drawn over it; the user's own name never does. Names that only touch are read well enough, and stay.
+void GiveWayWhereNamesMeet(const std::vector<Shown>& shown) {
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown& a = shown[i];
+      const Shown& b = shown[j];
+      const Rect covered = Placed(a).Intersection(Placed(b));
+      if (covered.width < kLeastCover || covered.height < kLeastCover) continue;
+      const Shown& yielding = a.isOwn ? b : b.isOwn ? a : (a.foot.y > b.foot.y ? a : b);
+      if (yielding.plate) yielding.plate->Cover();
+    }
+  }
+}
+
 }  // namespace
 
 std::string NameOnLines(std::string_view name) {
@@ -178,7 +197,9 @@ void LegibleNames::OnLateUpdate() {
     if (!name) continue;
     const float letter = name->LetterHeight();
     if (letter <= 0) continue;
-    shown.push_back({name, name->Letters(), name->Foot(), std::clamp(kLeastLetterHeight / letter, 1.0f, kMostGrowth)});
+    shown.push_back({name, model->billboardRoot ? model->billboardRoot->Get<PlateGivesWay>() : nullptr,
+                     model->IsPlayer(), name->Letters(), name->Foot(),
+                     std::clamp(kLeastLetterHeight / letter, 1.0f, kMostGrowth)});
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
     for (std::size_t j = i + 1; j < shown.size(); ++j) KeepApart(shown[i], shown[j]);
@@ -200,4 +221,5 @@ void LegibleNames::OnLateUpdate() {
   }
   MakeRoomAtTheEdges(shown);
   for (const Shown& each : shown) each.name->Slide(each.slide);
+  GiveWayWhereNamesMeet(shown);
 }
