@@ -47,7 +47,8 @@ function renewalFooter() {
 const footerTile = svg(92, 118, [
   rect(2, 2, 88, 114, { fill: linear([c.lacquerLight, c.lacquer, c.lacquerDeep]), stroke: c.goldDeep, strokeWidth: 2 }, 10),
   rect(5, 5, 82, 108, stroke(c.gold, 1.2), 8),
-  rect(8, 86, 76, 24, { fill: darken(c.vermilionDeep, 0.2), stroke: c.goldDeep, strokeWidth: 1 }, 5),
+  // The name's plaque runs nearly the tile's width, so that the longest names lie on it at the smallest size.
+  rect(3, 86, 86, 24, { fill: darken(c.vermilionDeep, 0.2), stroke: c.goldDeep, strokeWidth: 1 }, 5),
   rect(2, 2, 88, 114, sheen(0.12), 10),
 ], { slice: [14, 14, 14, 34] });
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kClanRanks = 5;
 constexpr Vec2 kTileSize{85, 114};
 // My page's name is the longest: its tile is wider, so that the name keeps the smallest size.
-constexpr float kWideTileWidth = 104;
+constexpr float kWideTileWidth = 108;
 constexpr float kTileSpacing = 4;
 constexpr float kBadgeSize = 34;
 
