@@ -89,6 +89,61 @@ TEST_F(SmallWindowJourney, TheMatchingRoomAndTheBattleRead) {
   ExpectEveryTextReadable("battle");
 }
 
+TEST_F(SmallWindowJourney, TheTitleItsNoticesTheStoryAndTheDownloadRead) {
+  Launch();
+  WaitFor("タップして開始");
+  WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
+  ExpectEveryTextReadable("title");
+  Tap("お知らせ");
+  WaitFor("1/2");
+  Settle();
+  ExpectEveryTextReadable("title-notices");
+  Tap("紅葉の陣、開幕！");
+  WaitFor("閉じる");
+  Settle();
+  ExpectEveryTextReadable("title-notice-page");
+  Tap("閉じる");
+  WaitForGone("閉じる");
+  Tap("NoticeList/Panel/Close");
+  WaitForGone("1/2");
+  Back();
+  WaitFor("ゲームを終了しますか？");
+  ExpectEveryTextReadable("title-quit-question");
+  Tap("いいえ");
+  Tap("StartButton");
+  WaitForScene("Scenario");
+  const auto readUntil = [this](std::string_view text) {
+    for (int taps = 0; taps < 60 && !Sees(text); ++taps) {
+      Tap(platform::Vec2{375, 420});
+      Seconds(0.3f);
+    }
+    WaitFor(text);
+  };
+  readUntil("正面から斬り込む");
+  Tap("メニュー");
+  Seconds(1);
+  ExpectEveryTextReadable("story-menu");
+  Tap("門を固めて守り抜く");
+  readUntil("MBのダウンロードを行います。");
+  Seconds(1);  // The question fades in.
+  ExpectEveryTextReadable("download-question");
+  Tap("はい");
+  WaitFor("項目をダウンロード中");
+  ExpectEveryTextReadable("download");
+  WaitUntil([this] { return Page("location.pathname").get<std::string>() == "/my/my"; }, "my page");
+  Settle();
+  ExpectEveryTextReadable("first-my-page");
+  Page("location.href = '/general'");
+  Settle();
+  Tap("#stone-grant");
+  WaitForScene("General");
+  Settle();
+  ExpectEveryTextReadable("stones");
+  Tap("武将を選ぶ");
+  Settle();
+  ExpectEveryTextReadable("stones-generals");
+}
+
 // The debug tools, in a debug build, in the same window.
 class SmallWindowDebugJourney : public SmallWindowJourney {
  protected:
