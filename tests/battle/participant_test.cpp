@@ -181,6 +181,23 @@ TEST_F(ParticipantTest, OfTwoNamesThatCoverEachOtherOneGivesWay) {
   }
 }
 
+// A name of one word, as the guide's, is read as large as a name on lines of three; a longer one is set smaller to
+// keep within its box, and so grows close up, where the names of their own size do not.
+TEST_F(ParticipantTest, ANameOfOneWordIsReadAsLargeAsTheOthers) {
+  roster[0]->name = "鬼童丸";      // (2, 4)
+  roster[1]->name = "クロヴァネ";  // (2, 6)
+  roster[2]->name = "クロヴァネクロヴァ";
+  roster[2]->x = 5;
+  Begin();
+  const Text& guide = *Model(kAlly).nameLabel;
+  EXPECT_EQ(guide.FittedSize(), guide.Style().size);
+  VexaMainCam::Instance()->ZoomTo({battle.stage->GetPanel(2, 4), battle.stage->GetPanel(5, 4)});
+  StepSeconds(2);
+  const auto growth = [](PlayerModel& model) { return model.nameLabel->Object().Get<LegibleName>()->Growth(); };
+  ASSERT_EQ(growth(User()), 1) << "close up";
+  EXPECT_GT(growth(Model(kEnemy)), 1);
+}
+
 // A name too long for a line over its cell goes on two between its words, the longer line as short as it can be;
 // one with no place between words stays whole.
 TEST(NameOnLines, BreaksBetweenWordsOrNotAtAll) {

@@ -120,8 +120,9 @@ Ref<StatusIconList> BuildStatusIcons(Ui plate) {
 }
 
 // Three characters to a line, about as wide as a cell; a longer name goes on upwards on the lines that it is given
-// (`NameOnLines`), and two lines still end below the plate of the unit one row behind. A longer line gets smaller.
-constexpr Vec2 kNameBox{96, 64};
+// (`NameOnLines`), and two lines still end below the plate of the unit one row behind. A name of one word has room for
+// five characters, so that it is read as large as the others; a longer line gets smaller.
+constexpr Vec2 kNameBox{150, 64};
 constexpr TextStyle kNameOverCell =
     kName.Overflowing(Overflow::Shrink).Aligned(Align::Bottom).With(&TextStyle::lineHeight, 0.95f);
 // It stands on its bottom line, from which it grows when the camera is far off.

@@ -184,7 +184,7 @@ Rect LegibleName::Letters() const {
 Vec2 LegibleName::Foot() const { return OnScreen(Vec2(0)); }
 
 float LegibleName::LetterHeight() const {
-  return glm::length(OnScreen({0, Object().Get<Text>()->Style().size}) - Foot());
+  return glm::length(OnScreen({0, Object().Get<Text>()->FittedSize()}) - Foot());
 }
 
 void LegibleNames::OnLateUpdate() {
