@@ -229,16 +229,21 @@ TEST_F(MatchJourney, PhrasesTextAndStampsShowInTheSlotsAndMuteSilencesTheOtherSi
   EXPECT_EQ(bubble.messageBg->sprite, bubble.yellowBg);
   Shot("match-chat-world");
 
-  // Long lines of others, each in its slot's bubble, read on two rows and clear of the plate of the slot behind.
+  // Long lines of others, each in its slot's bubble, read on two rows at the size of other texts, clear of the plate of
+  // the slot behind and not past the speaker's own plate towards the face.
   const std::pair<int, const char*> lines[] = {{kUser + 1, "よろしくお願いします、上から攻めますね"},
-                                               {kEnemyLeader + 4, "お手柔らかにお願い申し上げます"}};
+                                               {kEnemyLeader + 4, "お手柔らかにお願い申し上げます、いざ尋常に勝負"}};
   for (const auto& [speaker, line] : lines) Say(speaker, 0, line);
   WaitFor("お手柔らかにお願い申し上げます");
   WaitFor("上から攻");
   for (const auto& [speaker, line] : lines) {
     const Rect balloon = engine::ScreenRectOf(Slot(speaker).chatText->messageBg->Object());
     const Rect plateBehind = engine::ScreenRectOf(*Slot(speaker - 1).characterName->Object().Parent());
+    const Rect plate = engine::ScreenRectOf(*Slot(speaker).characterName->Object().Parent());
     EXPECT_TRUE(balloon.Intersection(plateBehind).IsEmpty()) << speaker;
+    const bool isLeft = speaker / 100 == 1;
+    EXPECT_TRUE(isLeft ? balloon.x >= plate.x - 0.5f : balloon.Max().x <= plate.Max().x + 0.5f) << speaker;
+    EXPECT_GE(Slot(speaker).chatText->textObject->FittedSize(), 20) << speaker;
     EXPECT_GE(Slot(speaker).chatText->textObject->LetterArea().height, 40) << speaker << " on two rows";
   }
   Shot("match-chat-lines");

@@ -83,6 +83,12 @@ TEST_F(SmallWindowJourney, TheMatchingRoomAndTheBattleRead) {
   LaunchToRoom("room");
   Seconds(2);
   ExpectEveryTextReadable("matching-room");
+  // A line of the longest that the field takes, on two full rows in the user's bubble.
+  Tap("Input/Field");
+  Type("よろしくお願いします、上から攻めますね。城は任せて");
+  Tap("送信");
+  WaitFor("城は任せて");
+  ExpectEveryTextReadable("matching-room-chat");
   Tap("準備完了");
   WaitForGone("準備完了");
   Seconds(12);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/presentation/menu_manager.h"
+#include "engine/render/canvas.h"
 #include "engine/render/decorative_motion.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -151,6 +152,36 @@ TEST_F(MatchingRoom, ABubbleBreaksLongLinesIntoRowsOfFifteen) {
   for (const auto& [said, shown] : cases) {
     Say(kAlly, 0, said);
     EXPECT_EQ(Slot(kAlly).chatText->textObject->GetText(), shown);
+  }
+}
+
+// A long line's two rows are read whole at the size of the small window's smallest texts: its bubble grows from the
+// plate's outer edge, beside the speaker's face, over the room's middle, and still clears the plate of the slot behind.
+// A short line keeps a bubble as wide as the plate.
+TEST_F(MatchingRoom, ALongLinesBubbleGrowsOverTheMiddleAndItsRowsKeepTheirSize) {
+  Enter();
+  AnswerRoomStatus();
+  List(Roster());
+  const std::string fifteen = "いろはにほへとちりぬるをわかよ";
+  const std::pair<std::string, int> cases[] = {{"よろしく！", 1}, {fifteen + "た", 2}, {fifteen + fifteen, 2}};
+  for (const int speaker : {kAlly, kEnemy}) {
+    const MatchingChatText& bubble = *Slot(speaker).chatText;
+    const Rect plate = engine::ScreenRectOf(*Slot(speaker).characterName->Object().Parent());
+    const bool isLeft = speaker / 100 == 1;
+    for (const auto& [line, rows] : cases) {
+      Say(speaker, 0, line);
+      const Rect balloon = engine::ScreenRectOf(bubble.messageBg->Object());
+      EXPECT_NEAR(isLeft ? balloon.x : balloon.Max().x, isLeft ? plate.x : plate.Max().x, 0.5f) << speaker << line;
+      EXPECT_EQ(balloon.width > plate.width + 0.5f, rows > 1) << speaker << line;
+      EXPECT_TRUE(balloon.x >= 0 && balloon.Max().x <= 750) << speaker << line;
+      EXPECT_GE(bubble.textObject->FittedSize(), 20) << speaker << line;
+      EXPECT_NEAR(bubble.textObject->LetterArea().height / bubble.textObject->FittedSize(), 1.1f * rows, 0.15f)
+          << speaker << line;
+      if (speaker == kAlly) {
+        const Rect plateBehind = engine::ScreenRectOf(*Slot(kUser).characterName->Object().Parent());
+        EXPECT_TRUE(balloon.Intersection(plateBehind).IsEmpty()) << line;
+      }
+    }
   }
 }
 

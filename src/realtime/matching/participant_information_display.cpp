@@ -1,5 +1,7 @@
 #include "realtime/matching/participant_information_display.h"
 
+#include <algorithm>
+
 #include "battle/presentation/chat_text.h"
 #include "battle/presentation/job_icon.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,11 +24,13 @@ void MatchingChatText::SetText(const std::string& text, int groupId, int myGroup
   }
   messageBg->sprite = groupId == myGroupId ? blueBg : yellowBg;
   textObject->SetText(Utf16Length(text) > kChatRowLength ? BreakIntoChatRows(text) : text);
+  FitToText();
 }
 
 void MatchingChatText::SetTextKurovaneTutorial(const std::string& text) {
   messageBg->sprite = yellowBg;
   textObject->SetText(text);
+  FitToText();
   Show(false);
 }
 
@@ -35,6 +39,14 @@ void MatchingChatText::Show(bool stamp) {
   img->Object().SetActive(stamp);
   messageBg->Object().SetActive(!stamp);
   textObject->Object().SetActive(!stamp);
+}
+
+void MatchingChatText::FitToText() {
+  SceneObject& background = messageBg->Object();
+  const Rect& area = background.LocalRect();
+  const float inset = area.width - textObject->Object().LocalRect().width;
+  const float width = std::clamp(textObject->PreferredSize(0).x + inset, narrowest, std::max(narrowest, widest));
+  background.SetSize({width, area.height});
 }
 
 void MatchingChatText::Fade(float alpha, float seconds) {

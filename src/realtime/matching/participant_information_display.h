@@ -19,6 +19,9 @@ class MatchingChatText : public Component {
   Ref<Image> stampBg;
   Sprite yellowBg;
   Sprite blueBg;
+  // The text's background takes the width of the text's longest row, between these, from the edge where it is pinned.
+  float narrowest = 0;
+  float widest = 0;
 
   // A line of the other team's own chat is dropped.
   void SetText(const std::string& text, int groupId, int myGroupId);
@@ -28,6 +31,7 @@ class MatchingChatText : public Component {
 
  private:
   void Show(bool stamp);
+  void FitToText();
 };
 
 // On a slot's button: opens the pop-up about whoever stands there. The scene binds the button to one of the two.

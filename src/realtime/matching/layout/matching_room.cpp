@@ -50,29 +50,45 @@ void BuildVacancy(Ui camp, const Side& side, int index) {
   plate.Text("Label", theme::kCaption.Colored(theme::kWashiDeep.WithAlpha(0.7f)), "参陣待ち");
 }
 
-// Between the slot's own plate and the plate of the slot behind, clear of both: a line goes on two rows there rather
-// than shrink until it cannot be read, and a stamp keeps within the slot.
+// Between the slot's own plate and the plate of the slot behind, clear of both, and a stamp keeps within the slot. A
+// text bubble is as wide as its plate, and grows from the plate's outer edge, beside the speaker's face, over the
+// room's middle as far as a line's rows need: two rows of fifteen full-width characters still read at the size of the
+// smallest texts of a small window.
 constexpr float kBubbleHeight = 60;
+constexpr float kWidestBubble = 326;
+constexpr float kTextInset = 9;
 constexpr float kStampSize = 58;
+
+// Pinned at the outer edge of its parent, the one towards the speaker, so that it grows towards the middle.
+template <class Widget>
+Widget AtOuterEdge(Widget widget, const Side& side) {
+  return side.inward > 0 ? widget.Left() : widget.Right();
+}
 
 Ref<MatchingChatText> BuildBubble(Ui slot, const Side& side) {
   const Ui area = slot.Group("Chat").Size(kPlateSize.x, kBubbleHeight).X(side.PlateX()).Bottom(kPlateSize.y + 4);
-  const auto addTail = [&side](Ui balloon, float halfWidth) {
-    balloon.Image("Tail", "Chat/Tail").X(-side.inward * (halfWidth + 5)).Rotated(-side.inward * 90);
+  const auto addTail = [&side](Ui balloon) {
+    const Ui edge = AtOuterEdge(balloon.Group("Edge").Width(0), side);
+    edge.Image("Tail", "Chat/Tail").X(-side.inward * 5).Rotated(-side.inward * 90);
   };
   const auto bubble = area.Add<MatchingChatText>();
   bubble->yellowBg = Resources::LoadSprite(kYellowBalloon);
   bubble->blueBg = Resources::LoadSprite(kBlueBalloon);
+  bubble->narrowest = kPlateSize.x;
+  bubble->widest = kWidestBubble;
 
-  const auto balloon = area.Image("Balloon", kYellowBalloon).Size(kPlateSize.x, kBubbleHeight).Hidden();
-  addTail(balloon, kPlateSize.x / 2);
+  const auto balloon =
+      AtOuterEdge(area.Image("Balloon", kYellowBalloon).Size(kPlateSize.x, kBubbleHeight), side).Hidden();
+  addTail(balloon);
   bubble->messageBg = balloon;
-  const TextStyle style = theme::kInkLabel.Sized(22).Bold().Plain().Overflowing(Overflow::WrapAndShrink);
-  bubble->textObject = balloon.Text("Text", style.With(&TextStyle::lineHeight, 1.1f)).StretchX(9, 9).StretchY(3, 3);
+  // The rows are the line's own: none is wrapped again, a row too long for the widest bubble gets smaller.
+  const TextStyle style = theme::kInkLabel.Sized(22).Bold().Plain().Overflowing(Overflow::Shrink);
+  bubble->textObject =
+      balloon.Text("Text", style.With(&TextStyle::lineHeight, 1.1f)).StretchX(kTextInset, kTextInset).StretchY(3, 3);
 
   const auto card =
       area.Image("StampBalloon", "Chat/BalloonWhite").Size(96, kBubbleHeight).X(-side.inward * 70).Hidden();
-  addTail(card, 48);
+  addTail(card);
   bubble->stampBg = card;
   bubble->img = card.Image("Stamp").Size(kStampSize, kStampSize).Y(1);
   return bubble;
