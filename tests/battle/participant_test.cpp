@@ -220,6 +220,27 @@ TEST(NameOnLines, BreaksBetweenWordsOrNotAtAll) {
   for (const auto& [name, lines] : cases) EXPECT_EQ(NameOnLines(name), lines) << name;
 }
 
+// The mark of a crown skill, all the way up and down its sway, covers no letter of its own name, on one line or two,
+// and is drawn over every name, the user's own too.
+TEST_F(ParticipantTest, TheCrownMarkCoversNoLetterOfItsName) {
+  roster[0]->name = "赤鬼の直政";
+  roster[2]->name = "白雪";
+  Begin();
+  for (const int id : {kUser, kEnemy}) {
+    PlayerModel& model = Model(id);
+    model.ShowEffectCrownSkillJobSkill();
+    const auto crown = model.crownSkillEffect->GetAllInChildren<SpriteRenderer>().back();
+    const Rect letters = OnScreen(*model.nameLabel);
+    for (int frame = 0; frame < 45; ++frame) {
+      Step();
+      const Rect mark = OnScreen(crown->Object(), crown->Bounds());
+      ASSERT_TRUE(mark.Intersection(letters).IsEmpty()) << id << " at frame " << frame;
+    }
+    EXPECT_GT(HighestOrder(*model.crownSkillEffect),
+              User().nameLabel->Object().GetInParents<engine::Canvas>()->sortOrder);
+  }
+}
+
 // Close up, where the plates of neighbours meet, the user's own plate and name are drawn over every other.
 TEST_F(ParticipantTest, TheUsersOwnPlateAndNameLieOverTheOthers) {
   Begin();

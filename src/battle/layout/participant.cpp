@@ -25,8 +25,9 @@ namespace order = battle_plan::world_order;
 constexpr Vec2 kAvatarSize{1.75f, 1.45f};
 constexpr float kFeet = -0.12f;         // A little before the cell's centre, so that the figure stands within its ring.
 constexpr float kCrystalHeight = 2.4f;  // Over a name on two lines.
-// On the job's emblem, where it stays clear of every bar, beside and behind, when the field is crowded.
-constexpr Vec3 kCrownPlace{-0.48f, 1.5f, 0};
+// On the job's emblem, where it stays clear of every bar, beside and behind, when the field is crowded, and low enough
+// that at the top of its sway it still ends below the name's bottom line.
+constexpr Vec3 kCrownPlace{-0.48f, 1.25f, 0};
 constexpr float kCrownScale = 0.55f;
 
 // Pixels of the plate, from the feet. Emblem and bars together stay a little narrower than a cell, so that the plates
