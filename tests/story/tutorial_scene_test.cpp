@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/presentation/flick_arrow.h"
+#include "battle/presentation/header_presenter.h"
 #include "battle/presentation/stage_ui.h"
 #include "battle/rules/gate_controller.h"
 #include "battle/rules/player.h"
@@ -8,6 +9,7 @@
 #include "battle/rules/stage_builder.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/core/shell_link.h"
 #include "foundation/net/error_pop_up_controller.h"
@@ -277,6 +279,36 @@ TEST_F(TutorialSceneTest, AShownBoxBobsUpAndDownEveryTwentyFrames) {
   boxes->ShowJobImage();
   boxes->HideAllBoxes();
   EXPECT_TRUE(boxes->jobImage->IsActiveSelf());
+}
+
+// The header's castles, names and clock sit flush with the screen's edges: their box may show only its lower line, and
+// that line, at rest or bobbed up, crosses none of them.
+TEST_F(TutorialSceneTest, TheCastlesBoxFramesTheHeaderWithoutCrossingWhatIsInIt) {
+  constexpr float kLine = 12;  // The frame's drawn line, from the box's edge inwards.
+  Enter();
+  StepUntilSeen("軍師のヴォザレド");
+  const auto boxes = FindComponent<BoxesManager>();
+  boxes->ShowBox(Boxes::CastleHPBox);
+  const auto& box = *boxes->boxes[static_cast<int>(Boxes::CastleHPBox)];
+  const Rect screen{0, 0, platform::kDesignSize.x, platform::kDesignSize.y};
+  const auto header = FindComponent<HeaderPresenter>()->Object().GetAllInChildren<Graphic>();
+  ASSERT_FALSE(header.empty());
+  const auto expectClear = [&](std::string_view when) {
+    const Rect outer = ScreenRectOf(box);
+    const Rect top{outer.x, outer.Max().y - kLine, outer.width, kLine};
+    const Rect left{outer.x, outer.y, kLine, outer.height};
+    const Rect right{outer.Max().x - kLine, outer.y, kLine, outer.height};
+    for (const Rect& hidden : {top, left, right}) EXPECT_TRUE(hidden.Intersection(screen).IsEmpty()) << when;
+    const Rect bottom{outer.x, outer.y, outer.width, kLine};
+    for (const auto& graphic : header) {
+      EXPECT_TRUE(bottom.Intersection(ScreenRectOf(graphic->Object())).IsEmpty()) << graphic->Object().name << when;
+    }
+    return outer.y;
+  };
+  Step();
+  const float resting = expectClear(" at rest");
+  Step(20);
+  EXPECT_GT(expectClear(" bobbed up"), resting);
 }
 
 }  // namespace

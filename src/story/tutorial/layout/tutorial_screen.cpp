@@ -26,7 +26,9 @@ constexpr float kWindowHeight = 168;
 constexpr float kBalloonWidth = 470;
 constexpr float kFaceSize = 104;
 
-// Where a box frames, as the centre and the size in screen pixels, and from which side its hand points.
+// Where a box frames, as the centre and the size in screen pixels, and from which side its hand points. The header's
+// castles sit flush with the screen's top and sides, so their box reaches past those edges by more than its line and
+// its bob: only its lower line shows, under the whole header, and it never crosses a name, the clock or a castle.
 enum class HandFrom { Above, Below, Left, Right };
 struct BoxPlace {
   Boxes box;
@@ -41,7 +43,7 @@ constexpr BoxPlace kBoxPlaces[] = {
     {Boxes::KurovaneReadyBox, {407, 928}, {66, 66}, HandFrom::Below},
     {Boxes::SkillBox, {598, 121}, {124, 104}, HandFrom::Above},
     {Boxes::JobBox, {52, 234}, {96, 96}, HandFrom::Above},
-    {Boxes::CastleHPBox, {375, 1272}, {740, 100}, HandFrom::Below},
+    {Boxes::CastleHPBox, {375, 1258}, {806, 222}, HandFrom::Below},
     {Boxes::UserStatusBox, {228, 168}, {452, 204}, HandFrom::Above},
     {Boxes::ClockBox, {375, 1290}, {150, 92}, HandFrom::Below},
     {Boxes::KurovaneBox, {562, 950}, {384, 150}, HandFrom::Below},
