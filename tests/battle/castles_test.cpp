@@ -276,29 +276,42 @@ TEST_F(CastleTest, APenaltyNoticeLeavesTheCastlesNameItsStatusesAndTheClockInSig
   }
 }
 
-// Once the notice has gone, the penalty's numbers read whole beside the castle's own, clear of its name, its statuses
-// and the clock.
-TEST_F(CastleTest, APenaltysNumbersReadBesideTheCastlesOwn) {
+// The penalty's numbers read whole beside the castle's own, clear of its name, its statuses and the clock, and so does
+// the notice of the phase in which the penalty lands, clear of all of them and of the rising change.
+TEST_F(CastleTest, APenaltysNumbersAndItsNoticeReadBesideTheCastlesOwn) {
   for (const auto& group : groups) group->maxHp = 12000;
   Begin();
   const std::size_t statuses = GiveBothCastlesAFullRowOfStatuses();
-  Update(
-      {ActionGroup{.id = 1, .hp = 11800, .penaltyDamage = 200}, ActionGroup{.id = 2, .hp = 11995, .penaltyDamage = 5}});
+  Update({ActionGroup{.id = 1, .hp = 11800, .penaltyDamage = 200, .isPenaltyDamage = true},
+          ActionGroup{.id = 2, .hp = 11995, .penaltyDamage = 5, .isPenaltyDamage = true}});
   EXPECT_EQ(PenaltyGauge(0) + " " + PenaltyGauge(1), "11800/11800 11995/11995");
   for (const int side : {0, 1}) {
     SCOPED_TRACE(fmt::format("side {}", side));
     const Ref<Text>& numbers = Header().penaltyGauge[side]->valueText;
+    const SceneObject& notice = side == 0 ? *Header().PenaltyNoticeBlue : *Header().PenaltyNoticeRed;
     ASSERT_TRUE(numbers->Object().IsActiveInScene());
+    ASSERT_TRUE(notice.IsActiveInScene());
     const Rect shown = LettersOf(numbers);
+    const Rect noticed = ScreenRectOf(notice);
+    const Ref<Text> label = notice.FindChild("Label")->Get<Text>();
     EXPECT_EQ(ScreenRectOf(numbers->Object()).Intersection(shown), shown) << "cut";
+    EXPECT_EQ(noticed.Intersection(LettersOf(label)), LettersOf(label)) << "the notice cut";
+    EXPECT_TRUE(noticed.Intersection(shown).IsEmpty()) << "the notice on the numbers";
     for (const Ref<Text>& text : {Header().gauge[side]->valueText, Header().teamName[side]}) {
       EXPECT_TRUE(shown.Intersection(LettersOf(text)).IsEmpty()) << text->GetText();
+      EXPECT_TRUE(noticed.Intersection(LettersOf(text)).IsEmpty()) << "the notice on " << text->GetText();
     }
+    EXPECT_TRUE(noticed.Intersection(LettersOf(Header().castleHpChangeTexts[side])).IsEmpty()) << "the change";
     const auto list = side == 0 ? Header().team1StatusIconList : Header().team2StatusIconList;
     const auto icons = list->Object().GetAllInChildren<StatusIcon>();
     ASSERT_EQ(icons.size(), statuses);
-    for (const auto& icon : icons) EXPECT_TRUE(shown.Intersection(ScreenRectOf(icon->Object())).IsEmpty());
-    EXPECT_TRUE(shown.Intersection(ScreenRectOf(Header().backImage->Object())).IsEmpty()) << "the clock";
+    for (const auto& icon : icons) {
+      EXPECT_TRUE(shown.Intersection(ScreenRectOf(icon->Object())).IsEmpty());
+      EXPECT_TRUE(noticed.Intersection(ScreenRectOf(icon->Object())).IsEmpty()) << "the notice on a status";
+    }
+    for (const Rect& rect : {shown, noticed}) {
+      EXPECT_TRUE(rect.Intersection(ScreenRectOf(Header().backImage->Object())).IsEmpty()) << "the clock";
+    }
   }
 }
 

@@ -98,7 +98,7 @@ std::vector<Sight> ScriptedMatchSights() {
       {"resurrection(Clone)"},
       {"HpChange", 0.4f, "battle-castle-hit"},
       {"zenkai(Clone)", 0.4f, "battle-castle-breaks"},
-      {"PenaltyNotice"},
+      {"PenaltyNotice", 0.6f, "battle-penalty"},
       {"SndEzPly:se_43_castle_attack"},
       {"SndEzPly:se_44_castle_break"},
       {"SndEzPly:se_41_walk_out"},

@@ -9,6 +9,7 @@
 #include "battle/presentation/status_icon_list.h"
 #include "battle/presentation/timers.h"
 #include "foundation/theme/theme.h"
+#include "platform/window.h"
 
 using Vexa::UI::GateGaugeSliderPresenter;
 
@@ -22,6 +23,10 @@ constexpr float kNameLineTop = 2;
 constexpr float kNameLineHeight = 34;
 constexpr float kPenaltyNumbersInset = 192;
 constexpr Color kPenaltyNumbersColor = Color::Hex(0xd9b8ff);
+constexpr Vec2 kPenaltyNoticeSize{112, 28};
+// Clear of the ornament at the header's middle.
+constexpr float kPenaltyNoticeInset = platform::kDesignSize.x / 2 - 20 - kPenaltyNoticeSize.x;
+constexpr float kPenaltyNoticeTop = 138;
 constexpr Vec2 kHpChangeSize{170, 44};
 constexpr float kHpChangeInset = 96;
 constexpr float kHpChangeTop = 126;
@@ -69,11 +74,13 @@ void BuildCastleGauges(HeaderPresenter& header, Ui half, const Side& side) {
   header.penaltyGauge[side.index] = penalty;
 }
 
-// On the name's line, at its inner end, over the penalty's numbers for as long as it is shown: the row below the gauge
-// belongs to the castle's statuses, which may fill it.
+// It hangs under the share bar at the side's inner end, by the header's middle: the name's line holds the name and the
+// penalty's numbers, the gauge its own numbers, and the row below it the castle's statuses, which may fill it.
 Ref<SceneObject> BuildPenaltyNotice(Ui half, const Side& side) {
-  const auto notice =
-      side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNumbersInset).Top(5).Size(112, 28).Hidden();
+  const auto notice = side.In(half.Image("PenaltyNotice", "Theme/Rounded"), kPenaltyNoticeInset)
+                          .Top(kPenaltyNoticeTop)
+                          .Size(kPenaltyNoticeSize)
+                          .Hidden();
   notice.Tinted(theme::kGoldLight).Text("Label", theme::kInkLabel.Sized(20).Bold(), "ペナルティ").StretchX(4, 4);
   return notice;
 }
@@ -82,7 +89,7 @@ void BuildSide(HeaderPresenter& header, Ui root, const Side& side) {
   const int i = side.index;
   const Ui half = root.Group(side.name);
   const TextStyle nameStyle = theme::kButtonLabel.Sized(24).Aligned(side.outward).Plain();
-  // The name ends where the penalty's numbers and notice begin.
+  // The name ends where the penalty's numbers begin.
   header.teamName[i] = side.In(half.Text("TeamName", nameStyle), kNameInset)
                            .Top(kNameLineTop)
                            .Size(kPenaltyNumbersInset - kNameInset - 4, kNameLineHeight);
