@@ -6,14 +6,11 @@
 
 class ScenarioJourney : public journey::Journey {
  protected:
-  void ReadUntil(std::string_view text) {
-    constexpr int kMostTaps = 200;
-    for (int taps = 0; taps < kMostTaps && !Sees(text); ++taps) {
-      Tap({375, 420});
-      Frames(4);
-    }
-    WaitFor(text);
-  }
+  // A tap on the picture goes on with the chapter.
+  void ReadUntil(std::string_view text) { TapUntil(text, {375, 420}, kMostTaps, kFourFrames); }
+
+  static constexpr int kMostTaps = 200;
+  static constexpr float kFourFrames = 0.12f;
 };
 
 TEST_F(ScenarioJourney, ANewPlayerReadsTheFirstChapterAndGoesOnToTheDownload) {

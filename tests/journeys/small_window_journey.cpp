@@ -61,12 +61,9 @@ TEST_F(SmallWindowJourney, TheTutorialRoomAndTheGuidesInformationRead) {
   Page("location.href = '/tutorial2'");
   Tap("#start-tutorial");
   WaitForScene("tutorial");
+  // A tap on the field beside the narrator's balloon goes on with the script.
   const auto readUntil = [this](std::string_view text) {
-    for (int taps = 0; taps < 40 && !Sees(text); ++taps) {
-      Tap(platform::Vec2{375, 700});
-      Seconds(0.5f);
-    }
-    WaitFor(text);
+    TapUntil(text, {375, 700}, 40, 0.5f);
     Seconds(1);
   };
   readUntil("早速挨拶してみましょ");
@@ -118,13 +115,7 @@ TEST_F(SmallWindowJourney, TheTitleItsNoticesTheStoryAndTheDownloadRead) {
   Tap("いいえ");
   Tap("StartButton");
   WaitForScene("Scenario");
-  const auto readUntil = [this](std::string_view text) {
-    for (int taps = 0; taps < 60 && !Sees(text); ++taps) {
-      Tap(platform::Vec2{375, 420});
-      Seconds(0.3f);
-    }
-    WaitFor(text);
-  };
+  const auto readUntil = [this](std::string_view text) { TapUntil(text, {375, 420}, 60); };
   readUntil("正面から斬り込む");
   Tap("メニュー");
   Seconds(1);

@@ -22,11 +22,7 @@ class TutorialJourney : public journey::Journey {
   // Taps on until the narrator says it.
   void ReadUntil(std::string_view text) {
     constexpr int kMostTaps = 60;
-    for (int taps = 0; taps < kMostTaps && !Sees(text); ++taps) {
-      Tap(kElsewhere);
-      Seconds(0.5f);
-    }
-    WaitFor(text);
+    TapUntil(text, kElsewhere, kMostTaps, 0.5f);
     Seconds(0.3f);
   }
 

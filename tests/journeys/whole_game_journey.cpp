@@ -66,15 +66,6 @@ class WholeGameJourney : public journey::Journey {
     WaitForTheFade();
   }
 
-  // Taps `at` until the text is seen.
-  void TapUntil(std::string_view text, platform::Vec2 at, int mostTaps = 200) {
-    for (int taps = 0; taps < mostTaps && !Sees(text); ++taps) {
-      Tap(at);
-      Seconds(0.3f);
-    }
-    WaitFor(text);
-  }
-
   std::string PagePath() { return Page("location.pathname").get<std::string>(); }
   void WaitForPage(const std::string& path) {
     WaitUntil([&] { return PagePath() == path; }, path);

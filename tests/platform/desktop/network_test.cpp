@@ -119,23 +119,36 @@ TEST_F(RealHttp, AbandonedRequestsFreeTheirConnections) {
   EXPECT_EQ(Fetch({.url = server.Url("/static/theme.css")}).status, 200);
 }
 
-// A server that answers the first request of each connection and drops the connection at its second, as a server does
-// that lets an idle connection go just as a request comes on it.
-class OneRequestPerConnection {
+// A server on a port of the loopback address that hands each new connection to `Serve`.
+class LoopbackServer {
  public:
-  OneRequestPerConnection() {
+  LoopbackServer() {
     listener_.listen(QHostAddress::LocalHost);
     QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = listener_.nextPendingConnection()) Serve(socket);
     });
   }
+  virtual ~LoopbackServer() = default;
 
-  std::string Url() const { return fmt::format("http://127.0.0.1:{}/api/equip", listener_.serverPort()); }
+  quint16 Port() const { return listener_.serverPort(); }
+
+ protected:
+  virtual void Serve(QTcpSocket* socket) = 0;
+
+ private:
+  QTcpServer listener_;
+};
+
+// A server that answers the first request of each connection and drops the connection at its second, as a server does
+// that lets an idle connection go just as a request comes on it.
+class OneRequestPerConnection : public LoopbackServer {
+ public:
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/api/equip", Port()); }
   int connections = 0;
   int answered = 0;
 
  private:
-  void Serve(QTcpSocket* socket) {
+  void Serve(QTcpSocket* socket) override {
     ++connections;
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, served = false]() mutable {
       if (served) return socket->close();
@@ -146,24 +159,13 @@ class OneRequestPerConnection {
       ++answered;
     });
   }
-
-  QTcpServer listener_;
 };
 
 // A server that keeps the bytes of each request as they came, and answers each with the reply given for its path, or
 // with "ok".
-class RawRequests {
+class RawRequests : public LoopbackServer {
  public:
-  RawRequests() {
-    listener_.listen(QHostAddress::LocalHost);
-    QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = listener_.nextPendingConnection()) Serve(socket);
-    });
-  }
-
-  std::string Url(std::string_view path = "/probe") const {
-    return fmt::format("http://127.0.0.1:{}{}", listener_.serverPort(), path);
-  }
+  std::string Url(std::string_view path = "/probe") const { return fmt::format("http://127.0.0.1:{}{}", Port(), path); }
   std::vector<std::string> requests;
   std::map<std::string, std::string> replies;
 
@@ -181,7 +183,7 @@ class RawRequests {
   }
 
  private:
-  void Serve(QTcpSocket* socket) {
+  void Serve(QTcpSocket* socket) override {
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
       const QByteArray bytes = socket->peek(1 << 16);
       const qsizetype end = bytes.indexOf("\r\n\r\n");
@@ -197,8 +199,6 @@ class RawRequests {
       socket->disconnectFromHost();
     });
   }
-
-  QTcpServer listener_;
 };
 
 // Exactly the agent that the game gives goes out, and none where it gives none.

@@ -190,6 +190,14 @@ void Driver::WaitFor(std::string_view text) {
   WaitUntil([&] { return Sees(text); }, fmt::format("the text \"{}\"", text));
 }
 
+void Driver::TapUntil(std::string_view text, platform::Vec2 at, int mostTaps, float pause) {
+  for (int taps = 0; taps < mostTaps && !Sees(text); ++taps) {
+    Tap(at);
+    Seconds(pause);
+  }
+  WaitFor(text);
+}
+
 void Driver::WaitForGone(std::string_view text) {
   WaitUntil([&] { return !Sees(text); }, fmt::format("the text \"{}\" to go", text));
 }

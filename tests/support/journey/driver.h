@@ -80,6 +80,9 @@ class Driver {
   platform::Vec2 Locate(std::string_view target, int nth = 0);
   void Tap(std::string_view target, int nth = 0) { Tap(Locate(target, nth)); }
   void Tap(platform::Vec2 point) { Hold(point, 0); }
+  // Taps `at` every `pause` game seconds until the text is seen, `mostTaps` times at most, and then waits for it: the
+  // way through a script that goes on at each tap.
+  void TapUntil(std::string_view text, platform::Vec2 at, int mostTaps = 200, float pause = 0.3f);
   void Hold(std::string_view target, float seconds) { Hold(Locate(target), seconds); }
   void Hold(platform::Vec2 point, float seconds);
   void Drag(platform::Vec2 from, platform::Vec2 to, float seconds = 0.3f);
