@@ -24,6 +24,12 @@ class TitleJourney : public journey::Journey {
     WaitFor(text);
     WaitUntil([] { return !engine::FindObject("_FadeManager"); }, "the end of the fade");
   }
+  // Launches with the server's switches set so, until `text` shows on the title.
+  void LaunchWith(const engine::Json& switches, std::string_view text) {
+    Server().Post("switches", switches);
+    Launch();
+    WaitForTitle(text);
+  }
   void Start() {
     Tap("StartButton");
     WaitFor("MBのダウンロードを行います。");
@@ -146,9 +152,7 @@ TEST_F(TitleJourney, WithoutTheServerItSaysSoAndLoadsOnceItIsBack) {
 
 TEST_F(TitleJourney, MaintenanceAForcedUpdateAndABanKeepTheGateShut) {
   const auto launchWith = [this](const engine::Json& switches, std::string_view text, const char* shot) {
-    Server().Post("switches", switches);
-    Launch();
-    WaitForTitle(text);
+    LaunchWith(switches, text);
     EXPECT_FALSE(Sees("タップして開始"));
     Shot(shot);
   };
@@ -174,9 +178,7 @@ TEST_F(TitleJourney, InASmallWindowTheAccountPanelsLeaveTheTitleInReach) {
   for (const auto& [status, text, shot] :
        {std::tuple("perm_banned", "アカウント停止中", "title-banned-small"),
         std::tuple("disabled_smartphone_device_id", "端末が見つかりません", "title-device-not-found-small")}) {
-    Server().Post("switches", {{"playerStatus", status}});
-    Launch();
-    WaitForTitle(text);
+    LaunchWith({{"playerStatus", status}}, text);
     Locate("お知らせ");
     Shot(shot);
   }
@@ -184,17 +186,13 @@ TEST_F(TitleJourney, InASmallWindowTheAccountPanelsLeaveTheTitleInReach) {
 
 // Accounts that may still start keep the start button in reach beside their panel.
 TEST_F(TitleJourney, AHandedOverAccountAndAnUnknownDeviceMayStillStart) {
-  Server().Post("switches", {{"playerStatus", "device_changed"}});
-  Launch();
-  WaitForTitle("アカウント引き継ぎ済み");
+  LaunchWith({{"playerStatus", "device_changed"}}, "アカウント引き継ぎ済み");
   EXPECT_FALSE(Sees("ゲームを終了"));
   Shot("title-handed-over-account");
   Tap("閉じる");
   WaitForGone("アカウント引き継ぎ済み");
 
-  Server().Post("switches", {{"playerStatus", "disabled_smartphone_device_id"}});
-  Launch();
-  WaitForTitle("端末が見つかりません");
+  LaunchWith({{"playerStatus", "disabled_smartphone_device_id"}}, "端末が見つかりません");
   EXPECT_FALSE(Sees("ゲームを終了"));
   Shot("title-device-not-found");
   Tap("StartButton");
